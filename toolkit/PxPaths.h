@@ -1,0 +1,27 @@
+#ifndef PXPATHS_H
+#define PXPATHS_H
+
+#include <QObject>
+#include <QString>
+
+// Computes the well-known directories of the application, each ending with a separator.
+class PxPaths : public QObject
+{
+    Q_OBJECT
+public:
+    enum PathType {
+        ApplicationDirectory = 0,
+        AppDataDirectory = 1,
+        TempDirectory = 2,
+        DesktopDirectory = 3,
+    };
+
+    static PxPaths *getInstance();
+
+    QString getPath(int type) const;
+
+private:
+    PxPaths() = default;
+};
+
+#endif // PXPATHS_H
