@@ -1,0 +1,44 @@
+#ifndef SIMULATORPROCESS_H
+#define SIMULATORPROCESS_H
+
+#include <QMap>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the unit simulator rx3xx-sim on a pseudo-terminal of its own for one test.
+// Every simulator gets a fresh temporary directory with its state file
+// ("--state") and its record of received lines ("--record").
+class SimulatorProcess : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimulatorProcess(QObject *parent = nullptr);
+    ~SimulatorProcess() override;
+
+    // Starts rx3xx-sim with the given options (plus --state and --record) and waits
+    // for its "PORT <path>" line. False when it does not start or print its port in time.
+    bool start(const QStringList &arguments = QStringList(), int timeoutMs = 5000);
+    // Kills the simulator; the pseudo-terminal disappears with it.
+    void stop();
+    bool isRunning() const;
+
+    // The slave device path, to be opened by the tool like a serial port.
+    QString portName() const;
+    QString statePath() const;
+    QString recordPath() const;
+
+    // Every line the simulator has received so far, with its line end, in order.
+    QStringList recordedLines() const;
+    // The simulator's saved parameter values: listing label (without ":") to value.
+    QMap<QString, QString> state() const;
+
+private:
+    QProcess process;
+    QTemporaryDir directory;
+    QString port;
+};
+
+#endif // SIMULATORPROCESS_H
