@@ -1,0 +1,81 @@
+#include "PxButtonInterface.h"
+
+void PxButtonInterface::setText(const QString &text)
+{
+    for (QString &stateText : m_texts) {
+        stateText = text;
+    }
+}
+
+void PxButtonInterface::setTextColor(const QColor &color)
+{
+    for (QColor &stateColor : m_textColors) {
+        stateColor = color;
+    }
+}
+
+void PxButtonInterface::setPressedTextColor(const QColor &color)
+{
+    m_textColors[Pressed] = color;
+}
+
+void PxButtonInterface::setDisabledTextColor(const QColor &color)
+{
+    m_textColors[Disabled] = color;
+}
+
+void PxButtonInterface::setNormalBackgroundColor(const QColor &color)
+{
+    m_backgroundColors[Normal] = color;
+}
+
+void PxButtonInterface::setHoverBackgroundColor(const QColor &color)
+{
+    m_backgroundColors[Hover] = color;
+}
+
+void PxButtonInterface::setPressedBackgroundColor(const QColor &color)
+{
+    m_backgroundColors[Pressed] = color;
+}
+
+void PxButtonInterface::setDisabledBackgroundColor(const QColor &color)
+{
+    m_backgroundColors[Disabled] = color;
+}
+
+void PxButtonInterface::setNormalImage(const QString &path)
+{
+    m_images[Normal] = QImage(path);
+}
+
+void PxButtonInterface::setHoverImage(const QString &path)
+{
+    m_images[Hover] = QImage(path);
+}
+
+void PxButtonInterface::setPressedImage(const QString &path)
+{
+    m_images[Pressed] = QImage(path);
+}
+
+void PxButtonInterface::setDisabledImage(const QString &path)
+{
+    m_images[Disabled] = QImage(path);
+}
+
+void PxButtonInterface::selectState(bool disabled, bool pressed, bool hover)
+{
+    State state = Normal;
+    if (disabled) {
+        state = Disabled;
+    } else if (pressed) {
+        state = Pressed;
+    } else if (hover) {
+        state = Hover;
+    }
+    m_currentText = m_texts[state];
+    m_currentTextColor = m_textColors[state];
+    m_currentBackgroundColor = m_backgroundColors[state];
+    m_currentImage = m_images[state];
+}

@@ -1,0 +1,53 @@
+#include "PxPushButton.h"
+
+#include <QPainter>
+
+#include "PxUtility.h"
+
+PxPushButton::PxPushButton(QWidget *parent)
+    : PxControlInterface(parent),
+      m_skinDirectory(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
+                      "skin/Buttonstyle/"),
+      m_textAlignment(Qt::AlignCenter)
+{
+}
+
+void PxPushButton::setButtonStyle(const QString &color)
+{
+    setNormalImage(m_skinDirectory + "btn_normal_" + color + ".png");
+    setHoverImage(m_skinDirectory + "btn_hover_" + color + ".png");
+    setPressedImage(m_skinDirectory + "btn_pressed_" + color + ".png");
+    setDisabledImage(m_skinDirectory + "btn_disabled.png");
+}
+
+void PxPushButton::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        selectState(!isEnabled(), isPressed(), isHovered());
+        if (m_currentImage.isNull()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QBrush(m_currentBackgroundColor));
+            painter.drawRect(rect());
+        } else {
+            drawImage(painter);
+        }
+        painter.setPen(m_currentTextColor);
+        painter.drawText(rect(), m_textAlignment, m_currentText);
+    }
+    QWidget::paintEvent(event);
+}
+
+// A skin at least as large as the button is stretched over it; a smaller one
+// keeps its own size and is centred.
+void PxPushButton::drawImage(QPainter &painter) const
+{
+    const QSize imageSize = m_currentImage.size();
+    if (imageSize.width() >= width() && imageSize.height() >= height()) {
+        painter.drawImage(rect(), m_currentImage);
+        return;
+    }
+    const int x = (width() - imageSize.width()) / 2;
+    const int y = (height() - imageSize.height()) / 2;
+    painter.drawImage(x, y, m_currentImage);
+}
