@@ -1,0 +1,297 @@
+// Draws every image of the tool's skin (skin/) and of its built-in resources
+// (resources/Image/) into the repository given as the only argument.
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <QTextStream>
+#include <QtMath>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !image.save(path, "PNG")) {
+        err() << "cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+// ---- Shadow frame ---------------------------------------------------------
+
+const int frameMargin = 23;
+const QColor frameCentre(255, 255, 255);
+const QColor frameBorder(150, 178, 206);
+
+// Opacity of the shadow at a distance from the window's edge: dense next to the
+// edge, fading out smoothly towards the outer rim of the margin.
+int shadowAlpha(double distance)
+{
+    const double fade = qBound(0.0, 1.0 - distance / frameMargin, 1.0);
+    return qRound(70.0 * fade * fade * fade);
+}
+
+// A 3 x 3 grid of margin-sized tiles: the window's edge runs around the centre
+// tile, so the edge tiles are uniform along their length and stretch cleanly.
+QImage frameTemplate()
+{
+    const int size = 3 * frameMargin;
+    QImage image = transparentImage(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = qMax(0.0, qMax(frameMargin - (x + 0.5), x + 0.5 - 2 * frameMargin));
+            const double dy = qMax(0.0, qMax(frameMargin - (y + 0.5), y + 0.5 - 2 * frameMargin));
+            const double distance = std::sqrt(dx * dx + dy * dy);
+            QColor colour;
+            if (distance == 0.0) {
+                colour = frameCentre;
+            } else if (distance < 1.0) {
+                colour = frameBorder;
+            } else {
+                colour = QColor(0, 0, 0, shadowAlpha(distance));
+            }
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image;
+}
+
+bool drawFrame(const QString &root)
+{
+    const char *const names[3][3] = {
+        {"bg_top_left", "bg_top_middle", "bg_top_right"},
+        {"bg_left_middle", "bg_center", "bg_right_middle"},
+        {"bg_bottom_left", "bg_bottom_middle", "bg_bottom_right"},
+    };
+    const QImage grid = frameTemplate();
+    bool ok = true;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QImage tile =
+                grid.copy(column * frameMargin, row * frameMargin, frameMargin, frameMargin);
+            ok &= save(tile, root + "/skin/Base/" + names[row][column] + ".png");
+        }
+    }
+    return ok;
+}
+
+// ---- Button skins ---------------------------------------------------------
+
+struct ButtonLook
+{
+    QColor top;
+    QColor bottom;
+    QColor border;
+};
+
+QImage buttonImage(const ButtonLook &look, bool sunken)
+{
+    QImage image = transparentImage(80, 28);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(0.5, 0.5, 79, 27);
+    QLinearGradient gradient(0, 0, 0, 28);
+    gradient.setColorAt(0, sunken ? look.bottom : look.top);
+    gradient.setColorAt(1, sunken ? look.top : look.bottom);
+    painter.setPen(QPen(look.border, 1));
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(body, 4, 4);
+    painter.setPen(QPen(QColor(255, 255, 255, sunken ? 0 : 110), 1));
+    painter.drawLine(QPointF(4, 1.5), QPointF(76, 1.5));
+    return image;
+}
+
+bool drawButtons(const QString &root)
+{
+    struct Style
+    {
+        const char *name;
+        ButtonLook normal;
+        ButtonLook hover;
+        ButtonLook pressed;
+    };
+    const Style styles[] = {
+        {"blue",
+         {QColor(150, 200, 245), QColor(95, 160, 225), QColor(55, 115, 185)},
+         {QColor(190, 225, 255), QColor(135, 195, 250), QColor(70, 135, 205)},
+         {QColor(70, 130, 200), QColor(40, 95, 165), QColor(30, 70, 130)}},
+        {"orange",
+         {QColor(255, 205, 140), QColor(245, 160, 70), QColor(200, 115, 35)},
+         {QColor(255, 228, 180), QColor(255, 190, 110), QColor(215, 135, 50)},
+         {QColor(225, 130, 40), QColor(190, 95, 20), QColor(150, 70, 10)}},
+        {"green",
+         {QColor(170, 225, 150), QColor(105, 185, 90), QColor(65, 140, 55)},
+         {QColor(205, 245, 190), QColor(145, 215, 125), QColor(80, 160, 65)},
+         {QColor(90, 165, 75), QColor(55, 125, 45), QColor(40, 95, 30)}},
+    };
+    bool ok = true;
+    const QString directory = root + "/skin/Buttonstyle/";
+    for (const Style &style : styles) {
+        const QString colour = QString::fromLatin1(style.name);
+        ok &= save(buttonImage(style.normal, false), directory + "btn_normal_" + colour + ".png");
+        ok &= save(buttonImage(style.hover, false), directory + "btn_hover_" + colour + ".png");
+        ok &= save(buttonImage(style.pressed, true), directory + "btn_pressed_" + colour + ".png");
+    }
+    const ButtonLook disabled{QColor(222, 222, 222), QColor(200, 200, 200), QColor(165, 165, 165)};
+    ok &= save(buttonImage(disabled, false), directory + "btn_disabled.png");
+    return ok;
+}
+
+// ---- Logo -----------------------------------------------------------------
+
+// A small modem with an antenna and signal arcs, on a rounded blue tile.
+QImage logoImage()
+{
+    QImage image = transparentImage(30, 30);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 3, 0, 27);
+    gradient.setColorAt(0, QColor(60, 140, 225));
+    gradient.setColorAt(1, QColor(25, 90, 170));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(QRectF(3, 3, 24, 24), 5, 5);
+
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(7, 16, 16, 7), 1.5, 1.5);
+    painter.setBrush(QColor(60, 200, 90));
+    painter.drawEllipse(QRectF(9, 18.5, 2, 2));
+    painter.drawEllipse(QRectF(12.5, 18.5, 2, 2));
+
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(19, 16), QPointF(19, 10));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(15.5, 6.5, 7, 7), 30 * 16, 120 * 16);
+    painter.drawArc(QRectF(13, 4, 12, 12), 35 * 16, 110 * 16);
+    return image;
+}
+
+// ---- Title-bar buttons ----------------------------------------------------
+
+const QColor glyphColour(124, 124, 125);
+
+enum class Glyph
+{
+    Minimise,
+    Maximise,
+    Close
+};
+
+void drawGlyph(QPainter &painter, Glyph glyph, int alpha)
+{
+    QColor colour = glyphColour;
+    colour.setAlpha(alpha);
+    painter.setPen(QPen(colour, 1.2, Qt::SolidLine, Qt::SquareCap));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF centre(18, 14);
+    switch (glyph) {
+    case Glyph::Minimise:
+        painter.drawLine(centre + QPointF(-5, 0.5), centre + QPointF(5, 0.5));
+        break;
+    case Glyph::Maximise:
+        painter.drawRect(QRectF(centre - QPointF(5, 5), QSizeF(10, 10)));
+        break;
+    case Glyph::Close:
+        painter.drawLine(centre + QPointF(-5, -5), centre + QPointF(5, 5));
+        painter.drawLine(centre + QPointF(-5, 5), centre + QPointF(5, -5));
+        break;
+    }
+}
+
+QImage titleButtonImage(Glyph glyph, const QColor &background, int glyphAlpha)
+{
+    QImage image = transparentImage(36, 28);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawGlyph(painter, glyph, glyphAlpha);
+    return image;
+}
+
+bool drawTitleButtons(const QString &root)
+{
+    const QColor none(Qt::transparent);
+    const QColor hover(235, 236, 237);
+    const QColor pressed(218, 219, 220);
+    struct Entry
+    {
+        const char *name;
+        Glyph glyph;
+        QColor background;
+        int alpha;
+    };
+    const Entry entries[] = {
+        {"btn_mini_normal", Glyph::Minimise, none, 255},
+        {"btn_mini_hover", Glyph::Minimise, hover, 255},
+        {"btn_mini_pressed", Glyph::Minimise, pressed, 255},
+        {"btn_max_normal", Glyph::Maximise, none, 255},
+        {"btn_max_disabled", Glyph::Maximise, none, 92},
+        {"btn_close_normal", Glyph::Close, none, 255},
+        {"btn_close_hover", Glyph::Close, hover, 255},
+        {"btn_close_pressed", Glyph::Close, pressed, 255},
+    };
+    bool ok = true;
+    for (const Entry &entry : entries) {
+        const QImage image = titleButtonImage(entry.glyph, entry.background, entry.alpha);
+        ok &= save(image, root + "/resources/Image/" + entry.name + ".png");
+    }
+    return ok;
+}
+
+// ---- Spinner --------------------------------------------------------------
+
+// Twelve bars around the centre, fading clockwise from the brightest one.
+QImage spinnerImage()
+{
+    QImage image = transparentImage(96, 96);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(48, 48);
+    const int bars = 12;
+    for (int i = 0; i < bars; ++i) {
+        const int alpha = 255 - i * 200 / bars;
+        painter.setPen(QPen(QColor(255, 255, 255, alpha), 7, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, -22), QPointF(0, -40));
+        painter.rotate(-360.0 / bars);
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        err() << "usage: rx3xx-artwork <repository root>\n";
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    bool ok = drawFrame(root);
+    ok &= drawButtons(root);
+    ok &= save(logoImage(), root + "/skin/image/icon_logo.png");
+    ok &= drawTitleButtons(root);
+    ok &= save(spinnerImage(), root + "/resources/Image/wait.png");
+    return ok ? 0 : 1;
+}
