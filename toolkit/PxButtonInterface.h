@@ -11,6 +11,8 @@ class PxButtonInterface
 {
 public:
     void setText(const QString &text);
+    // The text of the normal state (setText gives every state the same text).
+    QString text() const { return m_texts[Normal]; }
     void setTextColor(const QColor &color);
     void setPressedTextColor(const QColor &color);
     void setDisabledTextColor(const QColor &color);

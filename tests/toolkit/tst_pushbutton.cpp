@@ -1,0 +1,241 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "PxPushButton.h"
+
+namespace {
+
+const QColor normalColour(10, 20, 30);
+const QColor hoverColour(40, 50, 60);
+const QColor pressedColour(70, 80, 90);
+const QColor disabledColour(100, 110, 120);
+const QColor leftColour(255, 0, 0);
+const QColor rightColour(0, 0, 255);
+
+QColor pixelAt(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+QImage render(QWidget &widget)
+{
+    return widget.grab().toImage();
+}
+
+void hover(QWidget &widget)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&widget, &enter);
+}
+
+QString skinPath(const QString &file)
+{
+    return QCoreApplication::applicationDirPath() + "/skin/Buttonstyle/" + file;
+}
+
+} // namespace
+
+class tst_pushbutton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickFollowsAnyReleaseAfterPress_data();
+    void clickFollowsAnyReleaseAfterPress();
+    void paintsTheSelectedState_data();
+    void paintsTheSelectedState();
+    void placesTheImage_data();
+    void placesTheImage();
+    void loadsTheColourStyleFromTheSkin_data();
+    void loadsTheColourStyleFromTheSkin();
+    void unknownStyleFallsBackToFlatColours();
+};
+
+void tst_pushbutton::clickFollowsAnyReleaseAfterPress_data()
+{
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("press and release inside") << true << QPoint(10, 10) << 1;
+    QTest::newRow("dragged outside before release") << true << QPoint(300, -40) << 1;
+    QTest::newRow("release without press") << false << QPoint(10, 10) << 0;
+}
+
+void tst_pushbutton::clickFollowsAnyReleaseAfterPress()
+{
+    QFETCH(bool, press);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+
+    PxControlInterface control;
+    control.resize(80, 28);
+    QSignalSpy clicked(&control, &PxControlInterface::sigClicked);
+    if (press) {
+        QTest::mousePress(&control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(control.isPressed());
+        QTest::mouseMove(&control, releaseAt);
+        QCOMPARE(clicked.count(), 0);
+    }
+    QTest::mouseRelease(&control, Qt::LeftButton, Qt::NoModifier, releaseAt);
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!control.isPressed());
+}
+
+void tst_pushbutton::paintsTheSelectedState_data()
+{
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("normal") << false << false << false << normalColour;
+    QTest::newRow("hover") << true << false << false << hoverColour;
+    QTest::newRow("pressed wins over hover") << true << true << false << pressedColour;
+    QTest::newRow("disabled wins over all") << true << true << true << disabledColour;
+    QTest::newRow("disabled without mouse") << false << false << true << disabledColour;
+}
+
+void tst_pushbutton::paintsTheSelectedState()
+{
+    QFETCH(bool, hovered);
+    QFETCH(bool, pressed);
+    QFETCH(bool, disabled);
+    QFETCH(QColor, expected);
+
+    PxPushButton button;
+    button.resize(80, 28);
+    button.setNormalBackgroundColor(normalColour);
+    button.setHoverBackgroundColor(hoverColour);
+    button.setPressedBackgroundColor(pressedColour);
+    button.setDisabledBackgroundColor(disabledColour);
+    if (hovered) {
+        hover(button);
+    }
+    if (pressed) {
+        QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    // A disabled widget receives no mouse events, so the mouse acts first.
+    button.setEnabled(!disabled);
+
+    const QImage image = render(button);
+    QCOMPARE(pixelAt(image, 2, 2), expected);
+    QCOMPARE(pixelAt(image, 77, 25), expected);
+}
+
+void tst_pushbutton::placesTheImage_data()
+{
+    QTest::addColumn<QSize>("buttonSize");
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<QRect>("drawn");
+
+    QTest::newRow("same size, stretched") << QSize(80, 28) << QSize(80, 28) << QRect(0, 0, 80, 28);
+    QTest::newRow("larger, scaled down") << QSize(80, 28) << QSize(160, 56) << QRect(0, 0, 80, 28);
+    QTest::newRow("narrower but taller, centred")
+        << QSize(40, 26) << QSize(36, 28) << QRect(2, -1, 36, 28);
+    QTest::newRow("wider but lower, centred")
+        << QSize(40, 26) << QSize(50, 20) << QRect(-5, 3, 50, 20);
+    QTest::newRow("smaller, centred with truncation")
+        << QSize(41, 27) << QSize(36, 20) << QRect(2, 3, 36, 20);
+}
+
+// The image is red on its left half and blue on its right half, so a stretched
+// image and one drawn at its own size look different.
+void tst_pushbutton::placesTheImage()
+{
+    QFETCH(QSize, buttonSize);
+    QFETCH(QSize, imageSize);
+    QFETCH(QRect, drawn);
+
+    QTemporaryDir directory;
+    QImage source(imageSize, QImage::Format_RGB32);
+    source.fill(rightColour);
+    for (int y = 0; y < imageSize.height(); ++y) {
+        for (int x = 0; x < imageSize.width() / 2; ++x) {
+            source.setPixelColor(x, y, leftColour);
+        }
+    }
+    const QString path = directory.filePath("image.png");
+    QVERIFY(source.save(path));
+
+    PxPushButton button;
+    button.resize(buttonSize);
+    button.setNormalBackgroundColor(normalColour);
+    button.setNormalImage(path);
+    const QImage image = render(button);
+
+    const QRect visible = drawn.intersected(button.rect());
+    const int y = visible.center().y();
+    QCOMPARE(pixelAt(image, drawn.x() + drawn.width() / 4, y), leftColour);
+    QCOMPARE(pixelAt(image, drawn.x() + drawn.width() * 3 / 4, y), rightColour);
+    if (visible.left() > 0) {
+        QVERIFY(pixelAt(image, visible.left() - 1, y) != leftColour);
+    }
+    if (visible.bottom() < buttonSize.height() - 1) {
+        QVERIFY(pixelAt(image, visible.center().x(), visible.bottom() + 1) != leftColour);
+    }
+    // With an image, the state's background colour is not painted.
+    if (!visible.contains(0, 0)) {
+        QVERIFY(pixelAt(image, 0, 0) != normalColour);
+    }
+}
+
+void tst_pushbutton::loadsTheColourStyleFromTheSkin_data()
+{
+    QTest::addColumn<QString>("colour");
+
+    QTest::newRow("blue") << "blue";
+    QTest::newRow("orange") << "orange";
+    QTest::newRow("green") << "green";
+}
+
+void tst_pushbutton::loadsTheColourStyleFromTheSkin()
+{
+    QFETCH(QString, colour);
+
+    const QStringList files = {"btn_normal_" + colour + ".png", "btn_hover_" + colour + ".png",
+                               "btn_pressed_" + colour + ".png", "btn_disabled.png"};
+    QList<QColor> skinCentres;
+    for (const QString &file : files) {
+        const QImage skin(skinPath(file));
+        QCOMPARE(skin.size(), QSize(80, 28));
+        skinCentres << QColor(skin.pixel(40, 20));
+    }
+    for (int i = 0; i < skinCentres.size(); ++i) {
+        for (int j = i + 1; j < skinCentres.size(); ++j) {
+            QVERIFY2(skinCentres[i] != skinCentres[j],
+                     "every state of a style must look different");
+        }
+    }
+
+    PxPushButton button;
+    button.resize(80, 28);
+    button.setButtonStyle(colour);
+    QCOMPARE(pixelAt(render(button), 40, 20), skinCentres[0]);
+    hover(button);
+    QCOMPARE(pixelAt(render(button), 40, 20), skinCentres[1]);
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(pixelAt(render(button), 40, 20), skinCentres[2]);
+    button.setEnabled(false);
+    QCOMPARE(pixelAt(render(button), 40, 20), skinCentres[3]);
+}
+
+void tst_pushbutton::unknownStyleFallsBackToFlatColours()
+{
+    PxPushButton button;
+    button.resize(80, 28);
+    button.setNormalBackgroundColor(normalColour);
+    button.setDisabledBackgroundColor(disabledColour);
+    button.setButtonStyle("no-such-colour");
+    QCOMPARE(pixelAt(render(button), 40, 20), normalColour);
+    // The disabled skin is shared by every colour style.
+    button.setEnabled(false);
+    QCOMPARE(pixelAt(render(button), 40, 20),
+             QColor(QImage(skinPath("btn_disabled.png")).pixel(40, 20)));
+}
+
+QTEST_MAIN(tst_pushbutton)
+#include "tst_pushbutton.moc"
