@@ -32,13 +32,19 @@ public:
 
     // Every line the simulator has received so far, with its line end, in order.
     QStringList recordedLines() const;
-    // The simulator's saved parameter values: listing label (without ":") to value.
+    // The simulator's saved parameter values: listing label (the text before the first ":",
+    // kept exactly, so "Debug Level " keeps its blank) to value.
     QMap<QString, QString> state() const;
+    // Writes a state file for the next start: values the unit holds when it starts, for
+    // example values holding "OK", "ERROR" or ":". Labels the unit does not know are ignored.
+    bool writeState(const QMap<QString, QString> &values) const;
 
 private:
     QProcess process;
     QTemporaryDir directory;
     QString port;
+    QString stateFile;
+    QString recordFile;
 };
 
 #endif // SIMULATORPROCESS_H

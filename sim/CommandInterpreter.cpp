@@ -1,0 +1,158 @@
+#include "CommandInterpreter.h"
+
+#include "SimulatorOptions.h"
+#include "UnitParameterTable.h"
+#include "UnitState.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace {
+
+const QByteArray ok = "OK\r\n";
+const QByteArray error = "ERROR\r\n";
+const QByteArray lineEnd = "\r\n";
+
+bool matchesAny(const QByteArray &command, const QList<QByteArray> &prefixes)
+{
+    const QByteArray upper = command.toUpper();
+    for (const QByteArray &prefix : prefixes) {
+        if (upper.startsWith(prefix.toUpper()))
+            return true;
+    }
+    return false;
+}
+
+// Bytes that are no UTF-8 text: a lone continuation byte, a NUL, a cut two-byte sequence.
+const QByteArray corruptBytes("\xff\x00\x80\xc3", 4);
+
+} // namespace
+
+CommandInterpreter::CommandInterpreter(const SimulatorOptions &options, UnitState *state)
+    : options(options), state(state)
+{
+}
+
+CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
+{
+    Reply result;
+    if (matchesAny(command, options.silentPrefixes)) {
+        result.silent = true;
+        return result;
+    }
+    if (matchesAny(command, options.refusedPrefixes)) {
+        result.bytes = error;
+    } else if (matchesAny(command, options.cmeErrorPrefixes)) {
+        result.bytes = "+CME ERROR: 10\r\n";
+    } else if (matchesAny(command, options.floodPrefixes)) {
+        result.bytes = QByteArray(options.floodBytes, 'x');
+    } else {
+        result.bytes = normalReply(command, &result.restart);
+        if (!options.unsolicitedLine.isEmpty() && result.bytes.endsWith(ok))
+            result.bytes += options.unsolicitedLine + lineEnd;
+    }
+    return result;
+}
+
+QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *restart)
+{
+    const QByteArray upper = command.toUpper();
+    if (upper == "+++" || upper == "AT+QUIT")
+        return ok;
+    if (upper == "AT+SHOW")
+        return listing() + ok;
+    if (upper == "AT+FACTORY") {
+        state->restoreFactoryDefaults();
+        return ok;
+    }
+    if (upper == "AT+READFILELOG")
+        return log() + ok;
+    if (upper == "AT+FINDNETMODE")
+        return networkModeReply();
+    if (upper == "AT+CPIN?")
+        return "+CPIN: READY\r\n" + ok;
+    if (upper == "AT+CSQ")
+        return "+CSQ: 24,99\r\n" + ok;
+    if (upper == "AT+VER")
+        return "+VER: " + UnitParameterTable::modelName(state->model()) + " V2.1.4\r\n" + ok;
+    if (upper == "AT+DIMEI?")
+        return "+DIMEI: 861234567890123\r\n" + ok;
+    if (upper == "AT+RESET") {
+        *restart = true;
+        return ok;
+    }
+    if (upper.startsWith("AT+EXCCLK="))
+        return isValidClock(command) ? ok : error;
+    return settingReply(command);
+}
+
+QByteArray CommandInterpreter::settingReply(const QByteArray &command)
+{
+    const UnitParameter *parameter = state->parameterForLine(command);
+    if (!parameter)
+        return error;
+    const QByteArray value = command.mid(parameter->prefix.size());
+    if (!parameter->accepts(value))
+        return error;
+    state->setValue(parameter->label, value);
+    return ok;
+}
+
+QByteArray CommandInterpreter::listing() const
+{
+    QByteArray text = "Device Type:" + UnitParameterTable::modelName(state->model()) + lineEnd;
+    for (const UnitParameter &parameter : state->parameters())
+        text += parameter.label + ':' + listingValue(parameter.label) + lineEnd;
+    for (int line = 1; line <= options.padLines; ++line)
+        text +=
+            "Reserved Item " + QByteArray::number(line) + ':' + QByteArray::number(line) + lineEnd;
+    return text;
+}
+
+QByteArray CommandInterpreter::listingValue(const QByteArray &label) const
+{
+    QByteArray value = state->value(label);
+    if (options.corruptLabels.contains(label.trimmed()))
+        value.insert(value.size() / 2, corruptBytes);
+    return value;
+}
+
+QByteArray CommandInterpreter::log() const
+{
+    static const QList<QByteArray> events = {
+        "system start", "SIM card ready",   "ERROR",          "network registered",
+        "PPP link up",  "server connected", "heartbeat sent", "heartbeat reply",
+    };
+    QByteArray text;
+    for (int line = 0; line < options.logLines; ++line) {
+        const QByteArray &event = events.at(line % events.size());
+        // Units print failures inside their log as bare result lines.
+        if (event == "ERROR")
+            text += event + lineEnd;
+        else
+            text += QByteArray::number(line + 1).rightJustified(5, '0') + ' ' + event + lineEnd;
+    }
+    return text;
+}
+
+QByteArray CommandInterpreter::networkModeReply() const
+{
+    static const QList<QByteArray> modes = {"LTE", "GSM", "WCDMA", "LTE"};
+    const int index = state->value("net mode").toInt();
+    const QByteArray mode = modes.value(index, modes.first());
+    return "+FINDNETMODE: " + mode + lineEnd + ok;
+}
+
+bool CommandInterpreter::isValidClock(const QByteArray &command)
+{
+    static const QRegularExpression format(
+        QStringLiteral("^AT\\+EXCCLK=\"(\\d{4}/\\d{2}/\\d{2}),(\\d{2}:\\d{2}:\\d{2})\",([1-7])$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = format.match(QString::fromLatin1(command));
+    if (!match.hasMatch())
+        return false;
+    const QDate date = QDate::fromString(match.captured(1), QStringLiteral("yyyy/MM/dd"));
+    const QTime time = QTime::fromString(match.captured(2), QStringLiteral("hh:mm:ss"));
+    return date.isValid() && time.isValid() && date.dayOfWeek() == match.captured(3).toInt();
+}

@@ -1,0 +1,107 @@
+#include "PseudoTerminal.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+// How often the simulator looks whether a program has opened the slave device.
+constexpr int peerCheckMs = 20;
+} // namespace
+
+PseudoTerminal::PseudoTerminal(QObject *parent) : QObject(parent)
+{
+    peerTimer.setInterval(peerCheckMs);
+    connect(&peerTimer, &QTimer::timeout, this, &PseudoTerminal::onCheckPeer);
+}
+
+PseudoTerminal::~PseudoTerminal()
+{
+    close();
+}
+
+bool PseudoTerminal::open()
+{
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    slave = QString::fromLocal8Bit(ptsname(master));
+    termios settings;
+    if (tcgetattr(master, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(master, TCSANOW, &settings);
+    }
+    notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &PseudoTerminal::onReadable);
+    if (!isPeerConnected())
+        watchForPeer();
+    return true;
+}
+
+void PseudoTerminal::close()
+{
+    peerTimer.stop();
+    delete notifier;
+    notifier = nullptr;
+    if (master >= 0)
+        ::close(master);
+    master = -1;
+}
+
+bool PseudoTerminal::isPeerConnected() const
+{
+    if (master < 0)
+        return false;
+    pollfd descriptor = {master, POLLIN, 0};
+    return poll(&descriptor, 1, 0) >= 0 && !(descriptor.revents & POLLHUP);
+}
+
+qint64 PseudoTerminal::write(const QByteArray &bytes)
+{
+    if (master < 0)
+        return -1;
+    if (!isPeerConnected())
+        return bytes.size();
+    const ssize_t written = ::write(master, bytes.constData(), size_t(bytes.size()));
+    if (written >= 0)
+        return written;
+    return (errno == EAGAIN || errno == EINTR || errno == EIO) ? 0 : -1;
+}
+
+void PseudoTerminal::onReadable()
+{
+    char buffer[4096];
+    const ssize_t count = ::read(master, buffer, sizeof buffer);
+    if (count > 0) {
+        emit sigReceived(QByteArray(buffer, int(count)));
+        return;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    // The last holder of the slave device closed it: wait for the next one instead of
+    // spinning on the hang-up.
+    watchForPeer();
+}
+
+void PseudoTerminal::watchForPeer()
+{
+    notifier->setEnabled(false);
+    peerTimer.start();
+}
+
+void PseudoTerminal::onCheckPeer()
+{
+    if (!isPeerConnected())
+        return;
+    peerTimer.stop();
+    notifier->setEnabled(true);
+    emit sigPeerConnected();
+}

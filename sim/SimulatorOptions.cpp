@@ -1,0 +1,135 @@
+#include "SimulatorOptions.h"
+
+#include "UnitParameterTable.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace {
+
+const char *description =
+    "Simulated RX-3XX unit on a pseudo-terminal.\n"
+    "\n"
+    "Prints \"PORT <slave device>\" as its first line and answers like a unit on that device\n"
+    "until it is killed or its standard input (when that is a pipe or socket) closes.\n"
+    "Open the device like a serial port, for example:\n"
+    "  rx3xx-sim --link /tmp/rx3xx &\n"
+    "  picocom --omap crcrlf --echo /tmp/rx3xx\n"
+    "\n"
+    "Commands (lines end in \"\\r\\n\"; a bare \"\\n\" ends a line too; letter case is ignored):\n"
+    "  +++                      OK\n"
+    "  AT+SHOW                  the listing \"label:value\", \"Device Type:<model>\" first, then "
+    "OK\n"
+    "  <prefix><value>          a setting; OK and saved when the value is one the unit offers\n"
+    "                           (choices) or any text (free text), otherwise ERROR\n"
+    "  AT+FACTORY               restores the factory values, OK\n"
+    "  AT+QUIT                  OK\n"
+    "  AT+READFILELOG           --log-lines lines of log (a bare ERROR line among them), OK\n"
+    "  AT+FINDNETMODE           +FINDNETMODE: <mode of the net mode setting>, OK\n"
+    "  AT+CPIN?, AT+CSQ, AT+VER, AT+DIMEI?   an information line, OK\n"
+    "  AT+RESET                 OK, then the boot text again with --boot\n"
+    "  AT+EXCCLK=\"yyyy/MM/dd,hh:mm:ss\",<weekday 1-7>   OK for a valid clock, else ERROR\n"
+    "  anything else            ERROR\n"
+    "With --boot the unit boots when the port is first opened and after AT+RESET: it repeats\n"
+    "\"Press 's' key continuously to enter configure program.\" for --boot-ms milliseconds and\n"
+    "ignores everything but \"s\", which enters configuration mode. Runs of \"s\" are ignored\n"
+    "otherwise.\n"
+    "\n"
+    "Fault options (PREFIX is a command prefix such as AT+SHOW or +++, letter case ignored;\n"
+    "the prefix options may be repeated):";
+
+QList<QByteArray> prefixesOf(const QCommandLineParser &parser, const QString &name)
+{
+    QList<QByteArray> prefixes;
+    for (const QString &value : parser.values(name))
+        prefixes.append(value.toUtf8());
+    return prefixes;
+}
+
+bool readCount(const QCommandLineParser &parser, const QString &name, int *target)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 0)
+        return false;
+    *target = value;
+    return true;
+}
+
+} // namespace
+
+bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"type", "Model: RX-300 (default), RX-300-V or RX-330-V.", "model", "RX-300"},
+        {"link", "Also make a symbolic link to the slave device.", "path"},
+        {"state", "Load values from this file if it exists, save after every change.", "file"},
+        {"record", "Append every received line, as received.", "file"},
+        {"echo", "Echo each received command line before the answer."},
+        {"baud", "Pace the output at N baud, 10 bits a character (0: at once).", "N"},
+        {"boot", "Boot text at the first opening and after AT+RESET."},
+        {"boot-ms", "How long the boot text repeats (default 3000).", "ms"},
+        {"log-lines", "Lines of the AT+READFILELOG log (default 20).", "N"},
+        {"silent", "Never answer this command.", "PREFIX"},
+        {"refuse", "Answer ERROR to this command.", "PREFIX"},
+        {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
+        {"flood", "Answer this command with --flood-bytes bytes and no line break.", "PREFIX"},
+        {"flood-bytes", "Size of a --flood answer (default 100000).", "N"},
+        {"chunk", "Send replies in pieces of N bytes ...", "N"},
+        {"chunk-delay", "... with this pause between the pieces.", "ms"},
+        {"corrupt-value", "Insert invalid UTF-8 and NUL bytes into this listing value.", "label"},
+        {"vanish-after", "Close the device and exit once N commands are answered.", "N"},
+        {"unsolicited", "Send this line after every OK.", "line"},
+        {"pad-listing", "Add N lines of unknown labels to the listing.", "N"},
+    });
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << "\n";
+        *exitCode = 2;
+        return false;
+    }
+    if (parser.isSet("help")) {
+        QTextStream(stdout) << parser.helpText();
+        *exitCode = 0;
+        return false;
+    }
+    if (!UnitParameterTable::modelFromName(parser.value("type").toLatin1(), &model)) {
+        err << "Unknown --type " << parser.value("type") << "\n";
+        *exitCode = 2;
+        return false;
+    }
+    linkPath = parser.value("link");
+    statePath = parser.value("state");
+    recordPath = parser.value("record");
+    echo = parser.isSet("echo");
+    boot = parser.isSet("boot");
+    silentPrefixes = prefixesOf(parser, "silent");
+    refusedPrefixes = prefixesOf(parser, "refuse");
+    cmeErrorPrefixes = prefixesOf(parser, "cme-error");
+    floodPrefixes = prefixesOf(parser, "flood");
+    corruptLabels = prefixesOf(parser, "corrupt-value");
+    unsolicitedLine = parser.value("unsolicited").toUtf8();
+    const QList<QPair<QString, int *>> counts = {
+        {"baud", &baud},
+        {"boot-ms", &bootMs},
+        {"log-lines", &logLines},
+        {"flood-bytes", &floodBytes},
+        {"chunk", &chunkSize},
+        {"chunk-delay", &chunkDelayMs},
+        {"vanish-after", &vanishAfter},
+        {"pad-listing", &padLines},
+    };
+    for (const auto &count : counts) {
+        if (!readCount(parser, count.first, count.second)) {
+            err << "--" << count.first << " needs a number of 0 or more\n";
+            *exitCode = 2;
+            return false;
+        }
+    }
+    return true;
+}

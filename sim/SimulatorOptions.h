@@ -1,0 +1,43 @@
+#ifndef SIMULATOROPTIONS_H
+#define SIMULATOROPTIONS_H
+
+#include "UnitParameter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Everything the command line decides about the simulated unit and its faults.
+class SimulatorOptions
+{
+public:
+    // Parses the application's arguments; prints help or an error and returns false when the
+    // program should end (exitCode tells how).
+    bool parse(const QStringList &arguments, int *exitCode);
+
+    UnitParameter::Model model = UnitParameter::Rx300;
+    QString linkPath;
+    QString statePath;
+    QString recordPath;
+    bool echo = false;
+    int baud = 0;
+    bool boot = false;
+    int bootMs = 3000;
+    int logLines = 20;
+
+    // Faults. Command prefixes are matched ignoring letter case.
+    QList<QByteArray> silentPrefixes;
+    QList<QByteArray> refusedPrefixes;
+    QList<QByteArray> cmeErrorPrefixes;
+    QList<QByteArray> floodPrefixes;
+    int floodBytes = 100000;
+    int chunkSize = 0;
+    int chunkDelayMs = 0;
+    QList<QByteArray> corruptLabels;
+    int vanishAfter = 0;
+    QByteArray unsolicitedLine;
+    int padLines = 0;
+};
+
+#endif // SIMULATOROPTIONS_H

@@ -1,0 +1,74 @@
+#include "UnitState.h"
+
+#include "UnitParameterTable.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+UnitState::UnitState(UnitParameter::Model model, const QString &statePath)
+    : unitModel(model), path(statePath), unitParameters(UnitParameterTable::parametersOf(model))
+{
+    for (const UnitParameter &parameter : unitParameters)
+        values.insert(parameter.label, parameter.factoryDefault);
+}
+
+bool UnitState::load()
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line : file.readAll().split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // Values may hold ":" themselves; only the first one ends the label.
+        const int colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        const QByteArray label = line.left(colon);
+        if (values.contains(label))
+            values.insert(label, line.mid(colon + 1));
+    }
+    return true;
+}
+
+const UnitParameter *UnitState::parameterForLine(const QByteArray &line) const
+{
+    const QByteArray upperLine = line.toUpper();
+    const UnitParameter *found = nullptr;
+    for (const UnitParameter &parameter : unitParameters) {
+        if (upperLine.startsWith(parameter.prefix.toUpper()) &&
+            (!found || parameter.prefix.size() > found->prefix.size()))
+            found = &parameter;
+    }
+    return found;
+}
+
+void UnitState::setValue(const QByteArray &label, const QByteArray &value)
+{
+    values.insert(label, value);
+    save();
+}
+
+void UnitState::restoreFactoryDefaults()
+{
+    for (const UnitParameter &parameter : unitParameters)
+        values.insert(parameter.label, parameter.factoryDefault);
+    save();
+}
+
+void UnitState::save() const
+{
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const UnitParameter &parameter : unitParameters)
+            file.write(parameter.label + ':' + values.value(parameter.label) + '\n');
+        if (file.commit())
+            return;
+    }
+    qWarning().noquote() << "rx3xx-sim: cannot write the state file" << path << file.errorString();
+}

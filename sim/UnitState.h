@@ -1,0 +1,41 @@
+#ifndef UNITSTATE_H
+#define UNITSTATE_H
+
+#include "UnitParameter.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The values the unit holds for its model's parameters, optionally kept in a state file of
+// listing lines ("label:value", one per line) that is read at start and rewritten after every
+// accepted change.
+class UnitState
+{
+public:
+    UnitState(UnitParameter::Model model, const QString &statePath);
+
+    // Reads the state file when there is one; false when it exists but cannot be read.
+    bool load();
+
+    UnitParameter::Model model() const { return unitModel; }
+    const QList<UnitParameter> &parameters() const { return unitParameters; }
+    QByteArray value(const QByteArray &label) const { return values.value(label); }
+
+    // The parameter whose setting prefix starts the line (ignoring letter case), or nullptr.
+    const UnitParameter *parameterForLine(const QByteArray &line) const;
+
+    void setValue(const QByteArray &label, const QByteArray &value);
+    void restoreFactoryDefaults();
+
+private:
+    void save() const;
+
+    UnitParameter::Model unitModel;
+    QString path;
+    QList<UnitParameter> unitParameters;
+    QHash<QByteArray, QByteArray> values;
+};
+
+#endif // UNITSTATE_H

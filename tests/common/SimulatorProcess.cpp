@@ -1,0 +1,150 @@
+#include "SimulatorProcess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+const QString stateOption = QStringLiteral("--state");
+const QString recordOption = QStringLiteral("--record");
+
+// The value of "--name value" or "--name=value" among the arguments, or an empty text.
+QString optionValue(const QStringList &arguments, const QString &name)
+{
+    for (int index = 0; index < arguments.size(); ++index) {
+        if (arguments.at(index) == name && index + 1 < arguments.size())
+            return arguments.at(index + 1);
+        if (arguments.at(index).startsWith(name + QLatin1Char('=')))
+            return arguments.at(index).mid(name.size() + 1);
+    }
+    return QString();
+}
+
+QByteArray readAllOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// The simulator's own cut of received bytes: "+++", a run of "s" key presses, or a line with
+// its "\n"; a trailing incomplete piece is kept as it is.
+int pieceLength(const QByteArray &bytes, int from)
+{
+    if (bytes.mid(from, 3) == "+++")
+        return 3;
+    if (bytes.at(from) == 's') {
+        int end = from;
+        while (end < bytes.size() && bytes.at(end) == 's')
+            ++end;
+        return end - from;
+    }
+    const int lineEnd = bytes.indexOf('\n', from);
+    return lineEnd < 0 ? bytes.size() - from : lineEnd + 1 - from;
+}
+
+} // namespace
+
+SimulatorProcess::SimulatorProcess(QObject *parent) : QObject(parent)
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+SimulatorProcess::~SimulatorProcess()
+{
+    stop();
+}
+
+bool SimulatorProcess::start(const QStringList &arguments, int timeoutMs)
+{
+    stop();
+    port.clear();
+    QStringList allArguments = arguments;
+    stateFile = optionValue(arguments, stateOption);
+    if (stateFile.isEmpty()) {
+        stateFile = directory.filePath(QStringLiteral("state.txt"));
+        allArguments << stateOption << stateFile;
+    }
+    recordFile = optionValue(arguments, recordOption);
+    if (recordFile.isEmpty()) {
+        recordFile = directory.filePath(QStringLiteral("record.txt"));
+        allArguments << recordOption << recordFile;
+    }
+    process.start(QStringLiteral(RX3XX_SIM_PATH), allArguments);
+    if (!process.waitForStarted(timeoutMs))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.canReadLine()) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0 || !process.waitForReadyRead(int(left)))
+            return false;
+    }
+    const QString firstLine = QString::fromLocal8Bit(process.readLine()).trimmed();
+    if (!firstLine.startsWith(QStringLiteral("PORT ")))
+        return false;
+    port = firstLine.mid(5);
+    return true;
+}
+
+void SimulatorProcess::stop()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(3000);
+}
+
+bool SimulatorProcess::isRunning() const
+{
+    return process.state() != QProcess::NotRunning;
+}
+
+QString SimulatorProcess::portName() const
+{
+    return port;
+}
+
+QString SimulatorProcess::statePath() const
+{
+    return stateFile.isEmpty() ? directory.filePath(QStringLiteral("state.txt")) : stateFile;
+}
+
+QString SimulatorProcess::recordPath() const
+{
+    return recordFile.isEmpty() ? directory.filePath(QStringLiteral("record.txt")) : recordFile;
+}
+
+QStringList SimulatorProcess::recordedLines() const
+{
+    const QByteArray bytes = readAllOf(recordPath());
+    QStringList lines;
+    for (int from = 0; from < bytes.size();) {
+        const int length = pieceLength(bytes, from);
+        lines << QString::fromUtf8(bytes.mid(from, length));
+        from += length;
+    }
+    return lines;
+}
+
+QMap<QString, QString> SimulatorProcess::state() const
+{
+    QMap<QString, QString> values;
+    for (const QString &line : QString::fromUtf8(readAllOf(statePath())).split(QLatin1Char('\n'))) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            values.insert(line.left(colon), line.mid(colon + 1));
+    }
+    return values;
+}
+
+bool SimulatorProcess::writeState(const QMap<QString, QString> &values) const
+{
+    QFile file(statePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        file.write((value.key() + QLatin1Char(':') + value.value() + QLatin1Char('\n')).toUtf8());
+    return file.flush();
+}
