@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test clean
+.PHONY: deps build test demo clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -14,6 +14,9 @@ build: deps
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 240
+
+demo: deps
+	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

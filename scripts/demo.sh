@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the tool and the unit simulator, starts a simulated RX-300 on a pseudo-terminal and
+# starts the tool with that port preselected in its serial port panel: press Open and follow
+# the prompts. The simulator stops when the tool is closed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${BUILD_DIR:-build}
+build_type=${BUILD_TYPE:-RelWithDebInfo}
+
+bash scripts/install-deps.sh
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target rx3xx-configtool rx3xx-sim
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: the demo needs one to show its window."
+    echo "Run it in a virtual X server instead (install xvfb-run with 'make deps'):"
+    echo "    xvfb-run -a -s '-screen 0 1280x800x24' make demo"
+    exit 1
+fi
+
+bin_dir="$build_dir/bin"
+# The simulator runs as long as its standard input stays open: the coprocess pipe.
+coproc SIMULATOR { exec "$bin_dir/rx3xx-sim" --type RX-300 --boot; }
+simulator_pid=$SIMULATOR_PID
+trap 'kill "$simulator_pid" 2>/dev/null || true' EXIT
+
+port=""
+if read -r -t 10 -u "${SIMULATOR[0]}" word path && [ "$word" = "PORT" ]; then
+    port=$path
+fi
+if [ -z "$port" ]; then
+    echo "The unit simulator did not report its port." >&2
+    exit 1
+fi
+
+# The serial port panel preselects the port stored in the tool's settings.
+settings_dir="$bin_dir/settings"
+mkdir -p "$settings_dir"
+cat >"$settings_dir/settings.ini" <<SETTINGS
+[SerialPort]
+Name=$port
+BaudRate=115200
+Parity=None
+DataBits=8
+StopBits=1
+SETTINGS
+
+echo "Simulated RX-300 unit on $port (preselected in the tool)."
+echo "Press Open: the unit boots, the tool logs in and reads its parameters by itself."
+echo "If the boot text has passed already, press Login and then Read."
+"$bin_dir/rx3xx-configtool"
