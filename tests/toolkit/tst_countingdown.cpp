@@ -1,0 +1,158 @@
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "PxCountingDownWidget.h"
+#include "PxLabel.h"
+#include "PxPushButton.h"
+
+namespace {
+
+// Records the overlay's two signals in the order they arrive.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(PxCountingDownWidget *overlay)
+    {
+        connect(overlay, &PxCountingDownWidget::sigCancel, this, [this] { names << "cancel"; });
+        connect(overlay, &PxCountingDownWidget::sigTimeout, this, [this] { names << "timeout"; });
+    }
+    QStringList names;
+};
+
+bool timersStopped(const QObject &overlay)
+{
+    for (const QTimer *timer : overlay.findChildren<QTimer *>()) {
+        if (timer->isActive()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_countingdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void countsDownThenReportsCancelBeforeTimeout_data();
+    void countsDownThenReportsCancelBeforeTimeout();
+    void cancelButtonReportsOnlyCancel();
+    void stopCountingReportsNothing_data();
+    void stopCountingReportsNothing();
+    void placesSpinnerTextAndButton();
+
+private:
+    QWidget *parent = nullptr;
+    PxCountingDownWidget *overlay = nullptr;
+    PxLabel *label = nullptr;
+    PxPushButton *button = nullptr;
+    SignalLog *log = nullptr;
+};
+
+void tst_countingdown::init()
+{
+    parent = new QWidget;
+    parent->resize(993, 618);
+    overlay = new PxCountingDownWidget(993, 618, parent);
+    label = overlay->findChild<PxLabel *>();
+    button = overlay->findChild<PxPushButton *>();
+    QVERIFY(label && button);
+    log = new SignalLog(overlay);
+    QVERIFY(overlay->isHidden());
+}
+
+void tst_countingdown::cleanup()
+{
+    delete log;
+    delete parent;
+}
+
+void tst_countingdown::countsDownThenReportsCancelBeforeTimeout_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("three seconds") << 3 << QStringList{"Waiting 2", "Waiting 1"};
+    QTest::newRow("nothing left to count ends at the first second") << 0 << QStringList();
+}
+
+void tst_countingdown::countsDownThenReportsCancelBeforeTimeout()
+{
+    QFETCH(int, seconds);
+    QFETCH(QStringList, texts);
+
+    QElapsedTimer clock;
+    clock.start();
+    overlay->startCounting(seconds, "Waiting ");
+    QVERIFY(!overlay->isHidden());
+    QCOMPARE(label->text(), QString());
+    for (int i = 0; i < texts.size(); ++i) {
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), texts[i], 1500);
+        QVERIFY2(clock.elapsed() >= 900 * (i + 1), "the count goes down once a second");
+        QCOMPARE(log->names, QStringList());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(log->names, (QStringList{"cancel", "timeout"}), 1500);
+    QVERIFY(clock.elapsed() >= 900 * (texts.size() + 1));
+    QVERIFY(overlay->isHidden());
+    QVERIFY(timersStopped(*overlay));
+}
+
+void tst_countingdown::cancelButtonReportsOnlyCancel()
+{
+    overlay->show();
+    overlay->startCounting(30, "Waiting ");
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 18));
+    QCOMPARE(log->names, QStringList{"cancel"});
+    QVERIFY(overlay->isHidden());
+    QVERIFY(timersStopped(*overlay));
+}
+
+void tst_countingdown::stopCountingReportsNothing_data()
+{
+    QTest::addColumn<bool>("counting");
+
+    QTest::newRow("while counting") << true;
+    QTest::newRow("hidden and stopped") << false;
+}
+
+void tst_countingdown::stopCountingReportsNothing()
+{
+    QFETCH(bool, counting);
+
+    if (counting) {
+        overlay->startCounting(30, "Waiting ");
+    }
+    overlay->stopCounting();
+    QVERIFY(overlay->isHidden());
+    QVERIFY(timersStopped(*overlay));
+    QCOMPARE(log->names, QStringList());
+}
+
+void tst_countingdown::placesSpinnerTextAndButton()
+{
+    QCOMPARE(label->geometry(), QRect(0, 319, 993, 30));
+    QCOMPARE(label->font().pixelSize(), 16);
+    QVERIFY(label->font().bold());
+    QCOMPARE(button->geometry(), QRect(453, 359, 86, 36));
+    QVERIFY(!button->font().bold());
+    QCOMPARE(button->text(), QString("Cancel"));
+
+    const QImage spinner(":/Resource/Image/wait.png");
+    QCOMPARE(spinner.size(), QSize(96, 96));
+    // Darkened everywhere; the spinner at (448, 213) has its brightest bar
+    // straight above its hollow centre before it turns.
+    const QImage image = overlay->grab().toImage();
+    const QColor darkened(image.pixel(5, 5));
+    QVERIFY(darkened.lightness() < parent->palette().window().color().lightness());
+    QCOMPARE(QColor(image.pixel(448 + 48, 213 + 15)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(448 + 48, 213 + 48)), darkened);
+}
+
+QTEST_MAIN(tst_countingdown)
+#include "tst_countingdown.moc"
