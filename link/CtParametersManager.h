@@ -1,0 +1,64 @@
+#ifndef CTPARAMETERSMANAGER_H
+#define CTPARAMETERSMANAGER_H
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class CtSettings;
+
+// Which model of unit is connected and how the serial link was last set up. The
+// link choices are written through to the port settings as they are set.
+class CtParametersManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum DeviceTypeIndex
+    {
+        UnknownDeviceType = -1,
+        DeviceRx300V = 0,
+        DeviceRx330V = 1,
+        DeviceRx300 = 2
+    };
+
+    static CtParametersManager *getInstance();
+
+    QString getPortName() const { return m_portName; }
+    QString getBaudRate() const { return m_baudRate; }
+
+    void setPortName(const QString &portName);
+    void setBaudRate(const QString &baudRate);
+    void setParity(const QString &parity);
+    void setDataBits(const QString &dataBits);
+    void setStopBits(const QString &stopBits);
+
+    // The data bits, parity and stop bits as the panel's check choice shows
+    // them, e.g. "8N1"; shorter when a part is not recognised.
+    QString getCheck() const;
+
+    // Announces a change with sigAdjustSize; setting the same type again does not.
+    void setDeviceType(const QString &deviceType);
+    QString getDeviceType() const { return m_deviceType; }
+    // The index of the current device type, UnknownDeviceType for any other name
+    // (the empty type before the first listing included).
+    int getDeviceTypeIndex() const;
+
+signals:
+    void sigAdjustSize();
+
+private:
+    CtParametersManager();
+
+    void storeLinkField(QString &field, int key, const QString &value);
+
+    QMap<QString, int> m_deviceTypes;
+    QString m_portName;
+    QString m_baudRate;
+    QString m_parity;
+    QString m_dataBits;
+    QString m_stopBits;
+    QString m_deviceType;
+    CtSettings *m_settings;
+};
+
+#endif // CTPARAMETERSMANAGER_H

@@ -1,0 +1,62 @@
+#ifndef CTCONTROLINFORMATION_H
+#define CTCONTROLINFORMATION_H
+
+#include <QPointer>
+#include <QString>
+
+#include "PxBaseWidget.h"
+
+// One registered parameter: its labelled control, the listing label and command
+// prefix by which the unit knows it, the device types it counts for and the
+// value last read from or confirmed by the unit.
+class CtControlInformation
+{
+public:
+    enum ControlType
+    {
+        LineEdit = 0,
+        ComboBox = 1
+    };
+
+    // The scope of a parameter that every device type has.
+    static const int AllDeviceTypes = 3;
+
+    CtControlInformation(int controlType, const QString &command, const QString &label,
+                         PxBaseWidget *control, int scope);
+
+    QString getLabel() const { return label; }
+    QString getCommand() const { return command; }
+    QString getOldValue() const { return oldValue; }
+    int getScope() const { return scope; }
+    int getControlType() const { return controlType; }
+    PxBaseWidget *getControl() const { return control; }
+
+    // The control's value as text: the line edit's text, or the data of the
+    // combo box's current item (empty when none is current).
+    QString getCurrentValue() const;
+    // The trimmed prefix, the trimmed current value and the line end.
+    QString getAtCommand(const QString &lineEnd) const;
+    // The trimmed prefix, the given value trimmed and the line end.
+    QString getAtCommand(const QString &value, const QString &lineEnd) const;
+
+    // Whether the parameter counts for the current device type and its control
+    // shows something other than the old value.
+    bool isValueChanged() const;
+
+    // Makes the value the old value and shows it in the control.
+    void setOldValue(const QString &value);
+
+private:
+    void setCurrentValue(const QString &value);
+
+    int scope;
+    // Guarded: the registry outlives no control in the program, but a control
+    // deleted before it must read as empty, not as freed memory.
+    QPointer<PxBaseWidget> control;
+    QString command;
+    QString label;
+    QString oldValue;
+    int controlType;
+};
+
+#endif // CTCONTROLINFORMATION_H

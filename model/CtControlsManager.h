@@ -1,0 +1,45 @@
+#ifndef CTCONTROLSMANAGER_H
+#define CTCONTROLSMANAGER_H
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CtControlInformation;
+
+// The process-wide registry of parameter controls: found by listing label (read
+// and import) and by command line (write confirmation), and the one place that
+// knows which parameters changed.
+class CtControlsManager : public QObject
+{
+    Q_OBJECT
+public:
+    static CtControlsManager *getInstance();
+
+    // Takes the registration for the rest of the process.
+    void addControlInformation(CtControlInformation *information);
+
+    // Letter case is ignored and a missing trailing ":" is supplied; null when
+    // nothing is registered under the label.
+    CtControlInformation *findControlByLabel(const QString &label) const;
+    // The key is a command prefix followed by "\r\n", looked up like a label.
+    CtControlInformation *findControlByCommand(const QString &command) const;
+
+    // One setting line per changed parameter of the current device type, in
+    // registration order.
+    QStringList getChangedAtCommands() const;
+
+private:
+    CtControlsManager() = default;
+
+    static CtControlInformation *find(const QMap<QString, CtControlInformation *> &map,
+                                      const QString &key);
+
+    QList<CtControlInformation *> m_controls;
+    QMap<QString, CtControlInformation *> m_controlsByLabel;
+    QMap<QString, CtControlInformation *> m_controlsByCommand;
+};
+
+#endif // CTCONTROLSMANAGER_H

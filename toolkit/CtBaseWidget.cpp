@@ -1,0 +1,64 @@
+#include "CtBaseWidget.h"
+
+#include <QColor>
+
+#include "ControlGeometry.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "PxLabel.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "PxPushButton.h"
+
+namespace {
+const ControlGeometry ComboBoxRowGeometry{115, 26, 85, 26, 5};
+const ControlGeometry LineEditRowGeometry{115, 26, 90, 26, 5};
+const int ButtonWidth = 80;
+const int ButtonHeight = 28;
+} // namespace
+
+CtBaseWidget::CtBaseWidget(int width, int height, QWidget *parent)
+    : PxBaseWidget(width, height, parent)
+{
+}
+
+PxLabel *CtBaseWidget::createLabel(QWidget *parent)
+{
+    return new PxLabel(parent ? parent : this);
+}
+
+PxLabelAndComboBox *CtBaseWidget::addComboBoxRow(const QString &command, const QString &label,
+                                                 QWidget *parent, int scope)
+{
+    auto *row = new PxLabelAndComboBox(ComboBoxRowGeometry, parent ? parent : this);
+    CtControlsManager::getInstance()->addControlInformation(
+        new CtControlInformation(CtControlInformation::ComboBox, command, label, row, scope));
+    return row;
+}
+
+PxLabelAndLineEdit *CtBaseWidget::addLineEditRow(const QString &command, const QString &label,
+                                                 QWidget *parent, int scope)
+{
+    auto *row = new PxLabelAndLineEdit(LineEditRowGeometry, parent ? parent : this);
+    CtControlsManager::getInstance()->addControlInformation(
+        new CtControlInformation(CtControlInformation::LineEdit, command, label, row, scope));
+    return row;
+}
+
+PxLabelAndLineEdit *CtBaseWidget::createLabelAndLineEdit(QWidget *parent)
+{
+    return new PxLabelAndLineEdit(LineEditRowGeometry, parent ? parent : this);
+}
+
+PxPushButton *CtBaseWidget::createPushButton()
+{
+    auto *button = new PxPushButton(this);
+    button->resize(ButtonWidth, ButtonHeight);
+    button->setNormalBackgroundColor(QColor(225, 238, 247));
+    button->setHoverBackgroundColor(QColor(225, 238, 247));
+    button->setPressedBackgroundColor(QColor(255, 255, 255));
+    button->setDisabledBackgroundColor(QColor(204, 204, 204));
+    button->setPressedTextColor(QColor(0, 0, 0));
+    button->setDisabledTextColor(QColor(102, 102, 102));
+    return button;
+}

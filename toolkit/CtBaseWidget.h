@@ -1,0 +1,38 @@
+#ifndef CTBASEWIDGET_H
+#define CTBASEWIDGET_H
+
+#include <QString>
+
+#include "PxBaseWidget.h"
+
+class PxLabel;
+class PxLabelAndComboBox;
+class PxLabelAndLineEdit;
+class PxPushButton;
+
+// Base of the tool's panes and parameter groups: factories for the standard
+// labelled controls and push buttons in their fixed sizes. The row factories
+// also register the new control as a parameter with the registry.
+class CtBaseWidget : public PxBaseWidget
+{
+    Q_OBJECT
+public:
+    CtBaseWidget(int width, int height, QWidget *parent = nullptr);
+
+    // A null parent stands for this widget in every factory.
+    PxLabel *createLabel(QWidget *parent = nullptr);
+    // A registered combo-box row (205 x 26) for the parameter set by the command
+    // prefix and printed under the listing label; scope is a device-type index
+    // or CtControlInformation::AllDeviceTypes.
+    PxLabelAndComboBox *addComboBoxRow(const QString &command, const QString &label,
+                                       QWidget *parent, int scope);
+    // A registered line-edit row (210 x 26), as addComboBoxRow.
+    PxLabelAndLineEdit *addLineEditRow(const QString &command, const QString &label,
+                                       QWidget *parent, int scope);
+    // A line-edit row of the parameter size that is not registered.
+    PxLabelAndLineEdit *createLabelAndLineEdit(QWidget *parent = nullptr);
+    // An 80 x 28 flat button with a black pressed text and a grey disabled text.
+    PxPushButton *createPushButton();
+};
+
+#endif // CTBASEWIDGET_H
