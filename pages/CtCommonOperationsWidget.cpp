@@ -1,0 +1,149 @@
+#include "CtCommonOperationsWidget.h"
+
+#include "CtParametersManager.h"
+#include "CtSerialPortThread.h"
+#include "PxPushButton.h"
+
+#include <QDebug>
+#include <QLocale>
+
+namespace {
+struct ButtonSpec
+{
+    const char *text;
+    QPoint place;
+};
+
+// Indexed by CtCommonOperationsWidget::Operation. Time set keeps its place while hidden.
+const ButtonSpec Buttons[] = {
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Reading Detection"), {30, 20}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Detection Signal"), {130, 20}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Read Log"), {230, 20}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Return To Factory"), {330, 20}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Test Version"), {430, 20}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Restart"), {30, 68}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "IMEI"), {130, 68}},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Time set"), {230, 68}},
+};
+
+// The operations that only send their command; the reply shows in the log pane.
+struct PlainOperation
+{
+    CtCommonOperationsWidget::Operation operation;
+    const char *command;
+};
+
+const PlainOperation PlainOperations[] = {
+    {CtCommonOperationsWidget::ReadingDetection, "AT+CPIN?\r\n"},
+    {CtCommonOperationsWidget::DetectionSignal, "AT+CSQ\r\n"},
+    {CtCommonOperationsWidget::TestVersion, "AT+VER\r\n"},
+    {CtCommonOperationsWidget::Restart, "AT+RESET\r\n"},
+    {CtCommonOperationsWidget::Imei, "AT+DIMEI?\r\n"},
+};
+
+const char FactoryCommand[] = "AT+FACTORY\r\n";
+} // namespace
+
+CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidget *parent)
+    : CtBaseGroupBoxWidget(width, height, parent), m_clock(&QDateTime::currentDateTime)
+{
+    for (PxPushButton *&button : m_buttons)
+        button = createPushButton();
+    connectButtons();
+    placeButtons();
+    adjustInterface();
+}
+
+void CtCommonOperationsWidget::connectButtons()
+{
+    // With the worker as context the clicks are queued to its thread, behind whatever
+    // it is doing, so the window stays responsive while the unit answers.
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    for (const PlainOperation &plain : PlainOperations) {
+        const QString command = QString::fromLatin1(plain.command);
+        connect(m_buttons[plain.operation], &PxPushButton::sigClicked, worker,
+                [worker, command] { worker->sendAtCommandThenReadLines(command); });
+    }
+    connect(m_buttons[TimeSet], &PxPushButton::sigClicked, worker, [this] { sendTimeSet(); });
+    connect(m_buttons[ReadLog], &PxPushButton::sigClicked, worker, &CtSerialPortThread::onReadLog);
+    connect(m_buttons[ReturnToFactory], &PxPushButton::sigClicked, this,
+            &CtCommonOperationsWidget::onReturnToFactory);
+}
+
+void CtCommonOperationsWidget::placeButtons()
+{
+    for (int i = 0; i < OperationCount; ++i)
+        m_buttons[i]->move(Buttons[i].place);
+}
+
+void CtCommonOperationsWidget::setButtonsEnabled(bool enabled)
+{
+    for (PxPushButton *button : m_buttons)
+        button->setEnabled(enabled);
+}
+
+void CtCommonOperationsWidget::setClock(const std::function<QDateTime()> &clock)
+{
+    m_clock = clock;
+}
+
+QString CtCommonOperationsWidget::timeSetCommand(const QDateTime &time)
+{
+    static const char *const WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    QString weekday = QLocale(QLocale::English).toString(time, QStringLiteral("ddd"));
+    for (int i = 0; i < 7; ++i) {
+        if (weekday.contains(QLatin1String(WeekdayNames[i]))) {
+            weekday = QString::number(i + 1);
+            break;
+        }
+    }
+    return QStringLiteral("AT+EXCCLK=\"%1\",%2\r\n")
+        .arg(time.toString(QStringLiteral("yyyy/MM/dd,hh:mm:ss")), weekday);
+}
+
+void CtCommonOperationsWidget::sendTimeSet() const
+{
+    const QString command = timeSetCommand(m_clock());
+    qDebug() << Q_FUNC_INFO << command;
+    CtSerialPortThread::getInstance()->sendAtCommandThenReadLines(command);
+}
+
+void CtCommonOperationsWidget::onReturnToFactory()
+{
+    // Runs on the user-interface thread: the window waits for the reset. The read-back
+    // is posted to the worker, which owns the serial device.
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    const QStringList lines =
+        worker->sendAtCommandThenReadLines(QString::fromLatin1(FactoryCommand));
+    if (worker->judgeAtCommandReturn(lines) == 1)
+        QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
+                                  Qt::QueuedConnection);
+}
+
+void CtCommonOperationsWidget::onAdjustTimeSet()
+{
+    const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
+    PxPushButton *timeSet = m_buttons[TimeSet];
+    if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
+        timeSet->setEnabled(false);
+        timeSet->hide();
+    } else if (type == CtParametersManager::DeviceRx300) {
+        timeSet->setEnabled(true);
+        timeSet->show();
+    }
+    placeButtons();
+}
+
+void CtCommonOperationsWidget::retranslateTexts()
+{
+    setGroupTitle(tr("Operation"));
+    for (int i = 0; i < OperationCount; ++i)
+        m_buttons[i]->setText(tr(Buttons[i].text));
+}
+
+void CtCommonOperationsWidget::adjustInterface()
+{
+    qDebug() << Q_FUNC_INFO << "adjustInterface";
+    connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
+            &CtCommonOperationsWidget::onAdjustTimeSet);
+}

@@ -1,0 +1,44 @@
+#ifndef CTIOWIDGET_H
+#define CTIOWIDGET_H
+
+#include "CtBaseGroupBoxWidget.h"
+#include "CtParameterRows.h"
+
+// One digital I/O channel. Its rows sit in four containers that show and hide them
+// together, so that only the rows that matter for the chosen work mode are shown and
+// the group's height follows them.
+class CtIOWidget : public CtBaseGroupBoxWidget
+{
+    Q_OBJECT
+public:
+    CtIOWidget(int width, int height, QWidget *parent, int channel);
+
+    // Sets the group's height for the given work-mode index.
+    void resizeWidget(int index);
+    void retranslateTexts() override;
+
+signals:
+    void sigChangeLayout();
+
+private slots:
+    void onWorkModeChanged(int index);
+    void onProtocolChanged(int index);
+    void onInterfaceChanged(int index);
+    void onReportMethodChanged(int index);
+
+private:
+    void createContainers();
+    void layOutRows();
+    void setRowActive(int row, bool active) const;
+    QString currentValue(int row) const;
+    void setHeight(int height);
+
+    int m_channel;
+    QWidget *m_commonSet = nullptr;
+    QWidget *m_outputSet = nullptr;
+    QWidget *m_statusSet = nullptr;
+    QWidget *m_inputSet = nullptr;
+    CtParameterRows m_rows;
+};
+
+#endif // CTIOWIDGET_H

@@ -1,0 +1,25 @@
+#ifndef CTSMSMANAGEMENTWIDGET_H
+#define CTSMSMANAGEMENTWIDGET_H
+
+#include "CtBaseGroupBoxWidget.h"
+#include "CtParameterRows.h"
+
+// Configuration of the unit by SMS: whether it is allowed and answered, and, while it
+// is allowed, the password an SMS must carry and the administrator's number.
+class CtSMSManagementWidget : public CtBaseGroupBoxWidget
+{
+    Q_OBJECT
+public:
+    CtSMSManagementWidget(int width, int height, QWidget *parent);
+
+    void retranslateTexts() override;
+
+private slots:
+    void onSmsConfigurationChanged(int index);
+
+private:
+    QWidget *m_detailPanel = nullptr;
+    CtParameterRows m_rows;
+};
+
+#endif // CTSMSMANAGEMENTWIDGET_H
