@@ -1,0 +1,34 @@
+#include "CtReplyFraming.h"
+
+#include <QTextCodec>
+
+namespace {
+const QString lineEnd = QStringLiteral("\r\n");
+}
+
+CtReplyFraming::CtReplyFraming() : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder()) {}
+
+QString CtReplyFraming::decode(const QByteArray &bytes)
+{
+    return decoder->toUnicode(bytes);
+}
+
+QStringList CtReplyFraming::takeCompleteLines(const QString &text)
+{
+    pending += text;
+    QStringList lines;
+    int start = 0;
+    for (int end = pending.indexOf(lineEnd); end >= 0; end = pending.indexOf(lineEnd, start)) {
+        lines << pending.mid(start, end + lineEnd.size() - start);
+        start = end + lineEnd.size();
+    }
+    pending.remove(0, start);
+    return lines;
+}
+
+QString CtReplyFraming::takeRest()
+{
+    QString rest;
+    rest.swap(pending);
+    return rest;
+}

@@ -1,0 +1,47 @@
+#include "CtReplyVerdict.h"
+
+#include <algorithm>
+
+int CtReplyVerdict::judgeLine(const QString &line)
+{
+    const QString word = line.trimmed();
+    if (word.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
+        return Success;
+    }
+    if (word.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0 ||
+        word.startsWith(QLatin1String("+CME ERROR"), Qt::CaseInsensitive) ||
+        word.startsWith(QLatin1String("+CMS ERROR"), Qt::CaseInsensitive)) {
+        return Error;
+    }
+    return NoVerdict;
+}
+
+int CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        const int verdict = judgeLine(line);
+        if (verdict != NoVerdict) {
+            return verdict;
+        }
+    }
+    return NoVerdict;
+}
+
+int CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
+{
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const int verdict = judgeLine(*line);
+        if (verdict != NoVerdict) {
+            return verdict;
+        }
+    }
+    return NoVerdict;
+}
+
+bool CtReplyVerdict::endsReply(const QStringList &completeLines, bool errorLinesEnd)
+{
+    return std::any_of(completeLines.cbegin(), completeLines.cend(), [=](const QString &line) {
+        const int verdict = judgeLine(line);
+        return verdict == Success || (verdict == Error && errorLinesEnd);
+    });
+}

@@ -1,0 +1,31 @@
+#ifndef CTREPLYVERDICT_H
+#define CTREPLYVERDICT_H
+
+#include <QString>
+#include <QStringList>
+
+// Decides whether a unit's reply succeeded. Only whole reply lines are verdicts, so a
+// value such as "TOKEN01" or "cmnet.ok" inside a listing never passes for one.
+class CtReplyVerdict
+{
+public:
+    enum Verdict
+    {
+        Error = -1,
+        NoVerdict = 0,
+        Success = 1
+    };
+
+    // A line, blanks around it ignored, that is "OK", "ERROR", or begins with
+    // "+CME ERROR" or "+CMS ERROR"; letter case does not matter.
+    static int judgeLine(const QString &line);
+    // The first verdict line decides.
+    static int judgeFirstToLast(const QStringList &lines);
+    // The last verdict line decides.
+    static int judgeLastToFirst(const QStringList &lines);
+    // Whether these complete lines end the collection of a reply; error lines do not
+    // when errorLinesEnd is false (the unit's log may hold them).
+    static bool endsReply(const QStringList &completeLines, bool errorLinesEnd);
+};
+
+#endif // CTREPLYVERDICT_H

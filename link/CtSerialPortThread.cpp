@@ -1,0 +1,227 @@
+#include "CtSerialPortThread.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+#include "CtReplyVerdict.h"
+#include "CtSerialPort.h"
+#include "CtTranscriptMask.h"
+#include "PxUtility.h"
+
+namespace {
+const QString lineEnd = QStringLiteral("\r\n");
+const QString okEnding = QStringLiteral("OK\r\n");
+const QString readListingCommand = QStringLiteral("AT+SHOW\r\n");
+const QString factoryCommand = QStringLiteral("AT+FACTORY\r\n");
+
+const int loginPollMs = 50;
+const int commandPollMs = 60;
+const int listingPollMs = 300;
+
+const QString bootBanner = QStringLiteral("Press 's' key continuously to enter configure program.");
+const QString settingEntered = QStringLiteral("enter setting!\r\n");
+const QString helpPrompt = QStringLiteral("Input \"AT+LIST<cr>\" For help.");
+} // namespace
+
+CtSerialPortThread *CtSerialPortThread::getInstance()
+{
+    static CtSerialPortThread *const instance = createInstance();
+    return instance;
+}
+
+CtSerialPortThread *CtSerialPortThread::createInstance()
+{
+    auto *worker = new CtSerialPortThread;
+    connect(worker, &CtSerialPortThread::sigStartTask, worker, &CtSerialPortThread::onStartTask);
+    worker->workerThread = new QThread;
+    worker->moveToThread(worker->workerThread);
+    worker->workerThread->start(QThread::InheritPriority);
+    // The serial device carries socket notifiers: it is born on the thread that uses it.
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->serialPort = new CtSerialPort(worker->cancel, worker); },
+        Qt::BlockingQueuedConnection);
+    connect(worker->serialPort, &CtSerialPort::sigWriteLog, worker,
+            &CtSerialPortThread::sigWriteLog);
+    connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker,
+            [worker] { emit worker->sigOpenSerialPortResult(true); });
+    return worker;
+}
+
+void CtSerialPortThread::addAtCommand(const QString &command)
+{
+    {
+        QMutexLocker locker(&linkMutex);
+        commandQueue << command;
+    }
+    emit sigStartTask();
+}
+
+bool CtSerialPortThread::getCancel() const
+{
+    return cancel;
+}
+
+void CtSerialPortThread::setCancel(bool cancel)
+{
+    this->cancel = cancel;
+}
+
+QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
+{
+    const int pollMs = command == readListingCommand ? listingPollMs : commandPollMs;
+    return exchange(command, okEnding, pollMs).split(lineEnd);
+}
+
+int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
+{
+    return CtReplyVerdict::judgeLastToFirst(lines);
+}
+
+void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
+{
+    bool result = false;
+    runOnWorkerThread([&] { result = serialPort->openSerialPort(params); });
+    qDebug() << Q_FUNC_INFO << params.portName << result;
+    emit sigOpenSerialPortResult(result);
+}
+
+void CtSerialPortThread::onLogin()
+{
+    const QString reply = exchange(QStringLiteral("+++"), okEnding, loginPollMs);
+    const int verdict = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    if (verdict != CtReplyVerdict::NoVerdict) {
+        emit sigLoginResult(verdict == CtReplyVerdict::Success);
+    }
+}
+
+void CtSerialPortThread::onReadParameters()
+{
+    const QString reply = exchange(readListingCommand, okEnding, listingPollMs);
+    emit sigGetParamters(reply);
+    emit sigReadResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                       CtReplyVerdict::Success);
+}
+
+void CtSerialPortThread::onExit()
+{
+    const QString reply = exchange(QStringLiteral("AT+QUIT\r\n"), okEnding, commandPollMs);
+    emit sigExitResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                       CtReplyVerdict::Success);
+}
+
+void CtSerialPortThread::onReadLog()
+{
+    emit sigReadOn();
+    QFile file(deviceLogFileName());
+    if (file.exists()) {
+        file.remove();
+    }
+    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
+    const QStringList lines =
+        exchange(QStringLiteral("AT+READFILELOG\r\n"), okEnding, commandPollMs).split(lineEnd);
+    // Error words inside the unit's log are part of the log: its last verdict line counts.
+    const bool success = opened && writeDeviceLog(file, lines) &&
+                         judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
+    emit sigWriteLog((success ? tr("Read Log Success") : tr("Read Log Error")) +
+                     QStringLiteral("\n"));
+    emit sigReadOff();
+}
+
+void CtSerialPortThread::onAutoEnterDebug()
+{
+    QString text;
+    runOnWorkerThread([&] {
+        QMutexLocker locker(&linkMutex);
+        text = serialPort->readReturn();
+    });
+    if (text.isEmpty()) {
+        return;
+    }
+    emit sigWriteLog(CtTranscriptMask::maskReceived(text));
+    if (text.contains(settingEntered, Qt::CaseInsensitive)) {
+        emit sigLoginResult(true);
+    }
+    if (text.contains(helpPrompt, Qt::CaseInsensitive)) {
+        onReadParameters();
+    }
+    if (text.contains(bootBanner, Qt::CaseInsensitive)) {
+        runOnWorkerThread([&] {
+            QMutexLocker locker(&linkMutex);
+            serialPort->sendAtCommand(QStringLiteral("sss"));
+        });
+    }
+}
+
+void CtSerialPortThread::onStartTask()
+{
+    stop = false;
+    forever
+    {
+        QString command;
+        {
+            QMutexLocker locker(&linkMutex);
+            if (stop) {
+                stop = false;
+                commandQueue.clear();
+            }
+            if (commandQueue.isEmpty()) {
+                emit sigCloseWaitWidget();
+                return;
+            }
+            command = commandQueue.takeFirst();
+        }
+        if (command.isEmpty()) {
+            continue;
+        }
+        const QString reply = exchange(command, lineEnd, commandPollMs);
+        // The restored factory values are read back before the reset is reported.
+        if (command == factoryCommand) {
+            onReadParameters();
+        }
+        if (judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success) {
+            emit sigWriteLog(tr("Success") + QStringLiteral("\n"));
+            emit sigWriteSuccess(command);
+        }
+    }
+}
+
+void CtSerialPortThread::onStopTask()
+{
+    cancel = true;
+    stop = true;
+}
+
+QString CtSerialPortThread::exchange(const QString &command, const QString &expectedEnding,
+                                     int pollIntervalMs)
+{
+    QString reply;
+    runOnWorkerThread([&] {
+        QMutexLocker locker(&linkMutex);
+        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs);
+    });
+    return reply;
+}
+
+QString CtSerialPortThread::deviceLogFileName()
+{
+    const QString directory =
+        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
+    // Without this the log could never be read on a fresh installation.
+    QDir().mkpath(directory);
+    return directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral(".log");
+}
+
+bool CtSerialPortThread::writeDeviceLog(QFile &file, const QStringList &lines)
+{
+    bool written = true;
+    for (const QString &line : lines) {
+        const QByteArray bytes = line.toUtf8() + "\r\n";
+        written = file.write(bytes) == bytes.size() && written;
+    }
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}

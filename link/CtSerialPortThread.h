@@ -1,0 +1,95 @@
+#ifndef CTSERIALPORTTHREAD_H
+#define CTSERIALPORTTHREAD_H
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+#include "SerialPortParameters.h"
+
+class CtSerialPort;
+class QFile;
+
+// The worker of the device link: lives on a thread of its own, owns the serial device
+// and the mutex that serialises all traffic on it, runs the queue of command lines and
+// answers the unit's boot text. Requests arrive by queued signals, through the queue,
+// by the direct stop request, or as the one synchronous exchange.
+class CtSerialPortThread : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the worker and starts its thread on the first call, which must come
+    // from the user-interface thread.
+    static CtSerialPortThread *getInstance();
+
+    // Queues one command line (ending in "\r\n") and starts the queue runner.
+    void addAtCommand(const QString &command);
+    bool getCancel() const;
+    void setCancel(bool cancel);
+    // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for
+    // the whole exchange; from another thread it waits until the worker is free.
+    QStringList sendAtCommandThenReadLines(const QString &command);
+    // The last verdict line of the reply decides: 1 success, -1 error, 0 neither.
+    static int judgeAtCommandReturn(const QStringList &lines);
+
+public slots:
+    void onOpenSerialPort(const SerialPortParameters &params);
+    void onLogin();
+    void onReadParameters();
+    void onExit();
+    void onReadLog();
+    void onAutoEnterDebug();
+    void onStartTask();
+    // A direct call from the user-interface thread: stops the running exchange and
+    // drops the queued commands.
+    void onStopTask();
+
+signals:
+    void sigStartTask();
+    void sigOpenSerialPortResult(bool result);
+    void sigLoginResult(bool result);
+    void sigGetParamters(const QString &datas);
+    void sigReadResult(bool result);
+    void sigExitResult(bool result);
+    void sigWriteSuccess(const QString &command);
+    void sigWriteLog(const QString &ret);
+    void sigCloseWaitWidget();
+    void sigReadOn();
+    void sigReadOff();
+
+private:
+    CtSerialPortThread() = default;
+    static CtSerialPortThread *createInstance();
+
+    // Runs work on the worker thread, directly when already there; the caller waits.
+    template <typename Work>
+    void runOnWorkerThread(Work work);
+    // One exchange on the link, under the link mutex, on the worker thread.
+    QString exchange(const QString &command, const QString &expectedEnding, int pollIntervalMs);
+    static QString deviceLogFileName();
+    static bool writeDeviceLog(QFile &file, const QStringList &lines);
+
+    std::atomic_bool cancel{false};
+    std::atomic_bool stop{false};
+    QMutex linkMutex;
+    QThread *workerThread = nullptr;
+    CtSerialPort *serialPort = nullptr;
+    QStringList commandQueue;
+};
+
+template <typename Work>
+void CtSerialPortThread::runOnWorkerThread(Work work)
+{
+    if (QThread::currentThread() == thread()) {
+        work();
+    } else {
+        QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+    }
+}
+
+#endif // CTSERIALPORTTHREAD_H

@@ -1,0 +1,57 @@
+#include "CtTranscriptMask.h"
+
+#include <QStringList>
+
+namespace {
+const QStringList &passwordPrefixes()
+{
+    static const QStringList prefixes{QStringLiteral("AT+PASSWORD="), QStringLiteral("AT+SMSCPW=")};
+    return prefixes;
+}
+
+const QStringList &passwordMarkers()
+{
+    static const QStringList markers =
+        passwordPrefixes() + QStringList{QStringLiteral("PPP Authentication Password:"),
+                                         QStringLiteral("DTU SMS configure password:")};
+    return markers;
+}
+
+bool isLineBreak(QChar character)
+{
+    return character == QLatin1Char('\r') || character == QLatin1Char('\n');
+}
+
+// Masks from position up to the next line break; returns where the masking stopped.
+int maskValue(QString &text, int position)
+{
+    for (; position < text.size() && !isLineBreak(text.at(position)); ++position) {
+        text[position] = QLatin1Char('*');
+    }
+    return position;
+}
+} // namespace
+
+QString CtTranscriptMask::maskCommand(const QString &command)
+{
+    QString masked = command;
+    for (const QString &prefix : passwordPrefixes()) {
+        if (masked.startsWith(prefix, Qt::CaseInsensitive)) {
+            maskValue(masked, prefix.size());
+            break;
+        }
+    }
+    return masked;
+}
+
+QString CtTranscriptMask::maskReceived(const QString &text)
+{
+    QString masked = text;
+    for (const QString &marker : passwordMarkers()) {
+        for (int found = masked.indexOf(marker, 0, Qt::CaseInsensitive); found >= 0;
+             found = masked.indexOf(marker, found, Qt::CaseInsensitive)) {
+            found = maskValue(masked, found + marker.size());
+        }
+    }
+    return masked;
+}
