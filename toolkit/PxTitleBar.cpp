@@ -66,10 +66,16 @@ PxPushButton *PxTitleBar::createButton(const QString &normal, const QString &hov
 {
     auto *button = new PxPushButton(this);
     button->resize(buttonWidth, buttonHeight);
-    button->setNormalImage(normal.isEmpty() ? QString() : imageDirectory + normal);
-    button->setHoverImage(hover.isEmpty() ? QString() : imageDirectory + hover);
-    button->setPressedImage(pressed.isEmpty() ? QString() : imageDirectory + pressed);
-    button->setDisabledImage(disabled.isEmpty() ? QString() : imageDirectory + disabled);
+    button->setNormalImage(imageDirectory + normal);
+    if (!hover.isEmpty()) {
+        button->setHoverImage(imageDirectory + hover);
+    }
+    if (!pressed.isEmpty()) {
+        button->setPressedImage(imageDirectory + pressed);
+    }
+    if (!disabled.isEmpty()) {
+        button->setDisabledImage(imageDirectory + disabled);
+    }
     return button;
 }
 

@@ -199,34 +199,48 @@ enum class Glyph
     Close
 };
 
-void drawGlyph(QPainter &painter, Glyph glyph, int alpha)
+// Drawn without smoothing, so every pixel of the thin glyph is the pure grey.
+void drawGlyph(QPainter &painter, Glyph glyph)
 {
-    QColor colour = glyphColour;
-    colour.setAlpha(alpha);
-    painter.setPen(QPen(colour, 1.2, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(glyphColour, 1));
     painter.setBrush(Qt::NoBrush);
-    const QPointF centre(18, 14);
     switch (glyph) {
     case Glyph::Minimise:
-        painter.drawLine(centre + QPointF(-5, 0.5), centre + QPointF(5, 0.5));
+        painter.drawLine(13, 14, 22, 14);
         break;
     case Glyph::Maximise:
-        painter.drawRect(QRectF(centre - QPointF(5, 5), QSizeF(10, 10)));
+        painter.drawRect(13, 9, 9, 9);
         break;
     case Glyph::Close:
-        painter.drawLine(centre + QPointF(-5, -5), centre + QPointF(5, 5));
-        painter.drawLine(centre + QPointF(-5, 5), centre + QPointF(5, -5));
+        painter.drawLine(13, 9, 22, 18);
+        painter.drawLine(13, 18, 22, 9);
         break;
+    }
+}
+
+// Scales the opacity of every pixel, keeping its colour.
+void fade(QImage &image, int alpha)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor colour = image.pixelColor(x, y);
+            colour.setAlpha(colour.alpha() * alpha / 255);
+            image.setPixelColor(x, y, colour);
+        }
     }
 }
 
 QImage titleButtonImage(Glyph glyph, const QColor &background, int glyphAlpha)
 {
-    QImage image = transparentImage(36, 28);
+    QImage image(36, 28, QImage::Format_ARGB32);
     image.fill(background);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawGlyph(painter, glyph, glyphAlpha);
+    {
+        QPainter painter(&image);
+        drawGlyph(painter, glyph);
+    }
+    if (glyphAlpha < 255) {
+        fade(image, glyphAlpha);
+    }
     return image;
 }
 
