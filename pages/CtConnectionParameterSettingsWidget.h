@@ -1,0 +1,38 @@
+#ifndef CTCONNECTIONPARAMETERSETTINGSWIDGET_H
+#define CTCONNECTIONPARAMETERSETTINGSWIDGET_H
+
+#include "CtBaseGroupBoxWidget.h"
+#include "CtRowTable.h"
+
+// How the unit reconnects to its servers; returning to the main server is offered only
+// while the unit uses a single server.
+class CtConnectionParameterSettingsWidget : public CtBaseGroupBoxWidget
+{
+    Q_OBJECT
+public:
+    enum Row
+    {
+        ReconnectionInterval,
+        Reconnections,
+        ReturnToMain,
+    };
+
+    CtConnectionParameterSettingsWidget(int width, int height, QWidget *parent);
+
+    void retranslateTexts() override;
+
+signals:
+    // The server count index; the group reacts to its own signal.
+    void sigChangeConnectionParameter(int index);
+
+private slots:
+    void onServerCountChanged(int count);
+
+private:
+    void applyTitle();
+
+    int m_serverCount = 1;
+    CtRowTable m_rows;
+};
+
+#endif // CTCONNECTIONPARAMETERSETTINGSWIDGET_H

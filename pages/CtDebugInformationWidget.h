@@ -1,0 +1,33 @@
+#ifndef CTDEBUGINFORMATIONWIDGET_H
+#define CTDEBUGINFORMATIONWIDGET_H
+
+#include "CtBaseGroupBoxWidget.h"
+#include "CtRowTable.h"
+
+// The "Debug Information" group: the debug level and, while debug output is on, the
+// interface it goes out on; the interfaces offered follow the device type.
+class CtDebugInformationWidget : public CtBaseGroupBoxWidget
+{
+    Q_OBJECT
+public:
+    enum Row
+    {
+        DebugLevel,
+        OutputInterface,
+    };
+
+    CtDebugInformationWidget(int width, int height, QWidget *parent);
+
+    void retranslateTexts() override;
+    void adjustInterface() override;
+
+private slots:
+    void onDebugLevelChanged(int index);
+    void onAdjustOutputPorts();
+
+private:
+    QWidget *m_debugPortPanel;
+    CtRowTable m_rows;
+};
+
+#endif // CTDEBUGINFORMATIONWIDGET_H

@@ -1,0 +1,59 @@
+#include "CtSerialInterfaceRows.h"
+
+#include "CtBaseGroupBoxWidget.h"
+
+#include <QGroupBox>
+#include <iterator>
+
+namespace {
+
+using Table = CtRowTable;
+
+const char *const screenTexts[CtSerialInterfaceRows::RowCount] = {
+    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Baud Rate:"),
+    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Check:"),
+    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Communication Binding:")};
+const Table::Kind kind = Table::ComboBox;
+const int rowX = 30;
+const int firstRowY = 20;
+const int rowPitch = 26 + 5;
+
+const Table::Item baudRates[] = {{"300", "300"},      {"600", "600"},     {"1200", "1200"},
+                                 {"2400", "2400"},    {"4800", "4800"},   {"9600", "9600"},
+                                 {"19200", "19200"},  {"38400", "38400"}, {"57600", "57600"},
+                                 {"115200", "115200"}};
+// Data bits, parity (none, even, odd) and stop bits, in the order the unit's own menu has.
+const Table::Item communicationModes[] = {
+    {"8N1", "8N1"}, {"8E1", "8E1"}, {"8O1", "8O1"}, {"7O1", "7O1"}, {"7E1", "7E1"}, {"7N1", "7N1"},
+    {"8N2", "8N2"}, {"8E2", "8E2"}, {"8O2", "8O2"}, {"7O2", "7O2"}, {"7E2", "7E2"}, {"7N2", "7N2"}};
+// A bit mask of central servers one to five; 255 binds all of them.
+const Table::Item bindings[] = {{QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Close"), "0"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 1"), "1"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 2"), "2"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 3"), "4"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 4"), "8"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 5"), "16"},
+                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "All Central"), "255"}};
+
+} // namespace
+
+void CtSerialInterfaceRows::create(CtBaseGroupBoxWidget *group,
+                                   const Parameter (&parameters)[RowCount])
+{
+    for (int row = 0; row < RowCount; ++row) {
+        m_specs[row] = {kind, parameters[row].command,   parameters[row].label, screenTexts[row], 0,
+                        rowX, firstRowY + row * rowPitch};
+    }
+    m_rows.create(group, std::begin(m_specs), std::end(m_specs), {group->groupBox()});
+    Table::refill(m_rows.combo(BaudRate), std::begin(baudRates), std::end(baudRates), nullptr);
+    Table::refill(m_rows.combo(CommunicationMode), std::begin(communicationModes),
+                  std::end(communicationModes), nullptr);
+}
+
+void CtSerialInterfaceRows::retranslate(CtBaseGroupBoxWidget *group, const QString &title,
+                                        CtRowTable::Translate translate) const
+{
+    Table::refill(m_rows.combo(Binding), std::begin(bindings), std::end(bindings), translate);
+    group->setGroupTitle(title);
+    m_rows.setLabelTexts(translate);
+}
