@@ -1,0 +1,125 @@
+#include "CtConfigurationWidget.h"
+
+#include "CtCentralServicesWidget.h"
+#include "CtDeviceManagementWidget.h"
+#include "CtGlobalParametersWidget.h"
+#include "CtIOApplicationWidget.h"
+#include "CtOperationWidget.h"
+#include "CtParametersManager.h"
+#include "CtSerialPortWidget.h"
+#include "CtWirelessDialingWidget.h"
+#include "CtWorkModeWidget.h"
+
+#include <QDebug>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace {
+const int IOTabIndex = 3;
+const int IOPageHeight = 850;
+const int TabCountWithIO = 8;
+
+const char TabStyleSheet[] =
+    "QTabWidget::pane{border-width: 5px;border-color:white;border-style:outset;"
+    "border-radius: 5px;background-color: rgb(255, 255, 255);}"
+    "QTabBar::tab{background:rgb(225, 238, 247);min-width:30px;min-height:26px;}"
+    "QTabBar::tab:selected{background:rgb(255, 255, 255);}";
+} // namespace
+
+CtConfigurationWidget::CtConfigurationWidget(int width, int height, QWidget *parent)
+    : PxBaseWidget(width, height, parent)
+{
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->resize(width, height);
+    createPages(width, height);
+    m_tabWidget->setStyleSheet(QLatin1String(TabStyleSheet));
+
+    connect(m_workModePage, &CtWorkModeWidget::sigCloseServer, m_centralServicesPage,
+            &CtCentralServicesWidget::onCloseServer);
+    connect(m_ioApplicationPage, &CtIOApplicationWidget::sigChangeLayout, this,
+            &CtConfigurationWidget::autoAdjustLayout);
+    connect(this, &CtConfigurationWidget::sigSetStatus, m_operationPage,
+            &CtOperationWidget::onSetStatus);
+    connect(m_tabWidget, &QTabWidget::currentChanged, this,
+            &CtConfigurationWidget::onCurrentTabChanged);
+    connect(this, &CtConfigurationWidget::sigHideDial, m_wirelessDialingPage,
+            &CtWirelessDialingWidget::onHideDial);
+    adjustInterface();
+}
+
+void CtConfigurationWidget::createPages(int width, int height)
+{
+    m_workModePage = new CtWorkModeWidget(width, height, this);
+    m_centralServicesPage = new CtCentralServicesWidget(width, height, this);
+    m_serialPortPage = new CtSerialPortWidget(width, height, this);
+    m_ioApplicationPage = new CtIOApplicationWidget(width - 25, height, this);
+    m_wirelessDialingPage = new CtWirelessDialingWidget(width, height, this);
+    m_globalParametersPage = new CtGlobalParametersWidget(width, height, this);
+    m_deviceManagementPage = new CtDeviceManagementWidget(width, height, this);
+    m_operationPage = new CtOperationWidget(width, height, this);
+
+    // The I/O page is taller than the tab area and scrolls vertically inside its tab.
+    m_ioScrollArea = new QScrollArea(this);
+    m_ioScrollArea->setWidget(m_ioApplicationPage);
+    m_ioScrollArea->setBackgroundRole(QPalette::Light);
+    m_ioApplicationPage->resize(width - 25, IOPageHeight);
+}
+
+void CtConfigurationWidget::retranslateTexts()
+{
+    const QVector<QPair<QWidget *, QString>> tabs = {
+        {m_workModePage, tr("Work mode")},
+        {m_centralServicesPage, tr("Central Services")},
+        {m_serialPortPage, tr("Serial Port")},
+        {m_ioScrollArea, tr("I/0 Application")},
+        {m_wirelessDialingPage, tr("Wireless Dialing")},
+        {m_globalParametersPage, tr("Global Parameters")},
+        {m_deviceManagementPage, tr("Device Management")},
+        {m_operationPage, tr("Operation")},
+    };
+    for (const auto &tab : tabs) {
+        if (tab.first == m_ioScrollArea && m_tabCount != TabCountWithIO)
+            continue;
+        const int present = m_tabWidget->indexOf(tab.first);
+        if (present >= 0)
+            m_tabWidget->removeTab(present);
+        m_tabWidget->addTab(tab.first, tab.second);
+    }
+}
+
+void CtConfigurationWidget::adjustInterface()
+{
+    qDebug() << Q_FUNC_INFO << "adjustInterface";
+    connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
+            &CtConfigurationWidget::onAdjustIOTab);
+}
+
+void CtConfigurationWidget::autoAdjustLayout()
+{
+    qDebug() << Q_FUNC_INFO << "change";
+}
+
+void CtConfigurationWidget::onAdjustIOTab()
+{
+    qDebug() << Q_FUNC_INFO << m_tabCount;
+    const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
+    if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
+        m_ioScrollArea->setEnabled(false);
+        if (m_tabCount == TabCountWithIO) {
+            m_tabCount = TabCountWithIO - 1;
+            m_tabWidget->removeTab(IOTabIndex);
+        }
+    } else if (type == CtParametersManager::DeviceRx300) {
+        m_ioScrollArea->setEnabled(true);
+        if (m_tabCount == TabCountWithIO - 1) {
+            m_tabCount = TabCountWithIO;
+            m_tabWidget->insertTab(IOTabIndex, m_ioScrollArea, tr("I/0 Application"));
+        }
+    }
+}
+
+void CtConfigurationWidget::onCurrentTabChanged(int index)
+{
+    if (index != m_tabWidget->indexOf(m_wirelessDialingPage))
+        m_wirelessDialingPage->onHideDial();
+}
