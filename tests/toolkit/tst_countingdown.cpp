@@ -46,6 +46,7 @@ private slots:
     void stopCountingReportsNothing_data();
     void stopCountingReportsNothing();
     void placesSpinnerTextAndButton();
+    void spinnerTurnsOnceEvery36Ticks();
 
 private:
     QWidget *parent = nullptr;
@@ -152,6 +153,32 @@ void tst_countingdown::placesSpinnerTextAndButton()
     QVERIFY(darkened.lightness() < parent->palette().window().color().lightness());
     QCOMPARE(QColor(image.pixel(448 + 48, 213 + 15)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(448 + 48, 213 + 48)), darkened);
+}
+
+void tst_countingdown::spinnerTurnsOnceEvery36Ticks()
+{
+    QTimer *rotation = nullptr;
+    for (QTimer *timer : overlay->findChildren<QTimer *>()) {
+        if (timer->interval() == 80) {
+            rotation = timer;
+        }
+    }
+    QVERIFY(rotation);
+    const auto tick = [rotation](int times) {
+        for (int i = 0; i < times; ++i) {
+            QMetaObject::invokeMethod(rotation, "timeout");
+        }
+    };
+    const QImage upright = overlay->grab().toImage();
+    tick(9);
+    const QImage quarterTurn = overlay->grab().toImage();
+    QVERIFY(quarterTurn != upright);
+    tick(26);
+    QVERIFY(overlay->grab().toImage() != upright);
+    tick(1);
+    QCOMPARE(overlay->grab().toImage(), upright);
+    tick(9);
+    QCOMPARE(overlay->grab().toImage(), quarterTurn);
 }
 
 QTEST_MAIN(tst_countingdown)
