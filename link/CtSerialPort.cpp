@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QThread>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 #include "CtReplyFraming.h"
 #include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
@@ -25,6 +29,18 @@ QSerialPort::Parity toSerialParity(int parity)
     default:
         return QSerialPort::NoParity;
     }
+}
+
+// A polling read does not notice a terminal whose far end has closed; ask the system.
+bool hasHungUp(qintptr handle)
+{
+#ifdef Q_OS_UNIX
+    pollfd descriptor{static_cast<int>(handle), POLLIN, 0};
+    return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    Q_UNUSED(handle)
+    return false;
+#endif
 }
 
 QSerialPort::StopBits toSerialStopBits(int stopBits)
@@ -164,8 +180,12 @@ QByteArray CtSerialPort::takeArrivedBytes()
         return QByteArray();
     }
     // Nothing arrived is reported as a time-out of the zero wait: no failure.
-    if (!serialPort->waitForReadyRead(0) && serialPort->error() == QSerialPort::TimeoutError) {
-        serialPort->clearError();
+    if (!serialPort->waitForReadyRead(0)) {
+        if (serialPort->error() == QSerialPort::TimeoutError) {
+            serialPort->clearError();
+        } else if (hasHungUp(serialPort->handle())) {
+            onSerialPortError(QSerialPort::ResourceError);
+        }
     }
     return serialPort->isOpen() ? serialPort->readAll() : QByteArray();
 }
