@@ -9,10 +9,10 @@ namespace {
 
 using Table = CtRowTable;
 
+// The on-screen labels and the binding texts are source texts that each group translates
+// in its own context.
 const char *const screenTexts[CtSerialInterfaceRows::RowCount] = {
-    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Baud Rate:"),
-    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Check:"),
-    QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Communication Binding:")};
+    "Baud Rate:", "Check:", "Communication Binding:"};
 const Table::Kind kind = Table::ComboBox;
 const int rowX = 30;
 const int firstRowY = 20;
@@ -22,18 +22,14 @@ const Table::Item baudRates[] = {{"300", "300"},      {"600", "600"},     {"1200
                                  {"2400", "2400"},    {"4800", "4800"},   {"9600", "9600"},
                                  {"19200", "19200"},  {"38400", "38400"}, {"57600", "57600"},
                                  {"115200", "115200"}};
-// Data bits, parity (none, even, odd) and stop bits, in the order the unit's own menu has.
+// Data bits, parity (N none, E even, O odd) and stop bits.
 const Table::Item communicationModes[] = {
     {"8N1", "8N1"}, {"8E1", "8E1"}, {"8O1", "8O1"}, {"7O1", "7O1"}, {"7E1", "7E1"}, {"7N1", "7N1"},
     {"8N2", "8N2"}, {"8E2", "8E2"}, {"8O2", "8O2"}, {"7O2", "7O2"}, {"7E2", "7E2"}, {"7N2", "7N2"}};
 // A bit mask of central servers one to five; 255 binds all of them.
-const Table::Item bindings[] = {{QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Close"), "0"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 1"), "1"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 2"), "2"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 3"), "4"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 4"), "8"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "Central 5"), "16"},
-                                {QT_TRANSLATE_NOOP("CtSerialInterfaceRows", "All Central"), "255"}};
+const Table::Item bindings[] = {{"Close", "0"},        {"Central 1", "1"}, {"Central 2", "2"},
+                                {"Central 3", "4"},    {"Central 4", "8"}, {"Central 5", "16"},
+                                {"All Central", "255"}};
 
 } // namespace
 
