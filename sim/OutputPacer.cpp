@@ -56,8 +56,8 @@ void OutputPacer::onPump()
         }
         const qint64 written = terminal->write(pending.left(int(size)));
         if (written < 0) {
+            // The device is closed: the output has nowhere to go.
             pending.clear();
-            emit sigDeviceLost();
             return;
         }
         pending.remove(0, int(written));
@@ -71,5 +71,4 @@ void OutputPacer::onPump()
             return;
         }
     }
-    emit sigDrained();
 }

@@ -18,12 +18,6 @@ public:
                 QObject *parent = nullptr);
 
     void send(const QByteArray &bytes);
-    bool isIdle() const { return pending.isEmpty(); }
-
-signals:
-    // Everything queued so far has been written.
-    void sigDrained();
-    void sigDeviceLost();
 
 private slots:
     void onPump();

@@ -34,11 +34,19 @@ bool PseudoTerminal::open()
         return false;
     }
     slave = QString::fromLocal8Bit(ptsname(master));
-    termios settings;
-    if (tcgetattr(master, &settings) == 0) {
-        cfmakeraw(&settings);
-        tcsetattr(master, TCSANOW, &settings);
+    // A pseudo-terminal whose slave was never opened does not report the hang-up; opening and
+    // closing it once puts it into the state of a line that nobody listens to.
+    const int slaveDescriptor = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    if (slaveDescriptor < 0) {
+        error = QString::fromLocal8Bit(strerror(errno));
+        return false;
     }
+    termios settings;
+    if (tcgetattr(slaveDescriptor, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(slaveDescriptor, TCSANOW, &settings);
+    }
+    ::close(slaveDescriptor);
     notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &PseudoTerminal::onReadable);
     if (!isPeerConnected())

@@ -83,7 +83,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"chunk", "Send replies in pieces of N bytes ...", "N"},
         {"chunk-delay", "... with this pause between the pieces.", "ms"},
         {"corrupt-value", "Insert invalid UTF-8 and NUL bytes into this listing value.", "label"},
-        {"vanish-after", "Close the device and exit once N commands are answered.", "N"},
+        {"vanish-after", "Answer N commands, then close the device and exit at the next one.", "N"},
         {"unsolicited", "Send this line after every OK.", "line"},
         {"pad-listing", "Add N lines of unknown labels to the listing.", "N"},
     });

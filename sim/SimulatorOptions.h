@@ -35,7 +35,8 @@ public:
     int chunkSize = 0;
     int chunkDelayMs = 0;
     QList<QByteArray> corruptLabels;
-    int vanishAfter = 0;
+    // Commands answered before the unit vanishes; negative: never.
+    int vanishAfter = -1;
     QByteArray unsolicitedLine;
     int padLines = 0;
 };

@@ -34,7 +34,6 @@ UnitSimulator::UnitSimulator(const SimulatorOptions &options, QObject *parent)
     connect(&terminal, &PseudoTerminal::sigPeerConnected, this, &UnitSimulator::onPeerConnected);
     connect(&bannerTimer, &QTimer::timeout, this, &UnitSimulator::onBanner);
     connect(&bootTimer, &QTimer::timeout, this, &UnitSimulator::onBootOver);
-    connect(&pacer, &OutputPacer::sigDrained, this, &UnitSimulator::onDrained);
 }
 
 UnitSimulator::~UnitSimulator() = default;
@@ -94,20 +93,21 @@ void UnitSimulator::handle(const QByteArray &piece)
 
 void UnitSimulator::answer(const QByteArray &piece)
 {
-    const CommandInterpreter::Reply reply = interpreter.reply(commandOf(piece));
-    if (!reply.silent) {
-        if (options.echo)
-            pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
-        pacer.send(reply.bytes);
+    // The unit vanishes in the middle of an exchange: the command after the last one it
+    // answers gets no reply, only the hang-up.
+    if (options.vanishAfter >= 0 && commandsAnswered >= options.vanishAfter) {
+        vanish();
+        return;
     }
+    ++commandsAnswered;
+    const CommandInterpreter::Reply reply = interpreter.reply(commandOf(piece));
+    if (reply.silent)
+        return;
+    if (options.echo)
+        pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
+    pacer.send(reply.bytes);
     if (reply.restart && options.boot)
         startBoot();
-    ++commandsAnswered;
-    if (options.vanishAfter > 0 && commandsAnswered >= options.vanishAfter) {
-        vanishing = true;
-        if (pacer.isIdle())
-            vanish();
-    }
 }
 
 void UnitSimulator::record(const QByteArray &piece)
@@ -152,14 +152,9 @@ void UnitSimulator::enterConfiguration()
     pacer.send(configurationPrompt);
 }
 
-void UnitSimulator::onDrained()
-{
-    if (vanishing)
-        vanish();
-}
-
 void UnitSimulator::vanish()
 {
+    vanishing = true;
     terminal.close();
     QCoreApplication::exit(0);
 }

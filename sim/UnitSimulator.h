@@ -32,7 +32,6 @@ private slots:
     void onPeerConnected();
     void onBanner();
     void onBootOver();
-    void onDrained();
     void onStandardInput();
 
 private:
