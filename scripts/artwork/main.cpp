@@ -50,7 +50,7 @@ const QColor frameBorder(150, 178, 206);
 int shadowAlpha(double distance)
 {
     const double fade = qBound(0.0, 1.0 - distance / frameMargin, 1.0);
-    return qRound(70.0 * fade * fade * fade);
+    return qRound(110.0 * fade * fade);
 }
 
 // A 3 x 3 grid of margin-sized tiles: the window's edge runs around the centre
