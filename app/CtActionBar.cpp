@@ -1,0 +1,96 @@
+#include "CtActionBar.h"
+
+#include <QTimer>
+#include <QVariant>
+
+#include "ConnectionStatus.h"
+#include "CtSerialPortThread.h"
+#include "PxPushButton.h"
+
+namespace {
+const char *const ActionTypeProperty = "ActionType";
+const int AutoLoginIntervalMs = 1000;
+const int ButtonGap = 5;
+const char *const ButtonStyles[] = {"blue", "orange", "blue", "orange", "blue", "orange", "green"};
+
+// Buttons enabled per connection status, in the order Login, Exit, Write, Read, Import,
+// Backup, Translate. Translate is open whenever no work runs, so that either language can be
+// reached; status 0 also stands for running work.
+const bool EnabledButtons[][7] = {
+    {false, false, false, false, false, false, false}, // PortClosed
+    {true, false, false, false, false, false, true},   // PortOpened
+    {false, true, false, true, false, false, true},    // LoggedIn
+    {false, true, true, true, true, true, true},       // ParametersRead
+    {true, false, false, false, false, false, true},   // ConfigurationExited
+};
+} // namespace
+
+CtActionBar::CtActionBar(int width, int height, QWidget *parent)
+    : CtBaseWidget(width, height, parent)
+{
+    autoLoginTimer = new QTimer(this);
+    autoLoginTimer->setInterval(AutoLoginIntervalMs);
+    autoLoginTimer->setSingleShot(false);
+    connect(autoLoginTimer, &QTimer::timeout, CtSerialPortThread::getInstance(),
+            &CtSerialPortThread::onAutoEnterDebug);
+    autoLoginTimer->stop();
+    int x = 0;
+    for (int type = Login; type <= Translate; ++type) {
+        PxPushButton *button = createActionButton(type);
+        button->move(x, 0);
+        button->setButtonStyle(ButtonStyles[type]);
+        x += button->width() + ButtonGap;
+        buttons << button;
+    }
+}
+
+PxPushButton *CtActionBar::createActionButton(int type)
+{
+    PxPushButton *button = createPushButton();
+    connect(button, &PxPushButton::sigClicked, this, &CtActionBar::onButtonClicked);
+    button->setProperty(ActionTypeProperty, type);
+    return button;
+}
+
+void CtActionBar::onButtonClicked()
+{
+    if (sender() == nullptr) {
+        return;
+    }
+    emit sigButtonClicked(sender()->property(ActionTypeProperty).toInt());
+}
+
+void CtActionBar::setStatus(int status)
+{
+    this->status = status;
+    if (status < PortClosed || status > ConfigurationExited) {
+        return;
+    }
+    for (int type = Login; type <= Translate; ++type) {
+        buttons.at(type)->setEnabled(EnabledButtons[status][type]);
+    }
+}
+
+void CtActionBar::onStartTimer()
+{
+    autoLoginTimer->start();
+}
+
+void CtActionBar::onStopTimer()
+{
+    autoLoginTimer->stop();
+}
+
+void CtActionBar::retranslateTexts()
+{
+    buttons.at(Login)->setText(tr("Login"));
+    buttons.at(Exit)->setText(tr("Exit"));
+    buttons.at(Write)->setText(tr("Write"));
+    buttons.at(Read)->setText(tr("Read"));
+    buttons.at(Import)->setText(tr("Import"));
+    buttons.at(Backup)->setText(tr("Backup"));
+    buttons.at(Translate)->setText(tr("Translate"));
+    for (PxPushButton *button : qAsConst(buttons)) {
+        button->update();
+    }
+}

@@ -1,0 +1,59 @@
+#ifndef CTSERIALPORTCONFIGURATIONWIDGET_H
+#define CTSERIALPORTCONFIGURATIONWIDGET_H
+
+#include <QString>
+#include <QStringList>
+
+#include "CtBaseTitleWidget.h"
+#include "SerialPortParameters.h"
+
+class PxLabelAndComboBox;
+class PxPushButton;
+class QTimer;
+
+// The pane in which the user picks the serial port, baud rate and character format and
+// opens or closes the port through the link worker. The port choice is editable: a device
+// name that the system does not list (a pseudo-terminal, a device path) can be typed in and
+// stays the chosen port across list refreshes.
+class CtSerialPortConfigurationWidget : public CtBaseTitleWidget
+{
+    Q_OBJECT
+public:
+    CtSerialPortConfigurationWidget(int width, int height, QWidget *parent = nullptr);
+    void retranslateTexts() override;
+
+signals:
+    void sigOpenSerialPort(SerialPortParameters params);
+    void sigStopTest();
+    void sigLoginEnable(bool result);
+    void sigClose();
+    void sigTimeStart();
+    void sigTimeStop();
+
+public slots:
+    void onOpenButtonClicked();
+    void onOpenSerialPortResult(bool result);
+    void onRefreshTimer();
+    void onReOn();
+
+private:
+    void createControls();
+    void placeControls();
+    void preselectStoredChoices();
+    void showChosenPort();
+    void showOpen(bool open);
+    SerialPortParameters buildParameters() const;
+    void storeChoices() const;
+
+    bool portOpen = false;
+    PxLabelAndComboBox *portChoice = nullptr;
+    PxLabelAndComboBox *baudRateChoice = nullptr;
+    PxLabelAndComboBox *checkChoice = nullptr;
+    PxPushButton *openButton = nullptr;
+    bool shownOpen = false;
+    QString chosenPortName;
+    QStringList knownPortNames;
+    QTimer *refreshTimer = nullptr;
+};
+
+#endif // CTSERIALPORTCONFIGURATIONWIDGET_H

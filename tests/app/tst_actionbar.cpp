@@ -1,0 +1,118 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "CtActionBar.h"
+#include "PxMultiLanguage.h"
+#include "PxPushButton.h"
+
+// The action bar: which buttons each connection status enables, what a press reports, and
+// the Translate button naming the language it switches to.
+class ActionBarTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void buttonsFollowTheStatus_data();
+    void buttonsFollowTheStatus();
+    void onlyEnabledButtonsReportTheirAction();
+    void translateNamesTheOtherLanguage_data();
+    void translateNamesTheOtherLanguage();
+
+private:
+    QString enabledButtons() const;
+    QList<PxPushButton *> buttons() const;
+
+    CtActionBar *bar = nullptr;
+};
+
+void ActionBarTest::initTestCase()
+{
+    bar = new CtActionBar(593, 50);
+    bar->setStatus(0);
+    bar->show();
+    QCOMPARE(buttons().size(), 7);
+}
+
+void ActionBarTest::cleanupTestCase()
+{
+    delete bar;
+}
+
+QList<PxPushButton *> ActionBarTest::buttons() const
+{
+    QList<PxPushButton *> ordered = bar->findChildren<PxPushButton *>();
+    std::sort(ordered.begin(), ordered.end(), [](PxPushButton *a, PxPushButton *b) {
+        return a->property("ActionType").toInt() < b->property("ActionType").toInt();
+    });
+    return ordered;
+}
+
+// One character per button, Login to Translate: 1 enabled, 0 disabled.
+QString ActionBarTest::enabledButtons() const
+{
+    QString mask;
+    for (PxPushButton *button : buttons()) {
+        mask += button->isEnabled() ? '1' : '0';
+    }
+    return mask;
+}
+
+void ActionBarTest::buttonsFollowTheStatus_data()
+{
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("enabled");
+
+    QTest::newRow("port closed") << 3 << 0 << "0000000";
+    QTest::newRow("port opened") << 0 << 1 << "1000001";
+    QTest::newRow("logged in") << 0 << 2 << "0101001";
+    QTest::newRow("parameters read") << 0 << 3 << "0111111";
+    QTest::newRow("configuration exited") << 3 << 4 << "1000001";
+    QTest::newRow("unknown status keeps the buttons") << 3 << 7 << "0111111";
+    QTest::newRow("negative status keeps the buttons") << 2 << -1 << "0101001";
+}
+
+void ActionBarTest::buttonsFollowTheStatus()
+{
+    QFETCH(int, previous);
+    QFETCH(int, status);
+    QFETCH(QString, enabled);
+    bar->setStatus(previous);
+    bar->setStatus(status);
+    QCOMPARE(enabledButtons(), enabled);
+    QCOMPARE(bar->getStatus(), status);
+}
+
+void ActionBarTest::onlyEnabledButtonsReportTheirAction()
+{
+    bar->setStatus(2);
+    QSignalSpy pressed(bar, &CtActionBar::sigButtonClicked);
+    for (PxPushButton *button : buttons()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QList<int> reported;
+    for (const QList<QVariant> &arguments : qAsConst(pressed)) {
+        reported << arguments.first().toInt();
+    }
+    QCOMPARE(reported, QList<int>({Exit, Read, Translate}));
+}
+
+void ActionBarTest::translateNamesTheOtherLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Chinese") << int(PxMultiLanguage::Chinese) << "English";
+    QTest::newRow("English") << int(PxMultiLanguage::English) << QString::fromUtf8("中文");
+}
+
+void ActionBarTest::translateNamesTheOtherLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    QTRY_COMPARE(buttons().at(Translate)->text(), text);
+}
+
+QTEST_MAIN(ActionBarTest)
+#include "tst_actionbar.moc"

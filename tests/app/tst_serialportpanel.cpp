@@ -1,0 +1,175 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "CtParametersManager.h"
+#include "CtSerialPortConfigurationWidget.h"
+#include "PxLabelAndComboBox.h"
+#include "PxPaths.h"
+#include "PxPushButton.h"
+#include "PxUtility.h"
+#include "SimulatorProcess.h"
+
+// The serial port panel against the real link worker: typed and stored port names, the
+// record handed to the worker, the stored choices and the signals of opening, closing and a
+// failed open.
+class SerialPortPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void storedPortNameStaysInTheField();
+    void openAndCloseTypedPort_data();
+    void openAndCloseTypedPort();
+    void failedOpenLeavesThePanelClosed();
+
+private:
+    QComboBox *choice(const char *name) const;
+    PxPushButton *openButton() const;
+    void typePortName(const QString &name);
+    QString settingsDirectory() const;
+
+    CtSerialPortConfigurationWidget *panel = nullptr;
+    QStringList events;
+};
+
+namespace {
+const QString StoredPortName = "/dev/rx3xx-stored-port";
+}
+
+QString SerialPortPanelTest::settingsDirectory() const
+{
+    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings";
+}
+
+void SerialPortPanelTest::initTestCase()
+{
+    qRegisterMetaType<SerialPortParameters>();
+    QDir(settingsDirectory()).removeRecursively();
+    CtParametersManager::getInstance()->setPortName(StoredPortName);
+    panel = new CtSerialPortConfigurationWidget(400, 120);
+    panel->show();
+    connect(panel, &CtSerialPortConfigurationWidget::sigStopTest, this,
+            [this] { events << "stop"; });
+    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStart, this,
+            [this] { events << "timeStart"; });
+    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStop, this,
+            [this] { events << "timeStop"; });
+    connect(panel, &CtSerialPortConfigurationWidget::sigClose, this, [this] { events << "close"; });
+    connect(panel, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
+            [this](bool result) { events << (result ? "opened" : "failed"); });
+}
+
+void SerialPortPanelTest::cleanupTestCase()
+{
+    delete panel;
+    QDir(settingsDirectory()).removeRecursively();
+}
+
+QComboBox *SerialPortPanelTest::choice(const char *name) const
+{
+    return panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
+}
+
+PxPushButton *SerialPortPanelTest::openButton() const
+{
+    return panel->findChild<PxPushButton *>("openButton");
+}
+
+void SerialPortPanelTest::typePortName(const QString &name)
+{
+    QLineEdit *edit = choice("portChoice")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
+
+void SerialPortPanelTest::storedPortNameStaysInTheField()
+{
+    QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
+    panel->onRefreshTimer();
+    QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
+}
+
+void SerialPortPanelTest::openAndCloseTypedPort_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("baudRate");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<QString>("storedParity");
+
+    QTest::newRow("7E2 at 9600") << "7E2"
+                                 << "9600" << 7 << 2 << 2 << "Even";
+    QTest::newRow("8N1 at 115200") << "8N1"
+                                   << "115200" << 8 << 0 << 0 << "None";
+    QTest::newRow("7O1 at 300") << "7O1"
+                                << "300" << 7 << 1 << 0 << "Odd";
+}
+
+void SerialPortPanelTest::openAndCloseTypedPort()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, baudRate);
+    QFETCH(int, dataBits);
+    QFETCH(int, parity);
+    QFETCH(int, stopBits);
+    QFETCH(QString, storedParity);
+
+    SimulatorProcess unit;
+    QVERIFY(unit.start());
+    typePortName(unit.portName());
+    choice("baudRateChoice")->setCurrentText(baudRate);
+    choice("checkChoice")->setCurrentText(check);
+
+    QSignalSpy requests(panel, &CtSerialPortConfigurationWidget::sigOpenSerialPort);
+    events.clear();
+    QTest::mouseClick(openButton(), Qt::LeftButton);
+    QVERIFY(!openButton()->isEnabled());
+    QTRY_COMPARE(events, QStringList({"stop", "opened", "timeStart"}));
+    QVERIFY(openButton()->isEnabled());
+    QCOMPARE(openButton()->text(), QString("Close"));
+    QVERIFY(!choice("portChoice")->isEnabled());
+
+    QCOMPARE(requests.size(), 1);
+    const auto sent = requests.first().first().value<SerialPortParameters>();
+    QCOMPARE(sent.portName, unit.portName());
+    QCOMPARE(sent.baudRate, baudRate.toInt());
+    QCOMPARE(sent.dataBits, dataBits);
+    QCOMPARE(sent.parity, parity);
+    QCOMPARE(sent.stopBits, stopBits);
+    QCOMPARE(sent.flowControl, 0);
+
+    QSettings stored(settingsDirectory() + "/settings.ini", QSettings::IniFormat);
+    stored.beginGroup("SerialPort");
+    QCOMPARE(stored.value("Name").toString(), unit.portName());
+    QCOMPARE(stored.value("BaudRate").toString(), baudRate);
+    QCOMPARE(stored.value("Parity").toString(), storedParity);
+    QCOMPARE(stored.value("DataBits").toString(), QString::number(dataBits));
+    QCOMPARE(stored.value("StopBits").toString(), stopBits == 0 ? QString("1") : QString("2"));
+
+    events.clear();
+    QTest::mouseClick(openButton(), Qt::LeftButton);
+    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "close"}));
+    QCOMPARE(openButton()->text(), QString("Open"));
+    QVERIFY(choice("portChoice")->isEnabled());
+    QCOMPARE(choice("portChoice")->currentText(), unit.portName());
+}
+
+void SerialPortPanelTest::failedOpenLeavesThePanelClosed()
+{
+    typePortName("/dev/rx3xx-no-such-port");
+    events.clear();
+    QTest::mouseClick(openButton(), Qt::LeftButton);
+    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "failed"}));
+    QVERIFY(openButton()->isEnabled());
+    QCOMPARE(openButton()->text(), QString("Open"));
+    QVERIFY(choice("checkChoice")->isEnabled());
+}
+
+QTEST_MAIN(SerialPortPanelTest)
+#include "tst_serialportpanel.moc"

@@ -1,0 +1,170 @@
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// The tool's texts against its two translation files: every text in the sources has its
+// Chinese entry (checked by scanning the sources with Qt's own lupdate into a temporary
+// copy), and the built-in files show the display texts they are meant to show.
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everySourceTextHasChineseEntry();
+    void displayedTexts_data();
+    void displayedTexts();
+
+private:
+    QStringList unfinishedEntries(const QString &tsPath) const;
+};
+
+namespace {
+// Texts that show their source text in Chinese too.
+const QSet<QString> WithoutChineseEntry = {"MainWidget|RX-3XX ConfigureTool-",
+                                           "MainWidget|Timeout, reset"};
+} // namespace
+
+QStringList TranslationsTest::unfinishedEntries(const QString &tsPath) const
+{
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {"cannot read " + tsPath};
+    }
+    QStringList unfinished;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value("type").toString();
+            const bool empty = xml.readElementText().isEmpty();
+            const QString key = context + "|" + source;
+            if ((type == "unfinished" || empty) && type != "vanished" && type != "obsolete" &&
+                !WithoutChineseEntry.contains(key)) {
+                unfinished << key;
+            }
+        }
+    }
+    if (xml.hasError()) {
+        unfinished << "malformed " + tsPath + ": " + xml.errorString();
+    }
+    return unfinished;
+}
+
+void TranslationsTest::everySourceTextHasChineseEntry()
+{
+    const QString sourceDir = CONFIGTOOL_SOURCE_DIR;
+    QTemporaryDir workDir;
+    QVERIFY(workDir.isValid());
+    const QString scanned = workDir.filePath("Chinese.ts");
+    QVERIFY(QFile::copy(sourceDir + "/resources/translations/Chinese.ts", scanned));
+    QFile::setPermissions(scanned, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QProcess lupdate;
+    QStringList arguments = {"-silent", "-locations", "none", "-no-obsolete"};
+    for (const char *folder : {"app", "link", "model", "pages", "toolkit"}) {
+        arguments << sourceDir + "/" + folder;
+    }
+    arguments << "-ts" << scanned;
+    lupdate.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lupdate", arguments);
+    QVERIFY2(lupdate.waitForFinished(60000), "lupdate did not finish");
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAllStandardError().constData());
+
+    const QStringList unfinished = unfinishedEntries(scanned);
+    QVERIFY2(unfinished.isEmpty(),
+             qPrintable("texts without Chinese entry:\n" + unfinished.join("\n")));
+}
+
+void TranslationsTest::displayedTexts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("displayed");
+
+    const QString chinese = ":/Language/Chinese.qm";
+    QTest::newRow("zh Translate") << chinese << "CtActionBar"
+                                  << "Translate"
+                                  << "English";
+    QTest::newRow("zh title") << chinese << "MainWidget"
+                              << "RX-3XX ConfigureTool-"
+                              << "RX-3XX ConfigureTool-";
+    QTest::newRow("zh reset") << chinese << "MainWidget"
+                              << "Timeout, reset"
+                              << "Timeout, reset";
+
+    const QString english = ":/Language/English.qm";
+    const char *const englishTexts[][3] = {
+        {"CtActionBar", "Translate", "中文"},
+        {"CtCentralServerWidget", "First Server:", "1th Server:"},
+        {"CtCentralServerWidget", "Second Server:", "2th Server:"},
+        {"CtCentralServerWidget", "Third Server:", "3th Server:"},
+        {"CtCentralServerWidget", "Fourth Server:", "4th Server:"},
+        {"CtCentralServerWidget", "Fifth Server:", "5th Server:"},
+        {"CtCentralServerWidget", "Servers Of Number:", "Servers Of Number:"},
+        {"CtCommonOperationsWidget", "Detection Signal", "Signal"},
+        {"CtCommonOperationsWidget", "Reading Detection", "SMS Check"},
+        {"CtCommonOperationsWidget", "Return To Factory", "Factory"},
+        {"CtConnectionParameterSettingsWidget", "Connection Parameter Settings Widget",
+         "Connection Parameter Settings"},
+        {"CtConnectionParameterSettingsWidget", "Many Connection Parameter Settings Widget",
+         "Many Connection Parameter Settings"},
+        {"CtConnectionParameterSettingsWidget", "Number Of Reconnections:", "Connect Retr:"},
+        {"CtConnectionParameterSettingsWidget", "Reconnection Interval:", "Reconnect Int.(s):"},
+        {"CtConnectionProtocolWidget", "Heartbeat Response:", "Heartbeat Reply:"},
+        {"CtConnectionProtocolWidget", "Registration And Heartbeat:", "RegisterHeartbeat:"},
+        {"CtConnectionProtocolWidget", "Registration Package:", "Register Package:"},
+        {"CtConnectionProtocolWidget", "Registration Response:", "Register Reply:"},
+        {"CtDNSServerSettings", "Primary DNS Server:", "Main DNS:"},
+        {"CtDNSServerSettings", "Standby DNS Server:", "Backup DNS:"},
+        {"CtDataFrameSettingWidget", "Data Frame Interval:", "Bytes Interval(MS):"},
+        {"CtDebugInformationWidget", "Information Output Interface:", "Information Port:"},
+        {"CtDebugInformationWidget", "Port1 output", "COM1"},
+        {"CtDebugInformationWidget", "Port2 output", "COM2"},
+        {"CtDebugInformationWidget", "debug output", "Debug"},
+        {"CtDialWidget", "Authentication Method:", "Authentication Mode:"},
+        {"CtDialWidget", "Dial", "Re-dial"},
+        {"CtDialWidget", "Query Registered Network:", "QueryNetMode:"},
+        {"CtGlobalOtherWidget", "Central Heartbeat Interval:", "Heartbeat Int.(s):"},
+        {"CtGlobalOtherWidget", "SMS Center Number:", "SMS Center:"},
+        {"CtMODBUSWidget", "MODBUS Device number:", "MODBUS Device："},
+        {"CtRS485Widget", "Communication Binding:", "Mapping Center:"},
+        {"CtRedialSetting", "Dial", "Re-dial"},
+        {"CtSMSManagementWidget", "Administrator Number:", "Manage Phone floor:"},
+        {"CtSerialPortOneWidget", "Communication Binding:", "Mapping Center:"},
+        {"CtSerialPortTwoWidget", "Communication Binding:", "Mapping Center:"},
+        {"MainWidget", "Close Widget success", "Exit Configure Success"},
+    };
+    for (const auto &text : englishTexts) {
+        QTest::addRow("en %s %s", text[0], text[1])
+            << english << text[0] << text[1] << QString::fromUtf8(text[2]);
+    }
+}
+
+void TranslationsTest::displayedTexts()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, displayed);
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    const QString translated =
+        translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+    QCOMPARE(translated.isEmpty() ? source : translated, displayed);
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
