@@ -1,0 +1,287 @@
+#include "CtConnectionProtocolWidget.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtDebugInformationWidget.h"
+#include "CtParametersManager.h"
+#include "CtWorkModeWidget.h"
+#include "CtWorkOtherWidget.h"
+#include "PxLabelAndComboBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+// The work mode page: which rows the protocol, device mode and registration choices show,
+// the height of the connection agreement group with the groups stacked below it, the
+// server-mode signal, the output-port list by device type and the lists after a language
+// change.
+class WorkModePageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void serverModeShowsMonitorPort();
+    void groupHeight_data();
+    void groupHeight();
+    void debugLevelShowsOutputPort_data();
+    void debugLevelShowsOutputPort();
+    void outputPortsByDeviceType_data();
+    void outputPortsByDeviceType();
+    void languageChangeResetsLists();
+
+private:
+    void retranslate();
+
+    std::unique_ptr<CtWorkModeWidget> page;
+    CtConnectionProtocolWidget *connection = nullptr;
+    CtDebugInformationWidget *debug = nullptr;
+    CtWorkOtherWidget *other = nullptr;
+    bool settingsExisted = false;
+};
+
+namespace {
+
+CtControlInformation *parameter(const char *label)
+{
+    return CtControlsManager::getInstance()->findControlByLabel(label);
+}
+
+PxLabelAndComboBox *combo(const char *label)
+{
+    return qobject_cast<PxLabelAndComboBox *>(parameter(label)->getControl());
+}
+
+QWidget *row(const char *label)
+{
+    return parameter(label)->getControl();
+}
+
+const char *const protocol = "Protocol model:";
+const char *const deviceMode = "Device model:";
+const char *const registration = "Registration and heart function:";
+const char *const outputPort = "Debugging information out port:";
+
+QStringList itemTexts(const PxLabelAndComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->comboBox()->count(); ++i) {
+        texts << box->comboBox()->itemText(i);
+    }
+    return texts;
+}
+
+} // namespace
+
+void WorkModePageTest::initTestCase()
+{
+    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
+    page.reset(new CtWorkModeWidget(593, 548, nullptr));
+    connection = page->findChild<CtConnectionProtocolWidget *>();
+    debug = page->findChild<CtDebugInformationWidget *>();
+    other = page->findChild<CtWorkOtherWidget *>();
+    QVERIFY(connection && debug && other);
+}
+
+void WorkModePageTest::cleanupTestCase()
+{
+    page.reset();
+    if (!settingsExisted) {
+        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+    }
+}
+
+void WorkModePageTest::init()
+{
+    retranslate();
+}
+
+void WorkModePageTest::retranslate()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &languageChange);
+}
+
+void WorkModePageTest::serverModeShowsMonitorPort()
+{
+    QSignalSpy closeServer(page.get(), &CtWorkModeWidget::sigCloseServer);
+
+    combo(protocol)->setCurrentData("CUST");
+    combo(deviceMode)->setCurrentData("SVR");
+    QVERIFY(row("Listen on port:")->isVisibleTo(page.get()));
+    QCOMPARE(row("Listen on port:")->pos(), QPoint(30, 82));
+    QVERIFY(!row(registration)->isVisibleTo(page.get()));
+    QVERIFY(!row("Custom Register Info:")->isVisibleTo(page.get()));
+    QVERIFY(!row("Modem's ID number:")->isVisibleTo(page.get()));
+    QCOMPARE(connection->height(), 113);
+    QVERIFY(!closeServer.isEmpty());
+    QCOMPARE(closeServer.last().at(0).toBool(), true);
+
+    combo(deviceMode)->setCurrentData("CLI");
+    QCOMPARE(closeServer.last().at(0).toBool(), false);
+    QVERIFY(!row("Listen on port:")->isVisibleTo(page.get()));
+    QVERIFY(row(registration)->isVisibleTo(page.get()));
+
+    // Back to PROT the unit is no server, whatever the device mode still says.
+    combo(deviceMode)->setCurrentData("SVR");
+    QCOMPARE(closeServer.last().at(0).toBool(), true);
+    combo(protocol)->setCurrentData("PROT");
+    QCOMPARE(closeServer.last().at(0).toBool(), false);
+    QVERIFY(row("Modem's ID number:")->isVisibleTo(page.get()));
+    QVERIFY(row("Deliver Recved Tcp Data Directly:")->isVisibleTo(page.get()));
+    QVERIFY(!row("Transfer protocol:")->isVisibleTo(page.get()));
+}
+
+void WorkModePageTest::groupHeight_data()
+{
+    QTest::addColumn<QString>("protocolValue");
+    QTest::addColumn<QString>("deviceModeValue");
+    QTest::addColumn<QString>("registrationValue");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("CUST CLI Open") << "CUST"
+                                   << "CLI"
+                                   << "1" << 206;
+    QTest::newRow("CUST CLI Close") << "CUST"
+                                    << "CLI"
+                                    << "0" << 113;
+    QTest::newRow("CUST SVR Open") << "CUST"
+                                   << "SVR"
+                                   << "1" << 113;
+    QTest::newRow("PROT CLI Open") << "PROT"
+                                   << "CLI"
+                                   << "1" << 113;
+}
+
+void WorkModePageTest::groupHeight()
+{
+    QFETCH(QString, protocolValue);
+    QFETCH(QString, deviceModeValue);
+    QFETCH(QString, registrationValue);
+    QFETCH(int, height);
+
+    // The rows come from a listing in the unit's order: protocol, device mode, registration.
+    parameter(protocol)->setOldValue(protocolValue);
+    parameter(deviceMode)->setOldValue(deviceModeValue);
+    parameter(registration)->setOldValue(registrationValue);
+
+    QCOMPARE(connection->height(), height);
+    QCOMPARE(connection->pos(), QPoint(10, 0));
+    QCOMPARE(debug->pos(), QPoint(10, height));
+    QCOMPARE(other->pos(), QPoint(10, height + debug->height()));
+    const bool heartbeatSeen = row("Custom Keep Online Info:")->isVisibleTo(page.get()) &&
+                               row("Custom Keep Online Info:")->geometry().bottom() < height;
+    QCOMPARE(heartbeatSeen, height == 206);
+
+    // Closing the registration again moves the lower groups back up.
+    combo(registration)->setCurrentData("0");
+    QCOMPARE(connection->height(), 113);
+    QCOMPARE(debug->pos(), QPoint(10, 113));
+}
+
+void WorkModePageTest::debugLevelShowsOutputPort_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("Level 1") << "1" << true;
+    QTest::newRow("Level 2") << "2" << true;
+    QTest::newRow("Close") << "0" << false;
+}
+
+void WorkModePageTest::debugLevelShowsOutputPort()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, shown);
+
+    QVERIFY(!row(outputPort)->isVisibleTo(page.get()));
+    combo("Debug Level :")->setCurrentData(level);
+    QCOMPARE(row(outputPort)->isVisibleTo(page.get()), shown);
+    QCOMPARE(row(outputPort)->mapTo(debug, QPoint(0, 0)), QPoint(275, 20));
+}
+
+void WorkModePageTest::outputPortsByDeviceType_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QStringList>("deviceTypes");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("index");
+
+    const QStringList all = {"debug output", "Port1 output", "Port2 output", "RS485"};
+    QTest::newRow("RX-330-V keeps RS485") << 3 << QStringList{"RX-330-V"} << all << 3;
+    QTest::newRow("RS485 then RX-300-V: nothing selected")
+        << 3 << QStringList{"RX-330-V", "RX-300-V"} << QStringList{"debug output", "Port1 output"}
+        << -1;
+    QTest::newRow("RX-300 keeps Port1")
+        << 1 << QStringList{"RX-300"}
+        << QStringList{"debug output", "Port1 output", "Port2 output/RS485"} << 1;
+    QTest::newRow("RX-300 then RX-330-V") << 2 << QStringList{"RX-300", "RX-330-V"} << all << 2;
+    QTest::newRow("unknown type leaves the list") << 2 << QStringList{"RX-999"} << all << 2;
+}
+
+void WorkModePageTest::outputPortsByDeviceType()
+{
+    QFETCH(int, selected);
+    QFETCH(QStringList, deviceTypes);
+    QFETCH(QStringList, items);
+    QFETCH(int, index);
+
+    CtParametersManager *identity = CtParametersManager::getInstance();
+    identity->setDeviceType(QString());
+    retranslate();
+    combo(outputPort)->setCurrentIndex(selected);
+    for (const QString &type : deviceTypes) {
+        identity->setDeviceType(type);
+    }
+    QCOMPARE(itemTexts(combo(outputPort)), items);
+    QCOMPARE(combo(outputPort)->currentIndex(), index);
+}
+
+void WorkModePageTest::languageChangeResetsLists()
+{
+    const struct
+    {
+        const char *label;
+        const char *chosen;
+        const char *afterChange;
+    } lists[] = {
+        {protocol, "CUST", "PROT"},
+        {deviceMode, "SVR", "CLI"},
+        {registration, "1", "0"},
+        {"Deliver Recved Tcp Data Directly:", "1", "0"},
+        {"Debug Level :", "2", "0"},
+        {outputPort, "4", "1"},
+        {"Clear Serial Buf:", "1", "0"},
+        {"Transfer protocol:", "UDP", "UDP"},
+        {"Register And Keep Online Info Is Hex:", "1", "1"},
+    };
+    for (const auto &list : lists) {
+        parameter(list.label)->setOldValue(list.chosen);
+    }
+    QSignalSpy closeServer(page.get(), &CtWorkModeWidget::sigCloseServer);
+
+    retranslate();
+
+    QStringList expectedWrites;
+    for (const auto &list : lists) {
+        QCOMPARE(parameter(list.label)->getCurrentValue(), QString(list.afterChange));
+        QCOMPARE(parameter(list.label)->getOldValue(), QString(list.chosen));
+        if (QString(list.chosen) != list.afterChange) {
+            expectedWrites << parameter(list.label)->getAtCommand("\r\n");
+        }
+    }
+    QCOMPARE(combo(outputPort)->comboBox()->count(), 4);
+    QCOMPARE(connection->height(), 113);
+    QCOMPARE(debug->pos(), QPoint(10, 113));
+    QVERIFY(!closeServer.isEmpty());
+    QCOMPARE(closeServer.last().at(0).toBool(), false);
+    for (const QString &line : expectedWrites) {
+        QVERIFY2(CtControlsManager::getInstance()->getChangedAtCommands().contains(line),
+                 qPrintable(line));
+    }
+}
+
+QTEST_MAIN(WorkModePageTest)
+#include "tst_workmodepage.moc"
