@@ -1,0 +1,267 @@
+#include "CtCentralServerWidget.h"
+#include "CtCentralServicesWidget.h"
+#include "CtConnectionParameterSettingsWidget.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "PxLabel.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+// The central services page: the server rows and heights by server count, the refused count
+// of 0, the connection parameters that follow the count, the server group hidden while the
+// unit is a server itself, and the labels after a language change.
+class CentralServicesPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsWithCountRowOnly();
+    void serverCount_data();
+    void serverCount();
+    void zeroServersIsRefused();
+    void noCountValueKeepsSingleServerLayout();
+    void closeServer();
+    void languageChangeLabelsMainServer();
+
+private:
+    void retranslate();
+
+    std::unique_ptr<CtCentralServicesWidget> page;
+    CtCentralServerWidget *servers = nullptr;
+    CtConnectionParameterSettingsWidget *parameters = nullptr;
+    bool settingsExisted = false;
+};
+
+namespace {
+
+const char *const count = "Total Servers:";
+const char *const returnToMain = "Should Return To Main Server:";
+const char *const addressLabels[] = {"Server's Ip:",  "Secondary Server's Ip:", "Server1's Ip:",
+                                     "Server2's Ip:", "Server3's Ip:",          "Server4's Ip:"};
+
+CtControlInformation *parameter(const char *label)
+{
+    return CtControlsManager::getInstance()->findControlByLabel(label);
+}
+
+PxLabelAndComboBox *countRow()
+{
+    return qobject_cast<PxLabelAndComboBox *>(parameter(count)->getControl());
+}
+
+QString shownLabel(const char *listingLabel)
+{
+    return qobject_cast<PxLabelAndLineEdit *>(parameter(listingLabel)->getControl())
+        ->label()
+        ->text();
+}
+
+// A row is seen when it is shown and lies inside the group's height.
+bool isSeen(const QWidget *row, const QWidget *group)
+{
+    const QPoint top = row->mapTo(group, QPoint(0, 0));
+    return row->isVisibleTo(group) && top.y() + row->height() <= group->height();
+}
+
+QStringList seenAddresses(const QWidget *group)
+{
+    QStringList seen;
+    for (const char *label : addressLabels) {
+        if (isSeen(parameter(label)->getControl(), group)) {
+            seen << label;
+        }
+    }
+    return seen;
+}
+
+// Answers the message boxes that a count change opens with Ok, keeping what they said.
+class MessageBoxAnswer : public QObject
+{
+public:
+    MessageBoxAnswer()
+    {
+        connect(&timer, &QTimer::timeout, this, &MessageBoxAnswer::answer);
+        timer.start(10);
+    }
+
+    QStringList messages;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            messages << box->windowTitle() + "|" + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    QTimer timer;
+};
+
+} // namespace
+
+void CentralServicesPageTest::initTestCase()
+{
+    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
+    page.reset(new CtCentralServicesWidget(593, 548, nullptr));
+    servers = page->findChild<CtCentralServerWidget *>();
+    parameters = page->findChild<CtConnectionParameterSettingsWidget *>();
+    QVERIFY(servers && parameters);
+}
+
+void CentralServicesPageTest::cleanupTestCase()
+{
+    page.reset();
+    if (!settingsExisted) {
+        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+    }
+}
+
+void CentralServicesPageTest::retranslate()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &languageChange);
+}
+
+void CentralServicesPageTest::startsWithCountRowOnly()
+{
+    MessageBoxAnswer answer;
+    retranslate();
+
+    QCOMPARE(countRow()->currentText(), QString("0"));
+    QVERIFY(answer.messages.isEmpty());
+    QCOMPARE(servers->geometry(), QRect(10, 0, 568, 50));
+    QCOMPARE(seenAddresses(servers), QStringList());
+    QCOMPARE(parameters->geometry(), QRect(10, 50, 568, 130));
+    QCOMPARE(parameters->groupBox()->title(), QString("Connection Parameter Settings Widget"));
+    QVERIFY(isSeen(parameter(returnToMain)->getControl(), parameters));
+}
+
+void CentralServicesPageTest::serverCount_data()
+{
+    QTest::addColumn<QString>("servers");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("firstLabel");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<int>("parametersHeight");
+    QTest::addColumn<QString>("parametersTitle");
+
+    const QString single = "Connection Parameter Settings Widget";
+    const QString many = "Many Connection Parameter Settings Widget";
+    QTest::newRow("1") << "1" << 113
+                       << "Main Server:" << QStringList{"Server's Ip:", "Secondary Server's Ip:"}
+                       << 113 << single;
+    QTest::newRow("3") << "3" << 144 << "First Server:"
+                       << QStringList{"Server's Ip:", "Server1's Ip:", "Server2's Ip:"} << 82
+                       << many;
+    QTest::newRow("5") << "5" << 206 << "First Server:"
+                       << QStringList{"Server's Ip:", "Server1's Ip:", "Server2's Ip:",
+                                      "Server3's Ip:", "Server4's Ip:"}
+                       << 82 << many;
+    QTest::newRow("2") << "2" << 113
+                       << "First Server:" << QStringList{"Server's Ip:", "Server1's Ip:"} << 82
+                       << many;
+    QTest::newRow("2 back to 1") << "1" << 113 << "Main Server:"
+                                 << QStringList{"Server's Ip:", "Secondary Server's Ip:"} << 113
+                                 << single;
+}
+
+void CentralServicesPageTest::serverCount()
+{
+    QFETCH(QString, servers);
+    QFETCH(int, height);
+    QFETCH(QString, firstLabel);
+    QFETCH(QStringList, seen);
+    QFETCH(int, parametersHeight);
+    QFETCH(QString, parametersTitle);
+
+    countRow()->setCurrentData(servers);
+
+    QCOMPARE(this->servers->height(), height);
+    QCOMPARE(shownLabel("Server's Ip:"), firstLabel);
+    QCOMPARE(seenAddresses(this->servers), seen);
+    QCOMPARE(parameters->height(), parametersHeight);
+    QCOMPARE(parameters->pos(), QPoint(10, height));
+    QCOMPARE(parameters->groupBox()->title(), parametersTitle);
+    QCOMPARE(isSeen(parameter(returnToMain)->getControl(), parameters), parametersHeight == 113);
+    QVERIFY(isSeen(parameter("Link Fail Retry Times:")->getControl(), parameters));
+}
+
+void CentralServicesPageTest::zeroServersIsRefused()
+{
+    parameter(count)->setOldValue("2");
+    MessageBoxAnswer answer;
+
+    countRow()->setCurrentData("0");
+
+    QCOMPARE(answer.messages, QStringList{"Tips|The number of servers cannot be set to 0"});
+    QCOMPARE(countRow()->currentText(), QString("1"));
+    QCOMPARE(servers->height(), 113);
+    QCOMPARE(seenAddresses(servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
+    QCOMPARE(parameters->height(), 113);
+    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().contains("AT+SVRCNT=1\r\n"));
+}
+
+// A listing with no count value selects no item; the group keeps the single-server rows
+// and its own count row in sight.
+void CentralServicesPageTest::noCountValueKeepsSingleServerLayout()
+{
+    parameter(count)->setOldValue("4");
+    MessageBoxAnswer answer;
+
+    parameter(count)->setOldValue(QString());
+
+    QCOMPARE(countRow()->currentIndex(), -1);
+    QVERIFY(answer.messages.isEmpty());
+    QCOMPARE(servers->height(), 113);
+    QVERIFY(isSeen(countRow(), servers));
+    QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
+    QCOMPARE(seenAddresses(servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
+    QCOMPARE(parameters->height(), 113);
+}
+
+void CentralServicesPageTest::closeServer()
+{
+    countRow()->setCurrentData("3");
+
+    page->onCloseServer(true);
+    QVERIFY(!servers->isVisibleTo(page.get()));
+    QCOMPARE(parameters->pos(), QPoint(10, 0));
+
+    // A count change while hidden puts the parameters back below the hidden group's place.
+    countRow()->setCurrentData("4");
+    QCOMPARE(parameters->pos(), QPoint(10, 175));
+
+    page->onCloseServer(false);
+    QVERIFY(servers->isVisibleTo(page.get()));
+    QCOMPARE(parameters->pos(), QPoint(10, 175));
+}
+
+void CentralServicesPageTest::languageChangeLabelsMainServer()
+{
+    countRow()->setCurrentData("2");
+    parameter(returnToMain)->setOldValue("1");
+    QCOMPARE(shownLabel("Server's Ip:"), QString("First Server:"));
+
+    retranslate();
+
+    QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
+    QCOMPARE(countRow()->currentText(), QString("2"));
+    QCOMPARE(servers->height(), 113);
+    QCOMPARE(parameters->groupBox()->title(), QString("Many Connection Parameter Settings Widget"));
+    QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("0"));
+    QCOMPARE(parameter(returnToMain)->getOldValue(), QString("1"));
+}
+
+QTEST_MAIN(CentralServicesPageTest)
+#include "tst_centralservicespage.moc"
