@@ -7,6 +7,7 @@
 #include "PxLineEdit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -56,6 +57,8 @@ void TestDeviceManagementPage::initTestCase()
 void TestDeviceManagementPage::cleanupTestCase()
 {
     delete m_page;
+    // The port settings create their (empty) directory on first use.
+    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestDeviceManagementPage::rowsStandInPlace()

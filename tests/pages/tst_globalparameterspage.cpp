@@ -6,6 +6,7 @@
 #include "CtMODBUSWidget.h"
 #include "CtParametersManager.h"
 
+#include <QDir>
 #include <QtTest>
 
 class TestGlobalParametersPage : public QObject
@@ -31,6 +32,8 @@ void TestGlobalParametersPage::initTestCase()
 void TestGlobalParametersPage::cleanupTestCase()
 {
     delete m_page;
+    // The port settings create their (empty) directory on first use.
+    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestGlobalParametersPage::rowsStandSideBySide()

@@ -78,6 +78,8 @@ void TestOperationPage::cleanupTestCase()
     delete m_page;
     if (!m_logDirectoryExisted)
         QDir(QCoreApplication::applicationDirPath() + "/log").removeRecursively();
+    // The port settings create their (empty) directory on first use.
+    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestOperationPage::buttonSendsItsCommand_data()

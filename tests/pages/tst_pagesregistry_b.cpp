@@ -8,6 +8,7 @@
 #include "PxLabelAndLineEdit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QSet>
 #include <QtTest>
 
@@ -65,6 +66,8 @@ void TestPagesRegistryB::initTestCase()
 void TestPagesRegistryB::cleanupTestCase()
 {
     qDeleteAll(m_pages);
+    // The port settings create their (empty) directory on first use.
+    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestPagesRegistryB::rowWritesItsLine_data()
