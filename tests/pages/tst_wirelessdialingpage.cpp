@@ -1,0 +1,159 @@
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtDNSServerSettings.h"
+#include "CtDialWidget.h"
+#include "CtRedialSetting.h"
+#include "CtSerialPortThread.h"
+#include "CtWirelessDialingWidget.h"
+#include "PxLabel.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
+#include "SerialPortParameters.h"
+#include "SimulatorProcess.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QtTest>
+#include <memory>
+
+// The wireless dialing page: the registered-network query against a simulated unit, the
+// query field emptied when the dial details hide, and the texts and lists that a language
+// change leaves alone.
+class WirelessDialingPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void textsAndListsSurviveLanguageChange();
+    void networkQuery_data();
+    void networkQuery();
+    void hideDialEmptiesQuery();
+
+private:
+    PxLabelAndLineEdit *queryField() const;
+    bool setPortOpen(const QString &portName);
+
+    std::unique_ptr<CtWirelessDialingWidget> page;
+    bool settingsExisted = false;
+};
+
+namespace {
+
+CtControlInformation *parameter(const char *label)
+{
+    return CtControlsManager::getInstance()->findControlByLabel(label);
+}
+
+PxLabelAndComboBox *combo(const char *label)
+{
+    return qobject_cast<PxLabelAndComboBox *>(parameter(label)->getControl());
+}
+
+PxLabelAndLineEdit *edit(const char *label)
+{
+    return qobject_cast<PxLabelAndLineEdit *>(parameter(label)->getControl());
+}
+
+} // namespace
+
+void WirelessDialingPageTest::initTestCase()
+{
+    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
+    page.reset(new CtWirelessDialingWidget(593, 548, nullptr));
+    QVERIFY(queryField());
+}
+
+void WirelessDialingPageTest::cleanupTestCase()
+{
+    page.reset();
+    if (!settingsExisted) {
+        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+    }
+}
+
+PxLabelAndLineEdit *WirelessDialingPageTest::queryField() const
+{
+    const auto fields = page->findChild<CtDialWidget *>()->findChildren<PxLabelAndLineEdit *>();
+    for (PxLabelAndLineEdit *field : fields) {
+        if (field->label()->text() == QLatin1String("Query Registered Network:")) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+// Opening through the worker toggles the port: the same request closes an open port.
+bool WirelessDialingPageTest::setPortOpen(const QString &portName)
+{
+    SerialPortParameters parameters;
+    parameters.portName = portName;
+    parameters.baudRate = 115200;
+    QSignalSpy result(CtSerialPortThread::getInstance(),
+                      &CtSerialPortThread::sigOpenSerialPortResult);
+    CtSerialPortThread::getInstance()->onOpenSerialPort(parameters);
+    return result.count() == 1 && result.first().at(0).toBool();
+}
+
+void WirelessDialingPageTest::textsAndListsSurviveLanguageChange()
+{
+    QCOMPARE(page->findChild<CtDialWidget *>()->groupBox()->title(), QString("Dial"));
+    QCOMPARE(page->findChild<CtRedialSetting *>()->groupBox()->title(), QString("Dial"));
+    QCOMPARE(page->findChild<CtDNSServerSettings *>()->groupBox()->title(), QString("DNS Server"));
+    QCOMPARE(edit("Dns Server's Ip:")->label()->text(), QString("Primary DNS Server:"));
+    QCOMPARE(edit("PPP Authentication Password:")->lineEdit()->echoMode(), QLineEdit::Password);
+
+    combo("net mode:")->setCurrentText("WCDMA");
+    combo("The PPP authentication:")->setCurrentText("CHAP");
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &languageChange);
+
+    QCOMPARE(parameter("net mode:")->getCurrentValue(), QString("2"));
+    QCOMPARE(parameter("The PPP authentication:")->getCurrentValue(), QString("CHAP"));
+    QCOMPARE(edit("Access Point Name:")->label()->text(), QString("APN Access Point:"));
+}
+
+void WirelessDialingPageTest::networkQuery_data()
+{
+    QTest::addColumn<QStringList>("simulatorOptions");
+    QTest::addColumn<QString>("shown");
+
+    // The blank after the tag belongs to the answer and is kept.
+    QTest::newRow("answered") << QStringList() << " LTE";
+    QTest::newRow("refused") << QStringList{"--refuse", "AT+FINDNETMODE"} << "typed";
+}
+
+void WirelessDialingPageTest::networkQuery()
+{
+    QFETCH(QStringList, simulatorOptions);
+    QFETCH(QString, shown);
+
+    SimulatorProcess unit;
+    QVERIFY(unit.start(simulatorOptions));
+    QVERIFY(setPortOpen(unit.portName()));
+    queryField()->setText("typed");
+
+    // Every press asks again; the exchange runs inside the press.
+    QTest::mouseClick(queryField()->lineEdit(), Qt::LeftButton);
+    QCOMPARE(queryField()->text(), shown);
+    QTest::mouseClick(queryField()->lineEdit(), Qt::LeftButton);
+    QCOMPARE(queryField()->text(), shown);
+    QTRY_COMPARE(unit.recordedLines(), (QStringList{"AT+FINDNETMODE\r\n", "AT+FINDNETMODE\r\n"}));
+
+    QVERIFY(setPortOpen(unit.portName()));
+}
+
+void WirelessDialingPageTest::hideDialEmptiesQuery()
+{
+    queryField()->setText(" LTE");
+    edit("Access Point Name:")->setText("cmiot");
+
+    page->onHideDial();
+
+    QCOMPARE(queryField()->text(), QString());
+    QCOMPARE(edit("Access Point Name:")->text(), QString("cmiot"));
+}
+
+QTEST_MAIN(WirelessDialingPageTest)
+#include "tst_wirelessdialingpage.moc"
