@@ -1,0 +1,153 @@
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtParametersManager.h"
+#include "CtRS485Widget.h"
+#include "CtSerialPortOneWidget.h"
+#include "CtSerialPortTwoWidget.h"
+#include "CtSerialPortWidget.h"
+#include "PxLabelAndComboBox.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QtTest>
+#include <memory>
+
+// The serial port page: which interface groups the device type offers, with the second
+// group's title, and the binding lists that a language change resets while the baud rates
+// and communication modes stay.
+class SerialPortPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsWithAllGroups();
+    void groupsByDeviceType_data();
+    void groupsByDeviceType();
+    void languageChangeResetsBindings();
+
+private:
+    void retranslate();
+
+    std::unique_ptr<CtSerialPortWidget> page;
+    CtSerialPortOneWidget *one = nullptr;
+    CtSerialPortTwoWidget *two = nullptr;
+    CtRS485Widget *rs485 = nullptr;
+    bool settingsExisted = false;
+};
+
+namespace {
+
+CtControlInformation *parameter(const char *label)
+{
+    return CtControlsManager::getInstance()->findControlByLabel(label);
+}
+
+} // namespace
+
+void SerialPortPageTest::initTestCase()
+{
+    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
+    page.reset(new CtSerialPortWidget(593, 548, nullptr));
+    one = page->findChild<CtSerialPortOneWidget *>();
+    two = page->findChild<CtSerialPortTwoWidget *>();
+    rs485 = page->findChild<CtRS485Widget *>();
+    QVERIFY(one && two && rs485);
+    retranslate();
+}
+
+void SerialPortPageTest::cleanupTestCase()
+{
+    page.reset();
+    if (!settingsExisted) {
+        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+    }
+}
+
+void SerialPortPageTest::retranslate()
+{
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page.get(), &languageChange);
+}
+
+void SerialPortPageTest::startsWithAllGroups()
+{
+    for (QWidget *group : {static_cast<QWidget *>(one), static_cast<QWidget *>(two),
+                           static_cast<QWidget *>(rs485)}) {
+        QVERIFY(group->isVisibleTo(page.get()));
+        QVERIFY(group->isEnabled());
+    }
+    QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
+    QCOMPARE(one->geometry(), QRect(10, 0, 568, 130));
+    QCOMPARE(two->geometry(), QRect(10, 130, 568, 130));
+    QCOMPARE(rs485->geometry(), QRect(10, 260, 593, 130));
+}
+
+void SerialPortPageTest::groupsByDeviceType_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<bool>("twoPresent");
+    QTest::addColumn<QString>("twoTitle");
+    QTest::addColumn<bool>("rs485Present");
+
+    // In order: each row starts from the state the row above left.
+    QTest::newRow("RX-300-V") << "RX-300-V" << false << "Serial Port Two" << false;
+    QTest::newRow("RX-330-V") << "RX-330-V" << true << "Serial Port Two" << true;
+    QTest::newRow("RX-300") << "RX-300" << true << "Serial Port Two/RS485" << false;
+    QTest::newRow("unknown type changes nothing")
+        << "RX-999" << true << "Serial Port Two/RS485" << false;
+    QTest::newRow("RX-330-V after RX-300") << "RX-330-V" << true << "Serial Port Two" << true;
+}
+
+void SerialPortPageTest::groupsByDeviceType()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(bool, twoPresent);
+    QFETCH(QString, twoTitle);
+    QFETCH(bool, rs485Present);
+
+    CtParametersManager::getInstance()->setDeviceType(deviceType);
+
+    QVERIFY(one->isVisibleTo(page.get()));
+    QCOMPARE(two->isVisibleTo(page.get()), twoPresent);
+    QCOMPARE(two->isEnabled(), twoPresent);
+    QCOMPARE(two->groupBox()->title(), twoTitle);
+    QCOMPARE(rs485->isVisibleTo(page.get()), rs485Present);
+    QCOMPARE(rs485->isEnabled(), rs485Present);
+    QCOMPARE(rs485->pos(), QPoint(10, 260));
+}
+
+void SerialPortPageTest::languageChangeResetsBindings()
+{
+    const struct
+    {
+        const char *label;
+        const char *chosen;
+        const char *afterChange;
+    } rows[] = {
+        {"A serial port binding center:", "4", "0"},
+        {"A serial 2 port binding center:", "255", "0"},
+        {"RS485 port binding center:", "16", "0"},
+        {"Serial Baudrate:", "115200", "115200"},
+        {"Serial 2 port commu mode:", "7O2", "7O2"},
+        {"RS485 Baudrate:", "300", "300"},
+    };
+    for (const auto &row : rows) {
+        parameter(row.label)->setOldValue(row.chosen);
+    }
+    CtParametersManager::getInstance()->setDeviceType("RX-300");
+
+    retranslate();
+
+    for (const auto &row : rows) {
+        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.afterChange));
+    }
+    auto *binding = qobject_cast<PxLabelAndComboBox *>(
+        parameter("A serial port binding center:")->getControl());
+    QCOMPARE(binding->currentText(), QString("Close"));
+    // The group's own title holds until the next device-type change.
+    QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
+}
+
+QTEST_MAIN(SerialPortPageTest)
+#include "tst_serialportpage.moc"
