@@ -136,4 +136,459 @@
         <translation>正在写入参数，剩余秒数：</translation>
     </message>
 </context>
+<context>
+    <name>CtConnectionProtocolWidget</name>
+    <message>
+        <source>Connection agreement</source>
+        <translation>连接协议</translation>
+    </message>
+    <message>
+        <source>Work protocol:</source>
+        <translation>工作协议：</translation>
+    </message>
+    <message>
+        <source>Device Mode:</source>
+        <translation>设备模式：</translation>
+    </message>
+    <message>
+        <source>DeviceID:</source>
+        <translation>设备ID：</translation>
+    </message>
+    <message>
+        <source>Transport Protocol:</source>
+        <translation>传输协议：</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>电话号码：</translation>
+    </message>
+    <message>
+        <source>Package Format:</source>
+        <translation>包格式：</translation>
+    </message>
+    <message>
+        <source>Monitor Port:</source>
+        <translation>监听端口：</translation>
+    </message>
+    <message>
+        <source>Deliver Received:</source>
+        <translation>接收直传：</translation>
+    </message>
+    <message>
+        <source>Heartbeat Package:</source>
+        <translation>心跳包：</translation>
+    </message>
+    <message>
+        <source>Heartbeat Response:</source>
+        <translation>心跳应答：</translation>
+    </message>
+    <message>
+        <source>Registration And Heartbeat:</source>
+        <translation>注册心跳：</translation>
+    </message>
+    <message>
+        <source>Registration Package:</source>
+        <translation>注册包：</translation>
+    </message>
+    <message>
+        <source>Registration Response:</source>
+        <translation>注册应答：</translation>
+    </message>
+    <message>
+        <source>CUST</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>CLI</source>
+        <translation>客户端</translation>
+    </message>
+    <message>
+        <source>SVR</source>
+        <translation>服务端</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CtDebugInformationWidget</name>
+    <message>
+        <source>Debug Information</source>
+        <translation>调试信息</translation>
+    </message>
+    <message>
+        <source>Debug Level:</source>
+        <translation>调试等级：</translation>
+    </message>
+    <message>
+        <source>Information Output Interface:</source>
+        <translation>信息输出接口：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>一级</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>二级</translation>
+    </message>
+    <message>
+        <source>debug output</source>
+        <translation>调试口输出</translation>
+    </message>
+    <message>
+        <source>Port1 output</source>
+        <translation>串口1输出</translation>
+    </message>
+    <message>
+        <source>Port2 output</source>
+        <translation>串口2输出</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485输出</translation>
+    </message>
+    <message>
+        <source>Port2 output/RS485</source>
+        <translation>串口2/RS485输出</translation>
+    </message>
+</context>
+<context>
+    <name>CtWorkOtherWidget</name>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Clear Serial Cache:</source>
+        <translation>清除串口缓存：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+</context>
+<context>
+    <name>CtCentralServerWidget</name>
+    <message>
+        <source>Central Server</source>
+        <translation>中心服务器</translation>
+    </message>
+    <message>
+        <source>Servers Of Number:</source>
+        <translation>服务器数量：</translation>
+    </message>
+    <message>
+        <source>Main Server:</source>
+        <translation>主服务器：</translation>
+    </message>
+    <message>
+        <source>First Server:</source>
+        <translation>第一服务器：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Standby Server:</source>
+        <translation>备用服务器：</translation>
+    </message>
+    <message>
+        <source>Second Server:</source>
+        <translation>第二服务器：</translation>
+    </message>
+    <message>
+        <source>Third Server:</source>
+        <translation>第三服务器：</translation>
+    </message>
+    <message>
+        <source>Fourth Server:</source>
+        <translation>第四服务器：</translation>
+    </message>
+    <message>
+        <source>Fifth Server:</source>
+        <translation>第五服务器：</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The number of servers cannot be set to 0</source>
+        <translation>服务器数量不能设置为0</translation>
+    </message>
+</context>
+<context>
+    <name>CtConnectionParameterSettingsWidget</name>
+    <message>
+        <source>Connection Parameter Settings Widget</source>
+        <translation>连接参数设置</translation>
+    </message>
+    <message>
+        <source>Many Connection Parameter Settings Widget</source>
+        <translation>多中心连接参数设置</translation>
+    </message>
+    <message>
+        <source>Reconnection Interval:</source>
+        <translation>重连间隔(秒)：</translation>
+    </message>
+    <message>
+        <source>Number Of Reconnections:</source>
+        <translation>重连次数：</translation>
+    </message>
+    <message>
+        <source>Back Main Center:</source>
+        <translation>回主中心：</translation>
+    </message>
+    <message>
+        <source>Not return</source>
+        <translation>不返回</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>CtDialWidget</name>
+    <message>
+        <source>Dial</source>
+        <translation>拨号</translation>
+    </message>
+    <message>
+        <source>APN Access Point:</source>
+        <translation>APN接入点：</translation>
+    </message>
+    <message>
+        <source>Query Registered Network:</source>
+        <translation>查询注册网络：</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Authentication Method:</source>
+        <translation>认证方式：</translation>
+    </message>
+    <message>
+        <source>Network Mode:</source>
+        <translation>网络模式：</translation>
+    </message>
+</context>
+<context>
+    <name>CtRedialSetting</name>
+    <message>
+        <source>Dial</source>
+        <translation>重拨设置</translation>
+    </message>
+    <message>
+        <source>Redial Interval:</source>
+        <translation>重拨间隔(秒)：</translation>
+    </message>
+    <message>
+        <source>Maximum Redials:</source>
+        <translation>最大重拨次数：</translation>
+    </message>
+</context>
+<context>
+    <name>CtDNSServerSettings</name>
+    <message>
+        <source>DNS Server</source>
+        <translation>DNS服务器</translation>
+    </message>
+    <message>
+        <source>Primary DNS Server:</source>
+        <translation>主DNS服务器：</translation>
+    </message>
+    <message>
+        <source>Standby DNS Server:</source>
+        <translation>备用DNS服务器：</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortOneWidget</name>
+    <message>
+        <source>Serial Port One</source>
+        <translation>串口一</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>通信绑定：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Central 1</source>
+        <translation>中心1</translation>
+    </message>
+    <message>
+        <source>Central 2</source>
+        <translation>中心2</translation>
+    </message>
+    <message>
+        <source>Central 3</source>
+        <translation>中心3</translation>
+    </message>
+    <message>
+        <source>Central 4</source>
+        <translation>中心4</translation>
+    </message>
+    <message>
+        <source>Central 5</source>
+        <translation>中心5</translation>
+    </message>
+    <message>
+        <source>All Central</source>
+        <translation>全部中心</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortTwoWidget</name>
+    <message>
+        <source>Serial Port Two</source>
+        <translation>串口二</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>通信绑定：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Central 1</source>
+        <translation>中心1</translation>
+    </message>
+    <message>
+        <source>Central 2</source>
+        <translation>中心2</translation>
+    </message>
+    <message>
+        <source>Central 3</source>
+        <translation>中心3</translation>
+    </message>
+    <message>
+        <source>Central 4</source>
+        <translation>中心4</translation>
+    </message>
+    <message>
+        <source>Central 5</source>
+        <translation>中心5</translation>
+    </message>
+    <message>
+        <source>All Central</source>
+        <translation>全部中心</translation>
+    </message>
+</context>
+<context>
+    <name>CtRS485Widget</name>
+    <message>
+        <source>RS485</source>
+        <translation>RS485口</translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>通信绑定：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Central 1</source>
+        <translation>中心1</translation>
+    </message>
+    <message>
+        <source>Central 2</source>
+        <translation>中心2</translation>
+    </message>
+    <message>
+        <source>Central 3</source>
+        <translation>中心3</translation>
+    </message>
+    <message>
+        <source>Central 4</source>
+        <translation>中心4</translation>
+    </message>
+    <message>
+        <source>Central 5</source>
+        <translation>中心5</translation>
+    </message>
+    <message>
+        <source>All Central</source>
+        <translation>全部中心</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortWidget</name>
+    <message>
+        <source>Serial Port Two</source>
+        <translation>串口二</translation>
+    </message>
+    <message>
+        <source>Serial Port Two/RS485</source>
+        <translation>串口二/RS485</translation>
+    </message>
+</context>
+<context>
+    <name>CtMODBUSWidget</name>
+    <message>
+        <source>MODBUS Device number:</source>
+        <translation>MODBUS设备号：</translation>
+    </message>
+</context>
 </TS>

@@ -15,4 +15,149 @@
         <translation>Exit Configure Success</translation>
     </message>
 </context>
+<context>
+    <name>CtCentralServerWidget</name>
+    <message>
+        <source>First Server:</source>
+        <translation>1th Server:</translation>
+    </message>
+    <message>
+        <source>Second Server:</source>
+        <translation>2th Server:</translation>
+    </message>
+    <message>
+        <source>Third Server:</source>
+        <translation>3th Server:</translation>
+    </message>
+    <message>
+        <source>Fourth Server:</source>
+        <translation>4th Server:</translation>
+    </message>
+    <message>
+        <source>Fifth Server:</source>
+        <translation>5th Server:</translation>
+    </message>
+    <message>
+        <source>Servers Of Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtConnectionParameterSettingsWidget</name>
+    <message>
+        <source>Connection Parameter Settings Widget</source>
+        <translation>Connection Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Many Connection Parameter Settings Widget</source>
+        <translation>Many Connection Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Number Of Reconnections:</source>
+        <translation>Connect Retr:</translation>
+    </message>
+    <message>
+        <source>Reconnection Interval:</source>
+        <translation>Reconnect Int.(s):</translation>
+    </message>
+</context>
+<context>
+    <name>CtConnectionProtocolWidget</name>
+    <message>
+        <source>Heartbeat Response:</source>
+        <translation>Heartbeat Reply:</translation>
+    </message>
+    <message>
+        <source>Registration And Heartbeat:</source>
+        <translation>RegisterHeartbeat:</translation>
+    </message>
+    <message>
+        <source>Registration Package:</source>
+        <translation>Register Package:</translation>
+    </message>
+    <message>
+        <source>Registration Response:</source>
+        <translation>Register Reply:</translation>
+    </message>
+</context>
+<context>
+    <name>CtDNSServerSettings</name>
+    <message>
+        <source>Primary DNS Server:</source>
+        <translation>Main DNS:</translation>
+    </message>
+    <message>
+        <source>Standby DNS Server:</source>
+        <translation>Backup DNS:</translation>
+    </message>
+</context>
+<context>
+    <name>CtDebugInformationWidget</name>
+    <message>
+        <source>Information Output Interface:</source>
+        <translation>Information Port:</translation>
+    </message>
+    <message>
+        <source>Port1 output</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>Port2 output</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>debug output</source>
+        <translation>Debug</translation>
+    </message>
+</context>
+<context>
+    <name>CtDialWidget</name>
+    <message>
+        <source>Authentication Method:</source>
+        <translation>Authentication Mode:</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Re-dial</translation>
+    </message>
+    <message>
+        <source>Query Registered Network:</source>
+        <translation>QueryNetMode:</translation>
+    </message>
+</context>
+<context>
+    <name>CtMODBUSWidget</name>
+    <message>
+        <source>MODBUS Device number:</source>
+        <translation>MODBUS Device：</translation>
+    </message>
+</context>
+<context>
+    <name>CtRS485Widget</name>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>Mapping Center:</translation>
+    </message>
+</context>
+<context>
+    <name>CtRedialSetting</name>
+    <message>
+        <source>Dial</source>
+        <translation>Re-dial</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortOneWidget</name>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>Mapping Center:</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortTwoWidget</name>
+    <message>
+        <source>Communication Binding:</source>
+        <translation>Mapping Center:</translation>
+    </message>
+</context>
 </TS>
