@@ -591,4 +591,353 @@
         <translation>MODBUS设备号：</translation>
     </message>
 </context>
+<context>
+    <name>CtSMSManagementWidget</name>
+    <message>
+        <source>SMS Management</source>
+        <translation>短信管理</translation>
+    </message>
+    <message>
+        <source>SMS Setting:</source>
+        <translation>短信配置:</translation>
+    </message>
+    <message>
+        <source>Return SMS Result:</source>
+        <translation>回复短信结果:</translation>
+    </message>
+    <message>
+        <source>SMS Password:</source>
+        <translation>短信密码:</translation>
+    </message>
+    <message>
+        <source>Administrator Number:</source>
+        <translation>管理员号码:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>No Return</source>
+        <translation>不回复</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>回复</translation>
+    </message>
+</context>
+<context>
+    <name>CtCommonOperationsWidget</name>
+    <message>
+        <source>Operation</source>
+        <translation>常用操作</translation>
+    </message>
+    <message>
+        <source>Reading Detection</source>
+        <translation>SIM卡检测</translation>
+    </message>
+    <message>
+        <source>Detection Signal</source>
+        <translation>信号检测</translation>
+    </message>
+    <message>
+        <source>Read Log</source>
+        <translation>读取日志</translation>
+    </message>
+    <message>
+        <source>Return To Factory</source>
+        <translation>恢复出厂</translation>
+    </message>
+    <message>
+        <source>Test Version</source>
+        <translation>版本查询</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Time set</source>
+        <translation>时间设置</translation>
+    </message>
+</context>
+<context>
+    <name>CtConfigurationWidget</name>
+    <message>
+        <source>Work mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Central Services</source>
+        <translation>中心服务</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>I/0 Application</source>
+        <translation>I/O应用</translation>
+    </message>
+    <message>
+        <source>Wireless Dialing</source>
+        <translation>无线拨号</translation>
+    </message>
+    <message>
+        <source>Global Parameters</source>
+        <translation>全局参数</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>设备操作</translation>
+    </message>
+</context>
+<context>
+    <name>CtIOWidget</name>
+    <message>
+        <source>I/O%1:</source>
+        <translation>I/O%1:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>协议:</translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>接口:</translation>
+    </message>
+    <message>
+        <source>Receiving Number:</source>
+        <translation>接收号码:</translation>
+    </message>
+    <message>
+        <source>Report Method:</source>
+        <translation>上报方式:</translation>
+    </message>
+    <message>
+        <source>Inquire Order:</source>
+        <translation>查询指令:</translation>
+    </message>
+    <message>
+        <source>Report Interval:</source>
+        <translation>上报间隔:</translation>
+    </message>
+    <message>
+        <source>ControlReponse:</source>
+        <translation>控制响应:</translation>
+    </message>
+    <message>
+        <source>Data Format:</source>
+        <translation>数据格式:</translation>
+    </message>
+    <message>
+        <source>High Level:</source>
+        <translation>高电平信息:</translation>
+    </message>
+    <message>
+        <source>Short Level:</source>
+        <translation>低电平信息:</translation>
+    </message>
+    <message>
+        <source>CorrespndenceCenter:</source>
+        <translation>对应中心:</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>modbus</source>
+        <translation>modbus</translation>
+    </message>
+    <message>
+        <source>cust</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>interface 1</source>
+        <translation>接口1</translation>
+    </message>
+    <message>
+        <source>interface 2</source>
+        <translation>接口2</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>level Change</source>
+        <translation>电平变化</translation>
+    </message>
+    <message>
+        <source>ALL center</source>
+        <translation>全部中心</translation>
+    </message>
+    <message>
+        <source>first center</source>
+        <translation>第一中心</translation>
+    </message>
+    <message>
+        <source>second center</source>
+        <translation>第二中心</translation>
+    </message>
+    <message>
+        <source>third center</source>
+        <translation>第三中心</translation>
+    </message>
+    <message>
+        <source>fourth center</source>
+        <translation>第四中心</translation>
+    </message>
+    <message>
+        <source>fifth center</source>
+        <translation>第五中心</translation>
+    </message>
+    <message>
+        <source>All not</source>
+        <translation>都不对应</translation>
+    </message>
+</context>
+<context>
+    <name>CtAdcSettingsWidget</name>
+    <message>
+        <source>ADC%1 settings</source>
+        <translation>ADC%1设置</translation>
+    </message>
+    <message>
+        <source>ADC:</source>
+        <translation>ADC:</translation>
+    </message>
+    <message>
+        <source>Interface:</source>
+        <translation>接口:</translation>
+    </message>
+    <message>
+        <source>Adc Types:</source>
+        <translation>ADC类型:</translation>
+    </message>
+    <message>
+        <source>Adc Upper Limit:</source>
+        <translation>ADC上限:</translation>
+    </message>
+    <message>
+        <source>Adc Lower Limit:</source>
+        <translation>ADC下限:</translation>
+    </message>
+    <message>
+        <source>Not Collect</source>
+        <translation>不采集</translation>
+    </message>
+    <message>
+        <source>Input Capture</source>
+        <translation>输入采集</translation>
+    </message>
+    <message>
+        <source>interface 1</source>
+        <translation>接口1</translation>
+    </message>
+    <message>
+        <source>interface 2</source>
+        <translation>接口2</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Voltage 5V</source>
+        <translation>电压5V</translation>
+    </message>
+    <message>
+        <source>Voltage 10V</source>
+        <translation>电压10V</translation>
+    </message>
+    <message>
+        <source>Voltage 15V</source>
+        <translation>电压15V</translation>
+    </message>
+</context>
+<context>
+    <name>CtDataFrameSettingWidget</name>
+    <message>
+        <source>Data Frame Setting</source>
+        <translation>数据帧设置</translation>
+    </message>
+    <message>
+        <source>Data Frame Interval:</source>
+        <translation>数据帧间隔(毫秒):</translation>
+    </message>
+    <message>
+        <source>MTU Length:</source>
+        <translation>MTU长度:</translation>
+    </message>
+</context>
+<context>
+    <name>CtGlobalOtherWidget</name>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>SMS Center Number:</source>
+        <translation>短信中心号码:</translation>
+    </message>
+    <message>
+        <source>Central Heartbeat Interval:</source>
+        <translation>中心心跳间隔(秒):</translation>
+    </message>
+</context>
 </TS>

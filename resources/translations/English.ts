@@ -160,4 +160,44 @@
         <translation>Mapping Center:</translation>
     </message>
 </context>
+<context>
+    <name>CtCommonOperationsWidget</name>
+    <message>
+        <source>Detection Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Reading Detection</source>
+        <translation>SMS Check</translation>
+    </message>
+    <message>
+        <source>Return To Factory</source>
+        <translation>Factory</translation>
+    </message>
+</context>
+<context>
+    <name>CtDataFrameSettingWidget</name>
+    <message>
+        <source>Data Frame Interval:</source>
+        <translation>Bytes Interval(MS):</translation>
+    </message>
+</context>
+<context>
+    <name>CtGlobalOtherWidget</name>
+    <message>
+        <source>Central Heartbeat Interval:</source>
+        <translation>Heartbeat Int.(s):</translation>
+    </message>
+    <message>
+        <source>SMS Center Number:</source>
+        <translation>SMS Center:</translation>
+    </message>
+</context>
+<context>
+    <name>CtSMSManagementWidget</name>
+    <message>
+        <source>Administrator Number:</source>
+        <translation>Manage Phone floor:</translation>
+    </message>
+</context>
 </TS>
