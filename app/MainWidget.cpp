@@ -1,0 +1,438 @@
+#include "MainWidget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ConnectionStatus.h"
+#include "CtActionBar.h"
+#include "CtConfigurationWidget.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtLogInformationConfigurationWidget.h"
+#include "CtParametersManager.h"
+#include "CtPromptWidget.h"
+#include "CtSerialPortConfigurationWidget.h"
+#include "CtSerialPortThread.h"
+#include "PxCountingDownWidget.h"
+#include "PxMultiLanguage.h"
+#include "PxPaths.h"
+#include "PxTitleBar.h"
+#include "PxUtility.h"
+
+namespace {
+const char *const Version = "v1.1.3";
+const char *const LineEnd = "\r\n";
+const char *const DeviceTypeLabel = "Device Type";
+const int WindowWidth = 1039;
+const int WindowHeight = 664;
+const int PanelWidth = 400;
+const int PanelHeight = 120;
+const int ActionBarHeight = 50;
+const int ReadWaitSeconds = 40;
+const int WriteWaitBaseSeconds = 2;
+const int WriteWaitSecondsPerLine = 7;
+const int WaitDelayMs = 300;
+
+// Listing labels and command prefixes whose values never appear in a trace.
+const char *const SecretKeys[] = {
+    "PPP Authentication Password:", "DTU SMS configure password:", "AT+PASSWORD=", "AT+SMSCPW="};
+
+QString maskedForTrace(const QString &text)
+{
+    for (const char *key : SecretKeys) {
+        const QString prefix = QString::fromLatin1(key);
+        if (text.startsWith(prefix, Qt::CaseInsensitive)) {
+            QString value = text.mid(prefix.size());
+            const bool hasLineEnd = value.endsWith(LineEnd);
+            if (hasLineEnd) {
+                value.chop(2);
+            }
+            return prefix + QString(value.size(), '*') + (hasLineEnd ? LineEnd : "");
+        }
+    }
+    return text;
+}
+} // namespace
+
+MainWidget::MainWidget(QWidget *parent)
+    : CtBaseShadowWidget(WindowWidth, WindowHeight, parent), status(PortClosed)
+{
+    skinImageDir = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "skin/image/";
+    connectSignalToThread();
+    createWidgets();
+    connectSignalToActionBar();
+    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::Chinese);
+    setWindowIcon(QIcon(skinImageDir + "icon_logo.png"));
+}
+
+void MainWidget::connectSignalToThread()
+{
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    connect(this, &MainWidget::sigReadParameters, worker, &CtSerialPortThread::onReadParameters);
+    connect(this, &MainWidget::sigLogin, worker, &CtSerialPortThread::onLogin);
+    connect(this, &MainWidget::sigExit, worker, &CtSerialPortThread::onExit);
+    connect(worker, &CtSerialPortThread::sigReadOn, this, &MainWidget::onReadLogStarted);
+    connect(worker, &CtSerialPortThread::sigReadOff, this, &MainWidget::onReadLogFinished);
+    connect(worker, &CtSerialPortThread::sigGetParamters, this, &MainWidget::onGetParameters);
+    connect(worker, &CtSerialPortThread::sigWriteLog, this, &MainWidget::onWriteLog);
+    connect(worker, &CtSerialPortThread::sigWriteSuccess, this, &MainWidget::onWriteSuccess);
+    connect(worker, &CtSerialPortThread::sigCloseWaitWidget, this,
+            &MainWidget::onWriteQueueDrained);
+}
+
+void MainWidget::createWidgets()
+{
+    QWidget *content = m_contentWidget;
+    createTitleBar();
+
+    serialPortWidget = new CtSerialPortConfigurationWidget(PanelWidth, PanelHeight, content);
+    serialPortWidget->move(0, titleBar->height());
+
+    const int pagesWidth = content->width() - PanelWidth;
+    const int pagesHeight = content->height() - titleBar->height() - 40;
+    configurationWidget = new CtConfigurationWidget(pagesWidth, pagesHeight, content);
+    configurationWidget->move(PanelWidth, titleBar->height());
+
+    promptWidget = new CtPromptWidget(pagesWidth, pagesHeight, content);
+    promptWidget->move(PanelWidth, titleBar->height());
+
+    actionBar = new CtActionBar(pagesWidth, ActionBarHeight, content);
+    actionBar->move(PanelWidth, configurationWidget->y() + configurationWidget->height());
+    actionBar->setStatus(PortClosed);
+
+    logWidget = new CtLogInformationConfigurationWidget(
+        PanelWidth, content->height() - PanelHeight - titleBar->height(), content);
+    logWidget->move(0, serialPortWidget->y() + serialPortWidget->height());
+
+    countingDownWidget = new PxCountingDownWidget(content->width(), content->height(), content);
+    countingDownWidget->move(0, 0);
+    countingDownWidget->stopCounting();
+    waitDelayTimer = new QTimer(this);
+    waitDelayTimer->setSingleShot(true);
+    waitDelayTimer->setInterval(WaitDelayMs);
+    connect(waitDelayTimer, &QTimer::timeout, this, &MainWidget::onShowPendingWait);
+
+    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigStopTest, this,
+            &MainWidget::onStopTest);
+    connect(actionBar, &CtActionBar::sigButtonClicked, this, &MainWidget::onActionButtonClicked);
+    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStop, actionBar,
+            &CtActionBar::onStopTimer);
+    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStart, actionBar,
+            &CtActionBar::onStartTimer);
+    connect(countingDownWidget, &PxCountingDownWidget::sigTimeout, this,
+            &MainWidget::onWaitTimeout);
+}
+
+void MainWidget::createTitleBar()
+{
+    titleBar = new PxTitleBar(m_contentWidget);
+    titleBar->resize(m_contentWidget->width(), titleBar->height());
+    titleBar->setMaximumButtonEnabled(false);
+    titleBar->setMoveEnabled(true);
+    connect(titleBar, &PxTitleBar::sigPressed, this, &MainWidget::onTitleBarPressed);
+    connect(titleBar, &PxTitleBar::sigMove, this, &MainWidget::onTitleBarMoved);
+    connect(titleBar, &PxTitleBar::sigCloseButtonClicked, qApp, &QCoreApplication::quit);
+    connect(titleBar, &PxTitleBar::sigMinimumButtonClicked, this, &QWidget::showMinimized);
+    titleBar->setIcon(skinImageDir + "icon_logo.png");
+}
+
+void MainWidget::connectSignalToActionBar()
+{
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    connect(countingDownWidget, &PxCountingDownWidget::sigCancel, this, &MainWidget::onWaitCancel);
+    connect(this, &MainWidget::sigBackup, this, &MainWidget::onBackup);
+    connect(this, &MainWidget::sigImportParameters, this, &MainWidget::importParameters);
+    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
+            &MainWidget::onPortOpenResult);
+    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
+            &MainWidget::onPortClosed);
+    connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
+    connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
+    connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
+    connect(this, &MainWidget::sigHideDial, configurationWidget,
+            &CtConfigurationWidget::sigHideDial);
+}
+
+void MainWidget::retranslateTexts()
+{
+    titleBar->setTitle(tr("RX-3XX ConfigureTool-") + Version);
+    promptWidget->appendText(tr("Please click Serial Port Button."));
+}
+
+void MainWidget::changeStatus(int status)
+{
+    switch (status) {
+    case PortClosed:
+        promptWidget->show();
+        promptWidget->appendText(tr("Please click Serial Port Button."));
+        break;
+    case PortOpened:
+        promptWidget->appendText(tr("Serial port success,Please click Login Button."));
+        break;
+    case ParametersRead:
+        promptWidget->hide();
+        break;
+    case ConfigurationExited:
+        promptWidget->show();
+        promptWidget->appendText(tr("Close Widget success"));
+        break;
+    default:
+        break;
+    }
+    actionBar->setStatus(status);
+}
+
+void MainWidget::onActionButtonClicked(int type)
+{
+    switch (type) {
+    case Login:
+        emit sigLogin();
+        break;
+    case Exit:
+        emit sigExit();
+        break;
+    case Write:
+        writeChangedParameters();
+        break;
+    case Read:
+        readParameters();
+        break;
+    case Import:
+        emit sigImportParameters();
+        break;
+    case Backup:
+        emit sigBackup();
+        break;
+    case Translate:
+        translate();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWidget::writeChangedParameters()
+{
+    actionBar->setStatus(PortClosed);
+    const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
+    if (lines.isEmpty()) {
+        actionBar->setStatus(status);
+        return;
+    }
+    setPagesStatus(false);
+    scheduleWait(WriteWaitBaseSeconds + WriteWaitSecondsPerLine * lines.size(),
+                 tr("Writing parameters, seconds left: "));
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    for (const QString &line : lines) {
+        worker->addAtCommand(line);
+    }
+}
+
+void MainWidget::readParameters()
+{
+    emit sigReadParameters();
+    actionBar->setStatus(PortClosed);
+    setPagesStatus(false);
+    scheduleWait(ReadWaitSeconds, tr("Reading parameters, seconds left: "));
+}
+
+void MainWidget::translate()
+{
+    qDebug() << Q_FUNC_INFO << status << "Translate";
+    const bool switchToEnglish = languageFlag;
+    languageFlag = !languageFlag;
+    PxMultiLanguage::getInstance()->setLanguage(switchToEnglish ? PxMultiLanguage::English
+                                                                : PxMultiLanguage::Chinese);
+    if (status == ParametersRead) {
+        readParameters();
+    }
+}
+
+void MainWidget::onGetParameters(QString params)
+{
+    CtControlsManager *controls = CtControlsManager::getInstance();
+    const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        qDebug() << Q_FUNC_INFO << "temp: " << maskedForTrace(line);
+        // Only the first colon ends the label: values such as addresses, URLs or
+        // registration packages hold colons of their own.
+        const int colon = line.indexOf(':');
+        if (colon < 0) {
+            continue;
+        }
+        const QString label = line.left(colon);
+        const QString value = line.mid(colon + 1).trimmed();
+        CtControlInformation *control = controls->findControlByLabel(label);
+        if (label == DeviceTypeLabel) {
+            CtParametersManager::getInstance()->setDeviceType(value);
+        }
+        if (control == nullptr) {
+            qDebug() << Q_FUNC_INFO << "infomation not found";
+            continue;
+        }
+        qDebug() << Q_FUNC_INFO << "infomation: " << maskedForTrace(label + ":" + value);
+        control->setOldValue(value);
+    }
+}
+
+void MainWidget::onWriteSuccess(QString command)
+{
+    qDebug() << Q_FUNC_INFO << maskedForTrace(command);
+    QString line = command;
+    if (line.endsWith(LineEnd)) {
+        line.chop(2);
+    }
+    // The control is the one whose registered prefix is the longest start of the line, so
+    // that a value holding "," or "=" still confirms its own control.
+    CtControlsManager *controls = CtControlsManager::getInstance();
+    for (int length = line.size(); length > 0; --length) {
+        CtControlInformation *control = controls->findControlByCommand(line.left(length) + LineEnd);
+        if (control != nullptr) {
+            qDebug() << Q_FUNC_INFO << control->getLabel();
+            control->setOldValue(line.mid(length).trimmed());
+            break;
+        }
+    }
+    setPagesStatus(true);
+}
+
+void MainWidget::onPortOpenResult(bool result)
+{
+    if (result) {
+        status = PortOpened;
+    } else {
+        status = PortClosed;
+        promptWidget->appendText(tr("Open Serial Port fail"));
+    }
+    changeStatus(status);
+    setPagesStatus(true);
+}
+
+void MainWidget::onPortClosed()
+{
+    promptWidget->appendText(tr("Close Serial port success"));
+    promptWidget->show();
+    promptWidget->appendText(tr("Please click Serial Port Button."));
+    actionBar->setStatus(PortClosed);
+    status = PortClosed;
+}
+
+void MainWidget::onLoginResult(bool result)
+{
+    if (result) {
+        status = LoggedIn;
+    } else {
+        status = PortOpened;
+        promptWidget->appendText(tr("Sign in fail"));
+    }
+    changeStatus(status);
+    setPagesStatus(true);
+}
+
+void MainWidget::onReadResult(bool result)
+{
+    if (result) {
+        status = ParametersRead;
+        emit sigHideDial();
+    } else {
+        promptWidget->appendText(tr("Read configuration fail"));
+    }
+    stopWait();
+    changeStatus(status);
+    setPagesStatus(true);
+}
+
+void MainWidget::onExitResult(bool result)
+{
+    if (result) {
+        status = ConfigurationExited;
+        emit sigHideDial();
+    } else {
+        promptWidget->appendText(tr("Close Serial port fail"));
+    }
+    changeStatus(status);
+    setPagesStatus(true);
+}
+
+void MainWidget::onReadLogStarted()
+{
+    actionBar->setStatus(PortClosed);
+    setPagesStatus(false);
+    emit logWidget->writeLogInfomation(tr("Reading log"));
+}
+
+void MainWidget::onReadLogFinished()
+{
+    actionBar->setStatus(status);
+    setPagesStatus(true);
+}
+
+void MainWidget::onWriteQueueDrained()
+{
+    actionBar->setStatus(status);
+    stopWait();
+}
+
+void MainWidget::onWriteLog(const QString &text)
+{
+    emit logWidget->writeLogInfomation(text);
+}
+
+void MainWidget::onWaitTimeout()
+{
+    CtSerialPortThread::getInstance()->onStopTask();
+    emit logWidget->writeLogInfomation(tr("Timeout, stop test"));
+    QMessageBox::information(this, tr("Tips"), tr("Timeout, reset"), QMessageBox::Ok);
+}
+
+void MainWidget::onWaitCancel()
+{
+    CtSerialPortThread::getInstance()->onStopTask();
+    qDebug() << Q_FUNC_INFO << "Cancel";
+    emit logWidget->writeLogInfomation(tr("Cancel"));
+}
+
+void MainWidget::onStopTest()
+{
+    CtSerialPortThread::getInstance()->onStopTask();
+}
+
+void MainWidget::onTitleBarPressed()
+{
+    dragOrigin = pos();
+}
+
+void MainWidget::onTitleBarMoved(const QPoint &offset)
+{
+    move(dragOrigin + offset);
+}
+
+void MainWidget::setPagesStatus(bool enabled)
+{
+    emit configurationWidget->sigSetStatus(enabled);
+}
+
+void MainWidget::scheduleWait(int seconds, const QString &prefix)
+{
+    pendingWaitSeconds = seconds;
+    pendingWaitPrefix = prefix;
+    waitDelayTimer->start();
+}
+
+void MainWidget::onShowPendingWait()
+{
+    countingDownWidget->startCounting(pendingWaitSeconds, pendingWaitPrefix);
+}
+
+void MainWidget::stopWait()
+{
+    waitDelayTimer->stop();
+    countingDownWidget->stopCounting();
+}
+
+void MainWidget::onBackup() {}
+
+void MainWidget::importParameters() {}

@@ -1,0 +1,92 @@
+#ifndef MAINWIDGET_H
+#define MAINWIDGET_H
+
+#include <QPoint>
+#include <QString>
+
+#include "CtBaseShadowWidget.h"
+
+class CtActionBar;
+class CtConfigurationWidget;
+class CtLogInformationConfigurationWidget;
+class CtPromptWidget;
+class CtSerialPortConfigurationWidget;
+class PxCountingDownWidget;
+class PxTitleBar;
+class QTimer;
+
+// The tool's one window: owns every visible region, wires them to each other and to the
+// link worker, and runs the user's flows (open, login, read, write, exit) from the action
+// bar's presses and the worker's results.
+class MainWidget : public CtBaseShadowWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWidget(QWidget *parent = nullptr);
+
+    void changeStatus(int status);
+    int getStatus() const { return status; }
+    void importParameters();
+    void retranslateTexts() override;
+
+signals:
+    void sigReadParameters();
+    void sigHideDial();
+    void sigLogin();
+    void sigExit();
+    void sigBackup();
+    void sigImportParameters();
+
+private slots:
+    void onBackup();
+    void onActionButtonClicked(int type);
+    void onGetParameters(QString params);
+    void onWriteSuccess(QString command);
+
+    void onPortOpenResult(bool result);
+    void onPortClosed();
+    void onLoginResult(bool result);
+    void onReadResult(bool result);
+    void onExitResult(bool result);
+    void onReadLogStarted();
+    void onReadLogFinished();
+    void onWriteQueueDrained();
+    void onWriteLog(const QString &text);
+    void onWaitTimeout();
+    void onWaitCancel();
+    void onStopTest();
+    void onTitleBarPressed();
+    void onTitleBarMoved(const QPoint &offset);
+    void onShowPendingWait();
+
+private:
+    void connectSignalToThread();
+    void createWidgets();
+    void createTitleBar();
+    void connectSignalToActionBar();
+
+    void writeChangedParameters();
+    void readParameters();
+    void translate();
+    void setPagesStatus(bool enabled);
+    void scheduleWait(int seconds, const QString &prefix);
+    void stopWait();
+
+    int status;
+    bool languageFlag = true;
+    PxCountingDownWidget *countingDownWidget = nullptr;
+    QPoint dragOrigin;
+    QString skinImageDir;
+    PxTitleBar *titleBar = nullptr;
+    CtActionBar *actionBar = nullptr;
+    CtPromptWidget *promptWidget = nullptr;
+    CtSerialPortConfigurationWidget *serialPortWidget = nullptr;
+    CtConfigurationWidget *configurationWidget = nullptr;
+    CtLogInformationConfigurationWidget *logWidget = nullptr;
+    // Defers the wait overlay, so that work which ends quickly never flashes it.
+    QTimer *waitDelayTimer = nullptr;
+    int pendingWaitSeconds = 0;
+    QString pendingWaitPrefix;
+};
+
+#endif // MAINWIDGET_H

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Saves the main window after a read from the unit simulator, in Chinese and in English, as
+# docs/screenshot-chinese.png and docs/screenshot-english.png. It runs the end-to-end window
+# test's read and translate steps in a virtual X server, with the screenshot directory set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build_dir=${BUILD_DIR:-build}
+
+bash scripts/install-deps.sh
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target tst_mainwindow rx3xx-sim
+
+mkdir -p docs
+cd "$build_dir/tests/tst_mainwindow"
+CONFIGTOOL_SCREENSHOT_DIR="$root/docs" QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x800x24" ./tst_mainwindow \
+    openTypedPortThenLogin readFillsThePages translateReadsAgainInTheOtherLanguage
+echo "Saved docs/screenshot-chinese.png and docs/screenshot-english.png"
