@@ -1,0 +1,284 @@
+#include <QtTest>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+
+#include "CtSerialPort.h"
+#include "CtTranscriptMask.h"
+#include "SimulatorProcess.h"
+
+using StateValues = QMap<QString, QString>;
+Q_DECLARE_METATYPE(StateValues)
+
+namespace {
+const QRegularExpression
+    stampedPiece(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (.*)$"),
+                 QRegularExpression::DotMatchesEverythingOption);
+const QString acceptHeader = QStringLiteral("Accept:\n");
+// Short polls keep the chunked replies quick; chunks come slower than one poll.
+const int fastPollMs = 20;
+const QString chunkDelayMs = QStringLiteral("150");
+
+QString withoutStamp(const QString &piece)
+{
+    const QRegularExpressionMatch match = stampedPiece.match(piece);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+} // namespace
+
+// The AT exchange on a real pseudo-terminal with the unit simulator at the far end.
+class TestSerialPort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void loginTranscript();
+    void valueSplitAcrossChunks_data();
+    void valueSplitAcrossChunks();
+    void replyVerdicts_data();
+    void replyVerdicts();
+    void openToggles();
+    void lineSettings_data();
+    void lineSettings();
+
+private:
+    bool startUnit(const QStringList &options = QStringList());
+    QString read(const QString &command, int pollMs = fastPollMs);
+
+    SimulatorProcess unit;
+    std::atomic_bool cancel{false};
+    std::unique_ptr<CtSerialPort> link;
+    QStringList transcript;
+};
+
+bool TestSerialPort::startUnit(const QStringList &options)
+{
+    link.reset();
+    transcript.clear();
+    if (!unit.start(options)) {
+        return false;
+    }
+    link = std::make_unique<CtSerialPort>(cancel);
+    connect(link.get(), &CtSerialPort::sigWriteLog, this,
+            [this](const QString &piece) { transcript << piece; });
+    SerialPortParameters parameters;
+    parameters.portName = unit.portName();
+    parameters.baudRate = 115200;
+    return link->openSerialPort(parameters);
+}
+
+QString TestSerialPort::read(const QString &command, int pollMs)
+{
+    return link->sendAtCommandThenReadReturn(command, QStringLiteral("OK\r\n"), pollMs);
+}
+
+void TestSerialPort::cleanup()
+{
+    link.reset();
+    unit.stop();
+}
+
+void TestSerialPort::loginTranscript()
+{
+    QVERIFY(startUnit());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(link->sendAtCommandThenReadReturn("+++", "OK\r\n", 50), QString("OK\r\n"));
+    QVERIFY2(clock.elapsed() < 1000, "the reply must end the exchange at its poll");
+
+    QCOMPARE(transcript.size(), 4);
+    QCOMPARE(withoutStamp(transcript.at(0)), QString("Send:+++"));
+    QCOMPARE(transcript.at(1), QString("\n"));
+    QCOMPARE(withoutStamp(transcript.at(2)), acceptHeader);
+    QCOMPARE(transcript.at(3), QString("OK\r\n"));
+}
+
+void TestSerialPort::valueSplitAcrossChunks_data()
+{
+    QTest::addColumn<StateValues>("values");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("splitInValue");
+    QTest::addColumn<QString>("shownLine");
+
+    QTest::newRow("PPP password") << StateValues{{"PPP Authentication Password", "pppsecret"}}
+                                  << "PPP Authentication Password:" << 3
+                                  << "PPP Authentication Password:*********\r\n";
+    QTest::newRow("SMS password") << StateValues{{"DTU SMS configure password", "1234"}}
+                                  << "DTU SMS configure password:" << 2
+                                  << "DTU SMS configure password:****\r\n";
+    QTest::newRow("character split")
+        << StateValues{{"Access Point Name", "网络接入"}} << "Access Point Name:" << 1
+        << "Access Point Name:网络接入\r\n";
+}
+
+// A chunk boundary falls inside the value: the line is shown once and whole, masked
+// where it holds a password, and the returned text is the unit's listing unchanged.
+void TestSerialPort::valueSplitAcrossChunks()
+{
+    QFETCH(StateValues, values);
+    QFETCH(QString, label);
+    QFETCH(int, splitInValue);
+    QFETCH(QString, shownLine);
+
+    QVERIFY(unit.writeState(values));
+    QVERIFY(startUnit());
+    const QString listing = read("AT+SHOW\r\n");
+    const QByteArray listingBytes = listing.toUtf8();
+    const int valueStart = listingBytes.indexOf(label.toUtf8()) + label.toUtf8().size();
+    QVERIFY(valueStart > label.size());
+
+    QVERIFY(startUnit(
+        {"--chunk", QString::number(valueStart + splitInValue), "--chunk-delay", chunkDelayMs}));
+    QCOMPARE(read("AT+SHOW\r\n"), listing);
+
+    QCOMPARE(transcript.filter(acceptHeader).size(), 1);
+    const QStringList shown =
+        transcript.mid(transcript.indexOf(QRegularExpression(".*Accept:\n")) + 1);
+    QVERIFY2(shown.size() >= 2, "the reply must have come in several chunks");
+    for (const QString &piece : shown) {
+        QVERIFY2(piece.endsWith("\r\n"), qPrintable(piece));
+    }
+    const QString shownText = shown.join(QString());
+    QCOMPARE(shownText.count(shownLine), 1);
+    QCOMPARE(shownText.size(), listing.size());
+    for (const QString &value : values) {
+        QCOMPARE(listing.count(label + value), 1);
+    }
+    if (shownLine.contains('*')) {
+        QVERIFY(!shownText.contains(values.first()));
+    }
+}
+
+void TestSerialPort::replyVerdicts_data()
+{
+    QTest::addColumn<StateValues>("values");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("complete");
+
+    const QStringList chunked{"--chunk", "256", "--chunk-delay", "60"};
+    QTest::newRow("device id TOKEN01")
+        << StateValues{{"Modem's ID number", "TOKEN01"}} << chunked << "AT+SHOW\r\n"
+        << 1 << true;
+    QTest::newRow("APN cmnet.ok") << StateValues{{"Access Point Name", "cmnet.ok"}} << chunked
+                                  << "AT+SHOW\r\n"
+                                  << 1 << true;
+    QTest::newRow("registration package ERROR")
+        << StateValues{{"Custom Register Info", "ERROR"}} << chunked << "AT+SHOW\r\n"
+        << 1 << true;
+    QTest::newRow("echoed setting holding OK")
+        << StateValues() << (chunked + QStringList{"--echo"}) << "AT+CONNRGST=OK\r\n"
+        << 1 << true;
+    QTest::newRow("log with error lines")
+        << StateValues() << (chunked + QStringList{"--log-lines", "40"}) << "AT+READFILELOG\r\n"
+        << -1 << true;
+    QTest::newRow("refused") << StateValues() << QStringList{"--refuse", "AT+SHOW"} << "AT+SHOW\r\n"
+                             << -1 << false;
+    QTest::newRow("CME error") << StateValues() << QStringList{"--cme-error", "AT+SHOW"}
+                               << "AT+SHOW\r\n"
+                               << -1 << false;
+}
+
+// Verdict words count only as whole lines: values and echoes that hold them neither cut
+// the reply short nor decide it; real verdict lines end it at once.
+void TestSerialPort::replyVerdicts()
+{
+    QFETCH(StateValues, values);
+    QFETCH(QStringList, options);
+    QFETCH(QString, command);
+    QFETCH(int, verdict);
+    QFETCH(bool, complete);
+
+    QVERIFY(unit.writeState(values));
+    QVERIFY(startUnit(options));
+    QElapsedTimer clock;
+    clock.start();
+    const QString reply = read(command);
+    QVERIFY2(clock.elapsed() < 5000, "a verdict line must end the exchange");
+
+    QCOMPARE(CtSerialPort::judgeAtCommandReturn(reply.split("\r\n")), verdict);
+    QCOMPARE(reply.endsWith("\r\nOK\r\n"), complete);
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        QVERIFY(reply.contains(value.key() + ':' + value.value() + "\r\n"));
+    }
+    QVERIFY(transcript.filter("Timeout").isEmpty());
+}
+
+void TestSerialPort::openToggles()
+{
+    QVERIFY(startUnit());
+    QVERIFY(link->isOpen());
+    SerialPortParameters parameters;
+    parameters.portName = unit.portName();
+    QVERIFY(link->openSerialPort(parameters));
+    QVERIFY(!link->isOpen());
+    QVERIFY(link->openSerialPort(parameters));
+    QVERIFY(link->isOpen());
+    QVERIFY(link->openSerialPort(parameters));
+
+    parameters.portName = "/dev/rx3xx-no-such-port";
+    QVERIFY(!link->openSerialPort(parameters));
+    QVERIFY(!link->isOpen());
+    QCOMPARE(read("+++"), QString());
+    QVERIFY(!transcript.filter("Timeout").isEmpty());
+}
+
+void TestSerialPort::lineSettings_data()
+{
+    QTest::addColumn<int>("baudRate");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<uint>("speed");
+    QTest::addColumn<bool>("oddParity");
+    QTest::addColumn<bool>("twoStopBits");
+
+    QTest::newRow("9600 8N1") << 9600 << 8 << 0 << 0 << uint(B9600) << false << false;
+    QTest::newRow("115200 7E2") << 115200 << 7 << 2 << 2 << uint(B115200) << false << true;
+    QTest::newRow("300 8O1") << 300 << 8 << 1 << 0 << uint(B300) << true << false;
+    QTest::newRow("57600 7O2") << 57600 << 7 << 1 << 2 << uint(B57600) << true << true;
+}
+
+// The record's values reach the terminal as the settings they stand for. A pseudo-terminal
+// keeps eight data bits and drops the parity enable, but it holds the odd-parity choice.
+void TestSerialPort::lineSettings()
+{
+    QFETCH(int, baudRate);
+    QFETCH(int, dataBits);
+    QFETCH(int, parity);
+    QFETCH(int, stopBits);
+    QFETCH(uint, speed);
+    QFETCH(bool, oddParity);
+    QFETCH(bool, twoStopBits);
+
+    QVERIFY(unit.start());
+    // Opened before the link takes the device for itself.
+    const int observer = ::open(qPrintable(unit.portName()), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(observer >= 0);
+    std::atomic_bool noCancel{false};
+    CtSerialPort port(noCancel);
+    SerialPortParameters parameters;
+    parameters.portName = unit.portName();
+    parameters.baudRate = baudRate;
+    parameters.dataBits = dataBits;
+    parameters.parity = parity;
+    parameters.stopBits = stopBits;
+    QVERIFY(port.openSerialPort(parameters));
+
+    termios settings{};
+    const bool read = ::tcgetattr(observer, &settings) == 0;
+    ::close(observer);
+    QVERIFY(read);
+    QCOMPARE(uint(cfgetospeed(&settings)), speed);
+    QCOMPARE(bool(settings.c_cflag & PARODD), oddParity);
+    QCOMPARE(bool(settings.c_cflag & CSTOPB), twoStopBits);
+    QCOMPARE(bool(settings.c_cflag & CRTSCTS), false);
+}
+
+QTEST_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
