@@ -92,8 +92,12 @@ void SimulatorProcess::stop()
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    process.kill();
-    process.waitForFinished(3000);
+    // Terminated, the simulator removes its --link; killed, it could not.
+    process.terminate();
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
 }
 
 bool SimulatorProcess::isRunning() const

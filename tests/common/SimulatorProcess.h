@@ -21,7 +21,7 @@ public:
     // Starts rx3xx-sim with the given options (plus --state and --record) and waits
     // for its "PORT <path>" line. False when it does not start or print its port in time.
     bool start(const QStringList &arguments = QStringList(), int timeoutMs = 5000);
-    // Kills the simulator; the pseudo-terminal disappears with it.
+    // Ends the simulator; the pseudo-terminal and its --link disappear with it.
     void stop();
     bool isRunning() const;
 
