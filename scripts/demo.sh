@@ -14,7 +14,7 @@ cmake --build "$build_dir" -j "$(nproc)" --target rx3xx-configtool rx3xx-sim
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: the demo needs one to show its window."
-    echo "Run it in a virtual X server instead (install xvfb-run with 'make deps'):"
+    echo "Run it in a virtual X server instead, for example:"
     echo "    xvfb-run -a -s '-screen 0 1280x800x24' make demo"
     exit 1
 fi

@@ -271,6 +271,9 @@ void MainWindowTest::openTypedPortThenLogin()
         "Server's Ip:192.168.10.20\nCustom Register Info:ID:7,b\nAccess Point Name:cmnet\n");
     state.close();
     QVERIFY(startUnit({"--type", "RX-300", "--refuse", "AT+APN=", "--state", statePath}));
+    region<CtSerialPortConfigurationWidget>()
+        ->findChild<PxLabelAndComboBox *>("baudRateChoice")
+        ->setCurrentText("115200");
     openPort(unit->portName());
     QTRY_COMPARE(promptLines().last(), text("Serial port success,Please click Login Button."));
     QCOMPARE(enabledButtons(), QString("1000001"));
