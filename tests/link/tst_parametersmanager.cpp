@@ -1,0 +1,212 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "CtParametersManager.h"
+
+namespace {
+
+using Setter = void (CtParametersManager::*)(const QString &);
+
+QString settingsDirectory()
+{
+    return QCoreApplication::applicationDirPath() + "/settings/";
+}
+
+// The "SerialPort" group's value of a key, read from the file on disk.
+QString storedValue(const QString &key)
+{
+    QFile file(settingsDirectory() + "settings.ini");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    bool inGroup = false;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            inGroup = trimmed == "[SerialPort]";
+        } else if (inGroup && trimmed.startsWith(key + "=")) {
+            return trimmed.mid(key.size() + 1);
+        }
+    }
+    return QString();
+}
+
+CtParametersManager *manager()
+{
+    return CtParametersManager::getInstance();
+}
+
+} // namespace
+
+class tst_parametersmanager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startLoadsTheStoredChoices();
+    void checkIsComposedFromTheLinkChoices_data();
+    void checkIsComposedFromTheLinkChoices();
+    void settersWriteThrough_data();
+    void settersWriteThrough();
+    void deviceTypeChangesAreAnnounced_data();
+    void deviceTypeChangesAreAnnounced();
+};
+
+// Stands for a file edited by hand before the program starts.
+void tst_parametersmanager::initTestCase()
+{
+    QDir(settingsDirectory()).removeRecursively();
+    QVERIFY(QDir().mkpath(settingsDirectory()));
+    QFile file(settingsDirectory() + "settings.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[SerialPort]\nName=ttyUSB7\nBaudRate=4800\nParity=Even\nDataBits=7\nStopBits=2\n");
+}
+
+void tst_parametersmanager::cleanupTestCase()
+{
+    QDir(settingsDirectory()).removeRecursively();
+}
+
+void tst_parametersmanager::startLoadsTheStoredChoices()
+{
+    QSignalSpy adjusted(manager(), &CtParametersManager::sigAdjustSize);
+
+    QCOMPARE(manager()->getPortName(), QString("ttyUSB7"));
+    QCOMPARE(manager()->getBaudRate(), QString("4800"));
+    QCOMPARE(manager()->getCheck(), QString("7E2"));
+    QCOMPARE(manager()->getDeviceType(), QString());
+    QCOMPARE(manager()->getDeviceTypeIndex(), int(CtParametersManager::UnknownDeviceType));
+    QCoreApplication::processEvents();
+    QCOMPARE(adjusted.count(), 0);
+}
+
+void tst_parametersmanager::checkIsComposedFromTheLinkChoices_data()
+{
+    QTest::addColumn<QString>("dataBits");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<QString>("stopBits");
+    QTest::addColumn<QString>("check");
+
+    QTest::newRow("8N1") << "8"
+                         << "None"
+                         << "1"
+                         << "8N1";
+    QTest::newRow("7E2") << "7"
+                         << "Even"
+                         << "2"
+                         << "7E2";
+    QTest::newRow("7O1") << "7"
+                         << "Odd"
+                         << "1"
+                         << "7O1";
+    QTest::newRow("empty parity") << "8"
+                                  << ""
+                                  << "1"
+                                  << "8";
+    QTest::newRow("parity in lower case") << "8"
+                                          << "none"
+                                          << "1"
+                                          << "8";
+    QTest::newRow("unknown stop bits") << "8"
+                                       << "Odd"
+                                       << "1.5"
+                                       << "8O";
+    QTest::newRow("unknown data bits") << "9"
+                                       << "None"
+                                       << "1"
+                                       << "";
+    QTest::newRow("nothing stored") << ""
+                                    << ""
+                                    << ""
+                                    << "";
+}
+
+void tst_parametersmanager::checkIsComposedFromTheLinkChoices()
+{
+    QFETCH(QString, dataBits);
+    QFETCH(QString, parity);
+    QFETCH(QString, stopBits);
+    QFETCH(QString, check);
+
+    manager()->setDataBits(dataBits);
+    manager()->setParity(parity);
+    manager()->setStopBits(stopBits);
+
+    QCOMPARE(manager()->getCheck(), check);
+}
+
+void tst_parametersmanager::settersWriteThrough_data()
+{
+    QTest::addColumn<int>("setter");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("port name") << 0 << "Name"
+                               << "ttyS3";
+    QTest::newRow("baud rate") << 1 << "BaudRate"
+                               << "9600";
+    QTest::newRow("parity") << 2 << "Parity"
+                            << "Odd";
+    QTest::newRow("data bits") << 3 << "DataBits"
+                               << "8";
+    QTest::newRow("stop bits") << 4 << "StopBits"
+                               << "1";
+}
+
+void tst_parametersmanager::settersWriteThrough()
+{
+    QFETCH(int, setter);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const Setter setters[] = {&CtParametersManager::setPortName, &CtParametersManager::setBaudRate,
+                              &CtParametersManager::setParity, &CtParametersManager::setDataBits,
+                              &CtParametersManager::setStopBits};
+
+    (manager()->*setters[setter])(value);
+
+    QTRY_COMPARE(storedValue(key), value);
+    if (key == "Name") {
+        QCOMPARE(manager()->getPortName(), value);
+    } else if (key == "BaudRate") {
+        QCOMPARE(manager()->getBaudRate(), value);
+    }
+}
+
+void tst_parametersmanager::deviceTypeChangesAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<int>("announcements");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("RX-300 twice") << QStringList{"RX-300", "RX-300"} << 1 << 2;
+    QTest::newRow("RX-300 twice, then RX-300-V")
+        << QStringList{"RX-300", "RX-300", "RX-300-V"} << 2 << 0;
+    QTest::newRow("RX-330-V") << QStringList{"RX-330-V"} << 1 << 1;
+    QTest::newRow("other letter case") << QStringList{"rx-300"} << 1 << -1;
+    QTest::newRow("surrounding blank") << QStringList{" RX-300"} << 1 << -1;
+    QTest::newRow("back to empty") << QStringList{"RX-300", ""} << 2 << -1;
+}
+
+void tst_parametersmanager::deviceTypeChangesAreAnnounced()
+{
+    QFETCH(QStringList, types);
+    QFETCH(int, announcements);
+    QFETCH(int, index);
+    manager()->setDeviceType(QString("before ") + QTest::currentDataTag());
+    QSignalSpy adjusted(manager(), &CtParametersManager::sigAdjustSize);
+
+    for (const QString &type : types) {
+        manager()->setDeviceType(type);
+    }
+
+    QCOMPARE(adjusted.count(), announcements);
+    QCOMPARE(manager()->getDeviceType(), types.last());
+    QCOMPARE(manager()->getDeviceTypeIndex(), index);
+}
+
+QTEST_MAIN(tst_parametersmanager)
+#include "tst_parametersmanager.moc"
