@@ -664,6 +664,10 @@
         <source>Time set</source>
         <translation>时间设置</translation>
     </message>
+    <message>
+        <source>IMEI</source>
+        <translation>IMEI查询</translation>
+    </message>
 </context>
 <context>
     <name>CtConfigurationWidget</name>
