@@ -52,6 +52,7 @@ private slots:
     void refusedLoginKeepsThePortOpened();
     void bootTextLogsInAndReadsWithoutAClick();
     void readThatTimesOutKeepsTheStatus();
+    void cancelOnTheWaitOverlayStopsTheRead();
 
 private:
     template <typename T>
@@ -453,6 +454,23 @@ void MainWindowTest::readThatTimesOutKeepsTheStatus()
     QTRY_COMPARE_WITH_TIMEOUT(promptLines().last(), text("Read configuration fail"), 40000);
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
     QCOMPARE(window->getStatus(), 2);
+    QCOMPARE(enabledButtons(), QString("0101001"));
+    closePortAndUnit();
+}
+
+void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
+{
+    QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
+    press(Read);
+    PxCountingDownWidget *overlay = region<PxCountingDownWidget>();
+    QTRY_VERIFY(overlay->isVisible());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(overlay->findChild<PxPushButton *>(), Qt::LeftButton);
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(logText().endsWith(text("Cancel")));
+    QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));
+    QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
     closePortAndUnit();
 }
