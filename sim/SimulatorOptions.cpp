@@ -30,13 +30,19 @@ const char *description =
     "  AT+RESET                 OK, then the boot text again with --boot\n"
     "  AT+EXCCLK=\"yyyy/MM/dd,hh:mm:ss\",<weekday 1-7>   OK for a valid clock, else ERROR\n"
     "  anything else            ERROR\n"
-    "With --boot the unit boots when the port is first opened and after AT+RESET: it repeats\n"
-    "\"Press 's' key continuously to enter configure program.\" for --boot-ms milliseconds and\n"
-    "ignores everything but \"s\", which enters configuration mode. Runs of \"s\" are ignored\n"
-    "otherwise.\n"
+    "Commands are answered whenever the unit is not booting, also before \"+++\" and after\n"
+    "AT+QUIT. With --boot the unit boots when the port is first opened and after AT+RESET:\n"
+    "it repeats \"Press 's' key continuously to enter configure program.\" for --boot-ms\n"
+    "milliseconds and takes nothing but \"s\", which enters configuration mode. Runs of \"s\"\n"
+    "are ignored otherwise.\n"
     "\n"
-    "Fault options (PREFIX is a command prefix such as AT+SHOW or +++, letter case ignored;\n"
-    "the prefix options may be repeated):";
+    "The state file holds the listing lines \"label:value\" (UTF-8, one a line; the label ends\n"
+    "at the first \":\"). The record file receives every line as it arrived, \"+++\" and runs\n"
+    "of \"s\" as pieces of their own.\n"
+    "\n"
+    "The options from --silent on play faults for reliability tests. PREFIX is the start of a\n"
+    "command, such as AT+SHOW, AT+APN= or +++ (letter case ignored); those options may be\n"
+    "repeated. --corrupt-value takes a listing label without its colon.";
 
 QList<QByteArray> prefixesOf(const QCommandLineParser &parser, const QString &name)
 {

@@ -129,6 +129,8 @@ void UnitSimulator::startBoot()
 
 void UnitSimulator::onPeerConnected()
 {
+    // A new opening of the port starts a new line; a piece left by the last one is void.
+    received.clear();
     if (bootPending)
         startBoot();
 }

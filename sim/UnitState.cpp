@@ -15,23 +15,31 @@ UnitState::UnitState(UnitParameter::Model model, const QString &statePath)
 
 bool UnitState::load()
 {
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty())
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        // Values may hold ":" themselves; only the first one ends the label.
-        const int colon = line.indexOf(':');
-        if (colon < 0)
-            continue;
-        const QByteArray label = line.left(colon);
-        if (values.contains(label))
-            values.insert(label, line.mid(colon + 1));
+    if (QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (QByteArray line : file.readAll().split('\n'))
+            takeLine(line);
     }
+    // The file shows every value from the start, not only those changed since.
+    save();
     return true;
+}
+
+void UnitState::takeLine(QByteArray line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    // Values may hold ":" themselves; only the first one ends the label.
+    const int colon = line.indexOf(':');
+    if (colon < 0)
+        return;
+    const QByteArray label = line.left(colon);
+    if (values.contains(label))
+        values.insert(label, line.mid(colon + 1));
 }
 
 const UnitParameter *UnitState::parameterForLine(const QByteArray &line) const

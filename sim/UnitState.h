@@ -16,7 +16,8 @@ class UnitState
 public:
     UnitState(UnitParameter::Model model, const QString &statePath);
 
-    // Reads the state file when there is one; false when it exists but cannot be read.
+    // Reads the state file when there is one, then writes it with every value; false when it
+    // exists but cannot be read.
     bool load();
 
     UnitParameter::Model model() const { return unitModel; }
@@ -30,6 +31,7 @@ public:
     void restoreFactoryDefaults();
 
 private:
+    void takeLine(QByteArray line);
     void save() const;
 
     UnitParameter::Model unitModel;

@@ -249,6 +249,7 @@ void TestSimulator::keepsLoadedValuesWholeAndRestoresFactoryValues()
                                   {"Access Point Name", "cmnet.ok"}}));
     UnitLine line;
     QVERIFY(startAndOpen(&simulator, &line));
+    QCOMPARE(simulator.state().value(QStringLiteral("Debug Level ")), QStringLiteral("0"));
     const QList<QByteArray> loaded = linesOf(line.exchange("AT+SHOW\r\n"));
     QVERIFY(loaded.contains("Modem's ID number:TOKEN01:OK"));
     QVERIFY(loaded.contains("Custom Register Info:ERROR"));
@@ -442,6 +443,10 @@ void TestSimulator::vanishesAfterItsLastAnswer()
     line.send("AT+SHOW\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(!simulator.isRunning(), 5000);
     QVERIFY(line.readUntil(ok, 1000).isEmpty());
+    // A hung-up pseudo-terminal reads as end of file, which the port reports as a read error
+    // rather than as a lost resource.
+    QVERIFY(line.port.error() == QSerialPort::ReadError ||
+            line.port.error() == QSerialPort::ResourceError);
 }
 
 QTEST_MAIN(TestSimulator)
