@@ -55,7 +55,6 @@ public:
     PxBaseWidget *row(int index) const { return m_rows.at(index); }
     PxLabelAndComboBox *comboBox(int index) const;
     PxLabelAndLineEdit *lineEdit(int index) const;
-    int count() const { return m_rows.size(); }
 
     // Positions shared by every group: a row right of another, or below another.
     static void placeRightOf(QWidget *row, const QWidget *anchor);
