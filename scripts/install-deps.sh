@@ -6,6 +6,7 @@ packages=(
     build-essential cmake
     qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
     xvfb xauth fonts-wqy-microhei
+    clang libclang-rt-14-dev
 )
 
 missing=()
