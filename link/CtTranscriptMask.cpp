@@ -17,15 +17,16 @@ const QStringList &passwordMarkers()
     return markers;
 }
 
-bool isLineBreak(QChar character)
+// A value ends where its reply line does, at "\r\n": a lone CR or LF belongs to the value.
+bool isLineBreak(const QString &text, int position)
 {
-    return character == QLatin1Char('\r') || character == QLatin1Char('\n');
+    return text.midRef(position).startsWith(QLatin1String("\r\n"));
 }
 
 // Masks from position up to the next line break; returns where the masking stopped.
 int maskValue(QString &text, int position)
 {
-    for (; position < text.size() && !isLineBreak(text.at(position)); ++position) {
+    for (; position < text.size() && !isLineBreak(text, position); ++position) {
         text[position] = QLatin1Char('*');
     }
     return position;
