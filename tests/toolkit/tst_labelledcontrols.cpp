@@ -50,6 +50,7 @@ private slots:
     void clearingAndFillingEmitAllSignals();
     void lineEditSignalsTellProgramFromUser();
     void clickIsReportedBeforeTheCursorMoves();
+    void hidingRowReleasesKeyboardFocus_data();
     void hidingRowReleasesKeyboardFocus();
 };
 
@@ -236,8 +237,16 @@ void tst_labelledcontrols::clickIsReportedBeforeTheCursorMoves()
     QCOMPARE(row.lineEdit()->cursorPosition(), 0);
 }
 
+void tst_labelledcontrols::hidingRowReleasesKeyboardFocus_data()
+{
+    QTest::addColumn<bool>("hideWindow");
+    QTest::newRow("row hidden") << false;
+    QTest::newRow("window hidden") << true;
+}
+
 void tst_labelledcontrols::hidingRowReleasesKeyboardFocus()
 {
+    QFETCH(bool, hideWindow);
     QWidget window;
     window.resize(300, 100);
     auto *row = new PxLabelAndComboBox(ControlGeometry{115, 26, 85, 26, 5}, &window);
@@ -250,7 +259,11 @@ void tst_labelledcontrols::hidingRowReleasesKeyboardFocus()
     row->comboBox()->setFocus();
     QTRY_VERIFY(row->comboBox()->hasFocus());
 
-    row->hide();
+    if (hideWindow) {
+        window.hide();
+    } else {
+        row->hide();
+    }
     QVERIFY(!row->comboBox()->hasFocus());
     QVERIFY(window.focusWidget() != row->comboBox());
 }
