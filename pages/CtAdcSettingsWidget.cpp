@@ -25,10 +25,10 @@ const char Context[] = "CtAdcSettingsWidget";
 const int Margin = 10;
 const int InputCapture = 1;
 
-const QVector<CtParameterRowSpec> &rowSpecs()
+const QVector<CtParameterRowEntry> &rowTable()
 {
-    using S = CtParameterRowSpec;
-    static const QVector<S> specs = {
+    using S = CtParameterRowEntry;
+    static const QVector<S> table = {
         {S::ComboBox, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "ADC:"),
          "ADC%1 workmode:", "AT+ADCWORKMODE=%1,", Content},
         {S::ComboBox, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Interface:"),
@@ -40,7 +40,7 @@ const QVector<CtParameterRowSpec> &rowSpecs()
         {S::LineEdit, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Lower Limit:"),
          "ADC%1 lower threshold:", "AT+ADCLOWTHR=%1,", Container},
     };
-    return specs;
+    return table;
 }
 
 struct TranslatedList
@@ -77,7 +77,7 @@ CtAdcSettingsWidget::CtAdcSettingsWidget(int width, int height, QWidget *parent,
 {
     m_container = new QWidget(groupBox());
     m_container->hide();
-    m_rows.create(this, rowSpecs(), {groupBox(), m_container}, CtControlInformation::AllDeviceTypes,
+    m_rows.create(this, rowTable(), {groupBox(), m_container}, CtControlInformation::AllDeviceTypes,
                   m_channel);
 
     m_rows.row(WorkMode)->move(30, 20);

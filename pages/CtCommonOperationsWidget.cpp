@@ -8,14 +8,14 @@
 #include <QLocale>
 
 namespace {
-struct ButtonSpec
+struct ButtonEntry
 {
     const char *text;
     QPoint place;
 };
 
 // Indexed by CtCommonOperationsWidget::Operation. Time set keeps its place while hidden.
-const ButtonSpec Buttons[] = {
+const ButtonEntry Buttons[] = {
     {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Reading Detection"), {30, 20}},
     {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Detection Signal"), {130, 20}},
     {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Read Log"), {230, 20}},

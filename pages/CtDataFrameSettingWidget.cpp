@@ -7,23 +7,23 @@
 namespace {
 const char Context[] = "CtDataFrameSettingWidget";
 
-const QVector<CtParameterRowSpec> &rowSpecs()
+const QVector<CtParameterRowEntry> &rowTable()
 {
-    using S = CtParameterRowSpec;
-    static const QVector<S> specs = {
+    using S = CtParameterRowEntry;
+    static const QVector<S> table = {
         {S::LineEdit, QT_TRANSLATE_NOOP("CtDataFrameSettingWidget", "Data Frame Interval:"),
          "Bytes Finish Interval(ms):", "AT+BYTEINT=", 0},
         {S::LineEdit, QT_TRANSLATE_NOOP("CtDataFrameSettingWidget", "MTU Length:"),
          "Max Tcp Frame Len:", "AT+TCPMTU=", 0},
     };
-    return specs;
+    return table;
 }
 } // namespace
 
 CtDataFrameSettingWidget::CtDataFrameSettingWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    m_rows.create(this, rowSpecs(), {groupBox()}, CtControlInformation::AllDeviceTypes);
+    m_rows.create(this, rowTable(), {groupBox()}, CtControlInformation::AllDeviceTypes);
     m_rows.row(0)->move(30, 20);
     CtParameterRows::placeRightOf(m_rows.row(1), m_rows.row(0));
 }

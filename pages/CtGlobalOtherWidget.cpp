@@ -7,23 +7,23 @@
 namespace {
 const char Context[] = "CtGlobalOtherWidget";
 
-const QVector<CtParameterRowSpec> &rowSpecs()
+const QVector<CtParameterRowEntry> &rowTable()
 {
-    using S = CtParameterRowSpec;
-    static const QVector<S> specs = {
+    using S = CtParameterRowEntry;
+    static const QVector<S> table = {
         {S::LineEdit, QT_TRANSLATE_NOOP("CtGlobalOtherWidget", "SMS Center Number:"),
          "DTU SMS central number:", "AT+SMSC=", 0},
         {S::LineEdit, QT_TRANSLATE_NOOP("CtGlobalOtherWidget", "Central Heartbeat Interval:"),
          "Heartbeat poll time seconds:", "AT+POLLTIME=", 0},
     };
-    return specs;
+    return table;
 }
 } // namespace
 
 CtGlobalOtherWidget::CtGlobalOtherWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    m_rows.create(this, rowSpecs(), {groupBox()}, CtControlInformation::AllDeviceTypes);
+    m_rows.create(this, rowTable(), {groupBox()}, CtControlInformation::AllDeviceTypes);
     m_rows.row(0)->move(30, 20);
     CtParameterRows::placeRightOf(m_rows.row(1), m_rows.row(0));
 }

@@ -37,10 +37,10 @@ enum Parent
 const char Context[] = "CtIOWidget";
 const int Margin = 5;
 
-const QVector<CtParameterRowSpec> &rowSpecs()
+const QVector<CtParameterRowEntry> &rowTable()
 {
-    using S = CtParameterRowSpec;
-    static const QVector<S> specs = {
+    using S = CtParameterRowEntry;
+    static const QVector<S> table = {
         {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "I/O%1:"),
          "DIO%1 workmode:", "AT+DIOWORKMODE=%1,", Content},
         {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "Protocol:"),
@@ -66,7 +66,7 @@ const QVector<CtParameterRowSpec> &rowSpecs()
         {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "CorrespndenceCenter:"),
          "DIO%1 and mapping center:", "AT+DIOMAPC=%1,", StatusSet},
     };
-    return specs;
+    return table;
 }
 
 // The translated lists, rebuilt on every language change. The work mode carries
@@ -136,7 +136,7 @@ CtIOWidget::CtIOWidget(int width, int height, QWidget *parent, int channel)
     : CtBaseGroupBoxWidget(width, height, parent), m_channel(channel)
 {
     createContainers();
-    m_rows.create(this, rowSpecs(), {groupBox(), m_commonSet, m_outputSet, m_statusSet, m_inputSet},
+    m_rows.create(this, rowTable(), {groupBox(), m_commonSet, m_outputSet, m_statusSet, m_inputSet},
                   CtParametersManager::DeviceRx300, m_channel);
     setRowActive(SmsNumber, false);
     m_rows.refill(DataFormat, {{"Text", "0"}, {"Hex", "1"}});

@@ -12,16 +12,16 @@ const int RowGap = 40;
 const int LineGap = 5;
 } // namespace
 
-void CtParameterRows::create(CtBaseWidget *owner, const QVector<CtParameterRowSpec> &specs,
+void CtParameterRows::create(CtBaseWidget *owner, const QVector<CtParameterRowEntry> &table,
                              const QVector<QWidget *> &parents, int scope, int channel)
 {
-    m_specs = specs;
+    m_entries = table;
     m_channel = channel;
-    for (const CtParameterRowSpec &spec : specs) {
-        const QString label = withNumber(QString::fromUtf8(spec.label), channel);
-        const QString command = withNumber(QString::fromUtf8(spec.command), channel - 1);
-        QWidget *parent = parents.at(spec.parent);
-        if (spec.kind == CtParameterRowSpec::ComboBox)
+    for (const CtParameterRowEntry &entry : table) {
+        const QString label = withNumber(QString::fromUtf8(entry.label), channel);
+        const QString command = withNumber(QString::fromUtf8(entry.command), channel - 1);
+        QWidget *parent = parents.at(entry.parent);
+        if (entry.kind == CtParameterRowEntry::ComboBox)
             m_rows.append(owner->addComboBoxRow(command, label, parent, scope));
         else
             m_rows.append(owner->addLineEditRow(command, label, parent, scope));
@@ -32,8 +32,8 @@ void CtParameterRows::retranslate(const char *context) const
 {
     for (int i = 0; i < m_rows.size(); ++i) {
         const QString text =
-            withNumber(QCoreApplication::translate(context, m_specs.at(i).text), m_channel);
-        if (m_specs.at(i).kind == CtParameterRowSpec::ComboBox)
+            withNumber(QCoreApplication::translate(context, m_entries.at(i).text), m_channel);
+        if (m_entries.at(i).kind == CtParameterRowEntry::ComboBox)
             comboBox(i)->setLabelText(text);
         else
             lineEdit(i)->setLabelText(text);

@@ -14,7 +14,7 @@ class QWidget;
 // One parameter row as a group declares it. The texts may hold "%1": the channel
 // number (1-based) in the on-screen and listing labels, the channel index (0-based)
 // in the command prefix.
-struct CtParameterRowSpec
+struct CtParameterRowEntry
 {
     enum Kind
     {
@@ -41,7 +41,7 @@ struct CtParameterChoice
 class CtParameterRows
 {
 public:
-    void create(CtBaseWidget *owner, const QVector<CtParameterRowSpec> &specs,
+    void create(CtBaseWidget *owner, const QVector<CtParameterRowEntry> &table,
                 const QVector<QWidget *> &parents, int scope, int channel = 0);
 
     // Sets every row's label from its source text, translated in the given context.
@@ -65,7 +65,7 @@ public:
 private:
     static QString withNumber(const QString &pattern, int number);
 
-    QVector<CtParameterRowSpec> m_specs;
+    QVector<CtParameterRowEntry> m_entries;
     QVector<PxBaseWidget *> m_rows;
     int m_channel = 0;
 };

@@ -26,10 +26,10 @@ enum Parent
 const char Context[] = "CtSMSManagementWidget";
 const int Closed = 0;
 
-const QVector<CtParameterRowSpec> &rowSpecs()
+const QVector<CtParameterRowEntry> &rowTable()
 {
-    using S = CtParameterRowSpec;
-    static const QVector<S> specs = {
+    using S = CtParameterRowEntry;
+    static const QVector<S> table = {
         {S::ComboBox, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Setting:"),
          "DTU SMS configure fun:", "AT+SMSCF=", Content},
         {S::ComboBox, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return SMS Result:"),
@@ -39,7 +39,7 @@ const QVector<CtParameterRowSpec> &rowSpecs()
         {S::LineEdit, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Administrator Number:"),
          "DTU SMS administrator number:", "AT+SMSADMNUM=", DetailPanel},
     };
-    return specs;
+    return table;
 }
 
 const QVector<CtParameterChoice> ConfigurationChoices = {
@@ -54,7 +54,7 @@ CtSMSManagementWidget::CtSMSManagementWidget(int width, int height, QWidget *par
     : CtBaseGroupBoxWidget(width, height, parent)
 {
     m_detailPanel = new QWidget(groupBox());
-    m_rows.create(this, rowSpecs(), {groupBox(), m_detailPanel},
+    m_rows.create(this, rowTable(), {groupBox(), m_detailPanel},
                   CtControlInformation::AllDeviceTypes);
     m_rows.lineEdit(Password)->lineEdit()->setEchoMode(QLineEdit::Password);
     connect(m_rows.comboBox(Configuration), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange,
