@@ -16,6 +16,7 @@
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "CtTranscriptMask.h"
 #include "PxCountingDownWidget.h"
 #include "PxMultiLanguage.h"
 #include "PxPaths.h"
@@ -36,25 +37,6 @@ const int WriteWaitBaseSeconds = 2;
 const int WriteWaitSecondsPerLine = 7;
 const int WaitDelayMs = 300;
 
-// Listing labels and command prefixes whose values never appear in a trace.
-const char *const SecretKeys[] = {
-    "PPP Authentication Password:", "DTU SMS configure password:", "AT+PASSWORD=", "AT+SMSCPW="};
-
-QString maskedForTrace(const QString &text)
-{
-    for (const char *key : SecretKeys) {
-        const QString prefix = QString::fromLatin1(key);
-        if (text.startsWith(prefix, Qt::CaseInsensitive)) {
-            QString value = text.mid(prefix.size());
-            const bool hasLineEnd = value.endsWith(LineEnd);
-            if (hasLineEnd) {
-                value.chop(2);
-            }
-            return prefix + QString(value.size(), '*') + (hasLineEnd ? LineEnd : "");
-        }
-    }
-    return text;
-}
 } // namespace
 
 MainWidget::MainWidget(QWidget *parent)
@@ -256,7 +238,7 @@ void MainWidget::onGetParameters(QString params)
     CtControlsManager *controls = CtControlsManager::getInstance();
     const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        qDebug() << Q_FUNC_INFO << "temp: " << maskedForTrace(line);
+        qDebug() << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
         // Only the first colon ends the label: values such as addresses, URLs or
         // registration packages hold colons of their own.
         const int colon = line.indexOf(':');
@@ -273,14 +255,15 @@ void MainWidget::onGetParameters(QString params)
             qDebug() << Q_FUNC_INFO << "infomation not found";
             continue;
         }
-        qDebug() << Q_FUNC_INFO << "infomation: " << maskedForTrace(label + ":" + value);
+        qDebug() << Q_FUNC_INFO
+                 << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
         control->setOldValue(value);
     }
 }
 
 void MainWidget::onWriteSuccess(QString command)
 {
-    qDebug() << Q_FUNC_INFO << maskedForTrace(command);
+    qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
     QString line = command;
     if (line.endsWith(LineEnd)) {
         line.chop(2);

@@ -83,6 +83,26 @@ private:
 namespace {
 const char *const ScreenshotVariable = "CONFIGTOOL_SCREENSHOT_DIR";
 const QString MissingPort = "/dev/rx3xx-no-such-port";
+
+// Every debug trace of the session, from either thread, so that no password shows in one.
+QMutex tracesMutex;
+QStringList traces;
+QtMessageHandler previousHandler = nullptr;
+
+void recordTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker locker(&tracesMutex);
+        traces << message;
+    }
+    previousHandler(type, context, message);
+}
+
+bool tracesContain(const QString &text)
+{
+    QMutexLocker locker(&tracesMutex);
+    return traces.join("\n").contains(text);
+}
 } // namespace
 
 QString MainWindowTest::text(const char *source)
@@ -94,6 +114,7 @@ void MainWindowTest::initTestCase()
 {
     QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
         .removeRecursively();
+    previousHandler = qInstallMessageHandler(recordTrace);
     window = new MainWidget;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -332,6 +353,7 @@ void MainWindowTest::writeSendsExactlyTheChangedValues()
     QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,a"));
     QVERIFY(logText().contains("Send:AT+PASSWORD=******"));
     QVERIFY(!logText().contains("s3cret"));
+    QVERIFY(!tracesContain("s3cret"));
 }
 
 void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
