@@ -56,13 +56,9 @@ bool UnitSimulator::start()
         return false;
     }
     watchStandardInput();
-    if (options.boot) {
-        // The unit boots in front of whoever opens the port first.
-        if (terminal.isPeerConnected())
-            startBoot();
-        else
-            bootPending = true;
-    }
+    // The unit boots in front of whoever opens the port first: output to a port that nobody
+    // holds open is lost.
+    bootPending = options.boot;
     return true;
 }
 
