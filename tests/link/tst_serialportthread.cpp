@@ -1,0 +1,464 @@
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+#include "CtSerialPortThread.h"
+#include "PxUtility.h"
+#include "SimulatorProcess.h"
+
+using StateValues = QMap<QString, QString>;
+Q_DECLARE_METATYPE(StateValues)
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QStringList threadWarnings;
+
+// Any complaint about an object used from a thread it does not belong to fails the test.
+void recordThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && text.contains("thread", Qt::CaseInsensitive)) {
+        threadWarnings << text;
+    }
+    previousHandler(type, context, text);
+}
+
+const QString logPrefix = QStringLiteral("log:");
+const QString successLine = QStringLiteral("log:Success\n");
+} // namespace
+
+// The link worker on its own thread, driven like the main window drives it, against the
+// simulated unit->
+class TestSerialPortThread : public QObject
+{
+    Q_OBJECT
+signals:
+    void sigOpenSerialPort(const SerialPortParameters &params);
+    void sigLogin();
+    void sigReadParameters();
+    void sigExit();
+    void sigReadLog();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void requestResults_data();
+    void requestResults();
+    void queueRunner_data();
+    void queueRunner();
+    void stopDuringSecondCommand();
+    void cancelLongRead();
+    void factoryResetReadsBack();
+    void automaticLogin();
+    void deviceLog_data();
+    void deviceLog();
+    void synchronousExchange_data();
+    void synchronousExchange();
+    void vanishingUnit();
+
+private:
+    bool openUnit(const QStringList &options = QStringList());
+    void requestOpen();
+    QStringList signalEvents() const;
+    QString transcript() const;
+    QString logDirectory() const;
+
+    CtSerialPortThread *worker = nullptr;
+    std::unique_ptr<SimulatorProcess> unit;
+    bool portOpen = false;
+    QStringList events;
+    QString lastListing;
+};
+
+void TestSerialPortThread::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(recordThreadWarnings);
+    worker = CtSerialPortThread::getInstance();
+    QVERIFY(worker->thread() != thread());
+    QCOMPARE(CtSerialPortThread::getInstance(), worker);
+
+    connect(this, &TestSerialPortThread::sigOpenSerialPort, worker,
+            &CtSerialPortThread::onOpenSerialPort);
+    connect(this, &TestSerialPortThread::sigLogin, worker, &CtSerialPortThread::onLogin);
+    connect(this, &TestSerialPortThread::sigReadParameters, worker,
+            &CtSerialPortThread::onReadParameters);
+    connect(this, &TestSerialPortThread::sigExit, worker, &CtSerialPortThread::onExit);
+    connect(this, &TestSerialPortThread::sigReadLog, worker, &CtSerialPortThread::onReadLog);
+
+    auto record = [this](const QString &name) {
+        return [this, name](bool result) { events << name + (result ? ":1" : ":0"); };
+    };
+    connect(worker, &CtSerialPortThread::sigOpenSerialPortResult, this, record("open"));
+    connect(worker, &CtSerialPortThread::sigLoginResult, this, record("login"));
+    connect(worker, &CtSerialPortThread::sigReadResult, this, record("read"));
+    connect(worker, &CtSerialPortThread::sigExitResult, this, record("exit"));
+    connect(worker, &CtSerialPortThread::sigGetParamters, this, [this](const QString &datas) {
+        lastListing = datas;
+        events << "params";
+    });
+    connect(worker, &CtSerialPortThread::sigWriteSuccess, this,
+            [this](const QString &command) { events << "write:" + command; });
+    connect(worker, &CtSerialPortThread::sigWriteLog, this,
+            [this](const QString &text) { events << logPrefix + text; });
+    connect(worker, &CtSerialPortThread::sigCloseWaitWidget, this,
+            [this] { events << "closeWait"; });
+    connect(worker, &CtSerialPortThread::sigReadOn, this, [this] { events << "readOn"; });
+    connect(worker, &CtSerialPortThread::sigReadOff, this, [this] { events << "readOff"; });
+}
+
+// Every test gets a unit of its own, with a fresh record of what it received.
+void TestSerialPortThread::init()
+{
+    unit = std::make_unique<SimulatorProcess>();
+}
+
+void TestSerialPortThread::cleanup()
+{
+    worker->onStopTask();
+    if (portOpen) {
+        requestOpen();
+        QTRY_COMPARE_WITH_TIMEOUT(events.last(), QString("open:1"), 40000);
+        portOpen = false;
+    }
+    unit->stop();
+    QDir(logDirectory()).removeRecursively();
+    QFile::remove(logDirectory().chopped(1));
+    events.clear();
+    lastListing.clear();
+    const QStringList warnings = std::exchange(threadWarnings, QStringList());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+bool TestSerialPortThread::openUnit(const QStringList &options)
+{
+    if (!unit->start(options)) {
+        return false;
+    }
+    requestOpen();
+    if (!QTest::qWaitFor([this] { return events.contains("open:1"); }, 5000)) {
+        return false;
+    }
+    events.clear();
+    portOpen = true;
+    return true;
+}
+
+void TestSerialPortThread::requestOpen()
+{
+    SerialPortParameters parameters;
+    parameters.portName = unit->portName();
+    parameters.baudRate = 115200;
+    emit sigOpenSerialPort(parameters);
+}
+
+QStringList TestSerialPortThread::signalEvents() const
+{
+    QStringList found;
+    for (const QString &event : events) {
+        if (!event.startsWith(logPrefix)) {
+            found << event;
+        }
+    }
+    return found;
+}
+
+QString TestSerialPortThread::transcript() const
+{
+    QString text;
+    for (const QString &event : events) {
+        if (event.startsWith(logPrefix)) {
+            text += event.mid(logPrefix.size());
+        }
+    }
+    return text;
+}
+
+QString TestSerialPortThread::logDirectory() const
+{
+    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
+}
+
+void TestSerialPortThread::requestResults_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("login") << QStringList() << "login" << QStringList{"login:1"};
+    QTest::newRow("login refused")
+        << QStringList{"--refuse", "+++"} << "login" << QStringList{"login:0"};
+    QTest::newRow("read") << QStringList() << "read" << QStringList{"params", "read:1"};
+    QTest::newRow("read refused") << QStringList{"--cme-error", "AT+SHOW"} << "read"
+                                  << QStringList{"params", "read:0"};
+    QTest::newRow("exit") << QStringList() << "exit" << QStringList{"exit:1"};
+    QTest::newRow("exit refused") << QStringList{"--refuse", "AT+QUIT"} << "exit"
+                                  << QStringList{"exit:0"};
+}
+
+void TestSerialPortThread::requestResults()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, request);
+    QFETCH(QStringList, expected);
+
+    QVERIFY(openUnit(options));
+    if (request == "login") {
+        emit sigLogin();
+    } else if (request == "read") {
+        emit sigReadParameters();
+    } else {
+        emit sigExit();
+    }
+    QTRY_COMPARE(signalEvents().size(), expected.size());
+    QCOMPARE(signalEvents(), expected);
+    if (expected.contains("read:1")) {
+        QVERIFY(lastListing.startsWith("Device Type:RX-300\r\n"));
+        QVERIFY(lastListing.endsWith("\r\nOK\r\n"));
+    }
+}
+
+void TestSerialPortThread::queueRunner_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("accepted");
+
+    QTest::newRow("three in a burst")
+        << QStringList{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n", "AT+PAUTH=PAP\r\n"}
+        << QStringList{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n", "AT+PAUTH=PAP\r\n"};
+    QTest::newRow("refused value")
+        << QStringList{"AT+APN=net1\r\n", "AT+PAUTH=NONE\r\n", "AT+USERNAME=u1\r\n"}
+        << QStringList{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n"};
+    QTest::newRow("empty line dropped") << QStringList{"AT+APN=net1\r\n", "", "AT+USERNAME=u1\r\n"}
+                                        << QStringList{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n"};
+}
+
+// Lines go out in order, each accepted one is reported once after its "Success" line,
+// and every start of the runner ends with one close of the wait overlay.
+void TestSerialPortThread::queueRunner()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, accepted);
+
+    QVERIFY(openUnit());
+    for (const QString &command : commands) {
+        worker->addAtCommand(command);
+    }
+    QTRY_COMPARE(events.count("closeWait"), commands.size());
+
+    QStringList sent = commands;
+    sent.removeAll(QString());
+    QCOMPARE(unit->recordedLines(), sent);
+    QCOMPARE(transcript().count("Send:"), sent.size());
+    QStringList reports;
+    QStringList expectedReports;
+    for (const QString &event : events) {
+        if (event == successLine || event.startsWith("write:")) {
+            reports << event;
+        }
+    }
+    for (const QString &command : accepted) {
+        expectedReports << successLine << "write:" + command;
+    }
+    QCOMPARE(reports, expectedReports);
+}
+
+// The interrupted command ends at its next poll, the rest is dropped, and a stop does
+// not carry over to the next queue.
+void TestSerialPortThread::stopDuringSecondCommand()
+{
+    QVERIFY(openUnit({"--silent", "AT+USERNAME="}));
+    const QStringList commands{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n", "AT+PAUTH=PAP\r\n",
+                               "AT+RDLWT=40\r\n", "AT+RETRY=5\r\n"};
+    for (const QString &command : commands) {
+        worker->addAtCommand(command);
+    }
+    QTRY_COMPARE(unit->recordedLines().size(), 2);
+    worker->onStopTask();
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("closeWait"), 1000);
+    QTRY_COMPARE(events.count("closeWait"), commands.size());
+
+    QCOMPARE(unit->recordedLines(), commands.mid(0, 2));
+    QCOMPARE(signalEvents().filter("write:"), QStringList{"write:AT+APN=net1\r\n"});
+    QVERIFY(!transcript().contains("Timeout"));
+
+    worker->addAtCommand("AT+RETRY=5\r\n");
+    QTRY_VERIFY(events.contains("write:AT+RETRY=5\r\n"));
+}
+
+void TestSerialPortThread::cancelLongRead()
+{
+    QVERIFY(openUnit({"--silent", "AT+SHOW"}));
+    emit sigReadParameters();
+    QTRY_COMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
+    worker->onStopTask();
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("read:0"), 1000);
+    QCOMPARE(signalEvents(), (QStringList{"params", "read:0"}));
+    QVERIFY(!transcript().contains("Timeout"));
+
+    emit sigLogin();
+    QTRY_VERIFY(events.contains("login:1"));
+}
+
+void TestSerialPortThread::factoryResetReadsBack()
+{
+    QVERIFY(unit->writeState({{"Access Point Name", "changed"}}));
+    QVERIFY(openUnit());
+    worker->addAtCommand("AT+FACTORY\r\n");
+    QTRY_VERIFY(events.contains("closeWait"));
+
+    QStringList order;
+    for (const QString &event : events) {
+        if (!event.startsWith(logPrefix) || event == successLine) {
+            order << event;
+        }
+    }
+    QCOMPARE(order,
+             (QStringList{"params", "read:1", successLine, "write:AT+FACTORY\r\n", "closeWait"}));
+    QVERIFY(lastListing.contains("Access Point Name:cmnet\r\n"));
+    QCOMPARE(unit->recordedLines(), (QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n"}));
+}
+
+// The once-a-second look at the boot text answers the banner, reports the login and reads
+// the parameters on the help prompt.
+void TestSerialPortThread::automaticLogin()
+{
+    QVERIFY(openUnit({"--boot", "--boot-ms", "5000"}));
+    QTimer poll;
+    poll.setInterval(1000);
+    connect(&poll, &QTimer::timeout, worker, &CtSerialPortThread::onAutoEnterDebug);
+    poll.start();
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("read:1"), 10000);
+    poll.stop();
+
+    const QStringList results = signalEvents();
+    QVERIFY(results.indexOf("login:1") >= 0);
+    QVERIFY(results.indexOf("login:1") < results.indexOf("params"));
+    QVERIFY(transcript().contains("Press 's' key continuously to enter configure program."));
+    QVERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
+    QVERIFY(lastListing.startsWith("Device Type:"));
+}
+
+void TestSerialPortThread::deviceLog_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("blockDirectory");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("log written") << QStringList{"--log-lines", "6"} << false << "Read Log Success";
+    QTest::newRow("log directory blocked")
+        << QStringList{"--log-lines", "6"} << true << "Read Log Error";
+}
+
+// The log file holds every reply line with a line break, the empty piece after the last
+// one too; its outcome is reported once the exchange is over.
+void TestSerialPortThread::deviceLog()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, blockDirectory);
+    QFETCH(QString, report);
+
+    QVERIFY(!QFileInfo::exists(logDirectory()));
+    if (blockDirectory) {
+        QFile blocker(logDirectory().chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(openUnit(options));
+    emit sigReadLog();
+    QTRY_VERIFY(events.contains("readOff"));
+
+    QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
+    QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
+    const QString reportLine = logPrefix + report + "\n";
+    QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
+    const int accepted = events.indexOf(QRegularExpression("^log:.*Accept:\n$"));
+    QVERIFY(accepted >= 0);
+    QVERIFY(events.indexOf(reportLine) > accepted);
+    if (blockDirectory) {
+        return;
+    }
+    const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QRegularExpression("^\\d{14}\\.log$").match(files.first()).hasMatch());
+    QFile file(logDirectory() + files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QByteArray reply;
+    for (int piece = accepted + 1; events.at(piece) != reportLine; ++piece) {
+        reply += events.at(piece).mid(logPrefix.size()).toUtf8();
+    }
+    QCOMPARE(content, reply + "\r\n");
+    QVERIFY(content.endsWith("\r\nOK\r\n\r\n"));
+    QVERIFY(content.contains("\r\nERROR\r\n"));
+}
+
+void TestSerialPortThread::synchronousExchange_data()
+{
+    QTest::addColumn<bool>("fromWorkerThread");
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("user interface while the queue runs") << false << 5 << "AT+SHOW\r\n"
+                                                         << "Device Type:RX-300";
+    QTest::newRow("worker thread") << true << 0 << "AT+CSQ\r\n"
+                                   << "+CSQ: 24,99";
+}
+
+// Backup and import ask from the user-interface thread, device operations from the worker
+// thread; both get the reply of their own command only.
+void TestSerialPortThread::synchronousExchange()
+{
+    QFETCH(bool, fromWorkerThread);
+    QFETCH(int, queued);
+    QFETCH(QString, command);
+    QFETCH(QString, firstLine);
+
+    QVERIFY(openUnit());
+    for (int line = 0; line < queued; ++line) {
+        worker->addAtCommand(QString("AT+RETRY=%1\r\n").arg(line + 1));
+    }
+    QStringList lines;
+    if (fromWorkerThread) {
+        std::atomic_bool done{false};
+        QMetaObject::invokeMethod(worker, [&] {
+            lines = worker->sendAtCommandThenReadLines(command);
+            done = true;
+        });
+        QTRY_VERIFY(done);
+    } else {
+        lines = worker->sendAtCommandThenReadLines(command);
+    }
+
+    QCOMPARE(lines.first(), firstLine);
+    QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
+    QCOMPARE(lines.count("OK"), 1);
+    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), 1);
+    QTRY_COMPARE(events.count("closeWait"), queued);
+    QCOMPARE(signalEvents().filter("write:").size(), queued);
+    QCOMPARE(unit->recordedLines().count(command), 1);
+}
+
+// A unit that disappears mid-exchange closes the port at once and reports it closed.
+void TestSerialPortThread::vanishingUnit()
+{
+    QVERIFY(openUnit({"--vanish-after", "1"}));
+    QElapsedTimer clock;
+    clock.start();
+    worker->addAtCommand("AT+APN=net1\r\n");
+    worker->addAtCommand("AT+USERNAME=u1\r\n");
+    QTRY_COMPARE(events.count("closeWait"), 2);
+    QVERIFY2(clock.elapsed() < 3000, "the lost device must not wait for the silence bound");
+
+    QCOMPARE(signalEvents(),
+             (QStringList{"write:AT+APN=net1\r\n", "open:1", "closeWait", "closeWait"}));
+    QVERIFY(transcript().contains("Serial port lost\n"));
+    portOpen = false;
+
+    requestOpen();
+    QTRY_VERIFY(events.contains("open:0"));
+}
+
+QTEST_MAIN(TestSerialPortThread)
+#include "tst_serialportthread.moc"
