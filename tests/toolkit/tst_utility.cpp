@@ -1,0 +1,81 @@
+#include <QDir>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "PxPaths.h"
+#include "PxUtility.h"
+
+class tst_utility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontDefaultsToTheApplicationFamily_data();
+    void fontDefaultsToTheApplicationFamily();
+    void pathsEndWithOneSeparator_data();
+    void pathsEndWithOneSeparator();
+};
+
+void tst_utility::fontDefaultsToTheApplicationFamily_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("expectedFamily");
+    QTest::addColumn<int>("expectedWeight");
+
+    QTest::newRow("application font") << 12 << false << ""
+                                      << "Microsoft yahei" << 50;
+    QTest::newRow("bold, own family") << 16 << true << "DejaVu Sans"
+                                      << "DejaVu Sans" << 75;
+}
+
+void tst_utility::fontDefaultsToTheApplicationFamily()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+    QFETCH(QString, expectedFamily);
+    QFETCH(int, expectedWeight);
+
+    const QFont font = PxUtility::getInstance()->getFont(pixelSize, bold, family);
+
+    QCOMPARE(font.family(), expectedFamily);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.weight(), expectedWeight);
+}
+
+void tst_utility::pathsEndWithOneSeparator_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("directory");
+
+    QTest::newRow("application") << 0 << QCoreApplication::applicationDirPath();
+    QTest::newRow("application data")
+        << 1 << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QTest::newRow("temporary") << 2
+                               << QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QTest::newRow("desktop") << 3
+                             << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QTest::newRow("past the table") << 4 << QString();
+    QTest::newRow("negative") << -1 << QString();
+}
+
+void tst_utility::pathsEndWithOneSeparator()
+{
+    QFETCH(int, type);
+    QFETCH(QString, directory);
+
+    const QString path = PxUtility::getInstance()->getPath(type);
+
+    QCOMPARE(path, PxPaths::getInstance()->getPath(type));
+    if (directory.isEmpty()) {
+        QCOMPARE(path, QString());
+        return;
+    }
+    QCOMPARE(path, QDir::toNativeSeparators(directory) + QDir::separator());
+    QVERIFY(!path.endsWith(QString(2, QDir::separator())));
+}
+
+QTEST_MAIN(tst_utility)
+#include "tst_utility.moc"
