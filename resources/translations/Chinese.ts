@@ -944,4 +944,38 @@
         <translation>中心心跳间隔(秒):</translation>
     </message>
 </context>
+<context>
+    <name>CtSerialPort</name>
+    <message>
+        <source>Send:%1</source>
+        <translation>发送:%1</translation>
+    </message>
+    <message>
+        <source>Accept:</source>
+        <translation>接收:</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Serial port lost</source>
+        <translation>串口已断开</translation>
+    </message>
+</context>
+<context>
+    <name>CtSerialPortThread</name>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Read Log Success</source>
+        <translation>读取日志成功</translation>
+    </message>
+    <message>
+        <source>Read Log Error</source>
+        <translation>读取日志失败</translation>
+    </message>
+</context>
 </TS>
