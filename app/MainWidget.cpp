@@ -36,7 +36,6 @@ const int ReadWaitSeconds = 40;
 const int WriteWaitBaseSeconds = 2;
 const int WriteWaitSecondsPerLine = 7;
 const int WaitDelayMs = 300;
-
 } // namespace
 
 MainWidget::MainWidget(QWidget *parent)

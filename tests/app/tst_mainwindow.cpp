@@ -38,6 +38,7 @@ private slots:
     void startUpShowsTheFirstPromptInChinese();
     void regionsStandAtTheirPlaces_data();
     void regionsStandAtTheirPlaces();
+    void draggingTheTitleBarMovesTheWindow();
     void failedOpenAsksForThePortAgain();
     void openTypedPortThenLogin();
     void readFillsThePages();
@@ -273,6 +274,23 @@ void MainWindowTest::regionsStandAtTheirPlaces()
     QCOMPARE(found->parentWidget()->geometry(), QRect(23, 23, 993, 618));
 }
 
+void MainWindowTest::draggingTheTitleBarMovesTheWindow()
+{
+    PxTitleBar *titleBar = region<PxTitleBar>();
+    const QPoint before = window->pos();
+    const QPoint pressAt(300, 15);
+    const QPoint pressGlobal = titleBar->mapToGlobal(pressAt);
+    QTest::mousePress(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt);
+    for (const QPoint &offset : {QPoint(10, 5), QPoint(30, -10)}) {
+        QMouseEvent move(QEvent::MouseMove, pressAt + offset, pressGlobal + offset, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(titleBar, &move);
+    }
+    QTest::mouseRelease(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt + QPoint(30, -10));
+    QTRY_COMPARE(window->pos(), before + QPoint(30, -10));
+    QCOMPARE(titleBar->pos(), QPoint(0, 0));
+}
+
 void MainWindowTest::failedOpenAsksForThePortAgain()
 {
     openPort(MissingPort);
@@ -391,11 +409,13 @@ void MainWindowTest::translateReadsAgainInTheOtherLanguage()
     QTRY_COMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore + 1);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(action(Read)->text(), QString("Read"));
+    QCOMPARE(promptLines().last(), QString("Please click Serial Port Button."));
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     saveScreenshot("screenshot-english.png");
 
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
+    QCOMPARE(promptLines().last(), text("Please click Serial Port Button."));
     QTRY_COMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore + 2);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
 }
