@@ -369,7 +369,7 @@ void MainWindowTest::writeSendsExactlyTheChangedValues()
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(control("Server's Ip")->getCurrentValue(), QString("2001:db8::1"));
     QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,a"));
-    QVERIFY(logText().contains("Send:AT+PASSWORD=******"));
+    QVERIFY(logText().contains(":AT+PASSWORD=******\n"));
     QVERIFY(!logText().contains("s3cret"));
     QVERIFY(!tracesContain("s3cret"));
 }

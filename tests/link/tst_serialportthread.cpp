@@ -56,6 +56,7 @@ private slots:
     void deviceLog();
     void synchronousExchange_data();
     void synchronousExchange();
+    void vanishingUnit_data();
     void vanishingUnit();
 
 private:
@@ -440,20 +441,41 @@ void TestSerialPortThread::synchronousExchange()
     QCOMPARE(unit->recordedLines().count(command), 1);
 }
 
-// A unit that disappears mid-exchange closes the port at once and reports it closed.
+void TestSerialPortThread::vanishingUnit_data()
+{
+    QTest::addColumn<bool>("duringExchange");
+    QTest::addColumn<QStringList>("results");
+
+    QTest::newRow("during an exchange")
+        << true << QStringList{"write:AT+APN=net1\r\n", "open:1", "closeWait", "closeWait"};
+    QTest::newRow("while the link is idle") << false << QStringList{"open:1"};
+}
+
+// A unit that disappears closes the port at once and reports it closed, without waiting
+// for a silence bound.
 void TestSerialPortThread::vanishingUnit()
 {
+    QFETCH(bool, duringExchange);
+    QFETCH(QStringList, results);
+
     QVERIFY(openUnit({"--vanish-after", "1"}));
     QElapsedTimer clock;
     clock.start();
-    worker->addAtCommand("AT+APN=net1\r\n");
-    worker->addAtCommand("AT+USERNAME=u1\r\n");
-    QTRY_COMPARE(events.count("closeWait"), 2);
-    QVERIFY2(clock.elapsed() < 3000, "the lost device must not wait for the silence bound");
-
-    QCOMPARE(signalEvents(),
-             (QStringList{"write:AT+APN=net1\r\n", "open:1", "closeWait", "closeWait"}));
-    QVERIFY(transcript().contains("Serial port lost\n"));
+    // While idle the window's once-a-second look at the boot text is what notices the loss.
+    QTimer poll;
+    poll.setInterval(1000);
+    connect(&poll, &QTimer::timeout, worker, &CtSerialPortThread::onAutoEnterDebug);
+    if (duringExchange) {
+        worker->addAtCommand("AT+APN=net1\r\n");
+        worker->addAtCommand("AT+USERNAME=u1\r\n");
+    } else {
+        poll.start();
+        unit->stop();
+    }
+    QTRY_COMPARE(signalEvents(), results);
+    poll.stop();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(transcript().count("Serial port lost\n"), 1);
     portOpen = false;
 
     requestOpen();
