@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
@@ -12,8 +14,12 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtLogInformationConfigurationWidget.h"
+#include "CtParameterFile.h"
+#include "CtParameterListing.h"
 #include "CtParametersManager.h"
 #include "CtPromptWidget.h"
+#include "CtReplyVerdict.h"
+#include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
 #include "CtTranscriptMask.h"
@@ -27,6 +33,8 @@ namespace {
 const char *const Version = "v1.1.3";
 const char *const LineEnd = "\r\n";
 const char *const DeviceTypeLabel = "Device Type";
+const char *const ReadListingCommand = "AT+SHOW\r\n";
+const char *const ParameterFileName = "RX-3XX";
 const int WindowWidth = 1039;
 const int WindowHeight = 664;
 const int PanelWidth = 400;
@@ -238,14 +246,12 @@ void MainWidget::onGetParameters(QString params)
     const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         qDebug() << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
-        // Only the first colon ends the label: values such as addresses, URLs or
-        // registration packages hold colons of their own.
-        const int colon = line.indexOf(':');
-        if (colon < 0) {
+        QString label;
+        QString value;
+        if (!CtParameterListing::splitLine(line, &label, &value)) {
             continue;
         }
-        const QString label = line.left(colon);
-        const QString value = line.mid(colon + 1).trimmed();
+        value = value.trimmed();
         CtControlInformation *control = controls->findControlByLabel(label);
         if (label == DeviceTypeLabel) {
             CtParametersManager::getInstance()->setDeviceType(value);
@@ -415,6 +421,125 @@ void MainWidget::stopWait()
     countingDownWidget->stopCounting();
 }
 
-void MainWidget::onBackup() {}
+void MainWidget::setFileNameSource(FileNameSource source)
+{
+    fileNameSource = std::move(source);
+}
 
-void MainWidget::importParameters() {}
+// The file is written only from a listing the unit confirmed, and replaces an earlier backup
+// of the same name only once it is whole: a failed backup never costs the previous one.
+void MainWidget::onBackup()
+{
+    const QString fileName = askBackupFileName();
+    qDebug() << Q_FUNC_INFO << fileName;
+    if (fileName.isEmpty()) {
+        return;
+    }
+    const QStringList lines = readUnitListing();
+    const bool saved = !lines.isEmpty() && CtParameterFile::save(fileName, lines);
+    writeLog(saved ? tr("Back up Success") : tr("Back up Error"));
+}
+
+void MainWidget::importParameters()
+{
+    const QString fileName = askImportFileName();
+    qDebug() << Q_FUNC_INFO << "path:" << fileName;
+    QStringList fileLines;
+    if (fileName.isEmpty() || !readParameterFile(fileName, &fileLines)) {
+        return;
+    }
+    const QStringList unitLines = readUnitListing();
+    if (unitLines.isEmpty()) {
+        writeLog(tr("Read configuration fail"));
+        return;
+    }
+    // The line count is what tells a file of this kind of unit from any other.
+    if (fileLines.size() != unitLines.size()) {
+        writeLog(tr("Device Type Mismatch"));
+        return;
+    }
+    queueDifferingLines(fileLines, unitLines);
+}
+
+QString MainWidget::askBackupFileName()
+{
+    if (fileNameSource) {
+        return fileNameSource();
+    }
+    return QFileDialog::getSaveFileName(this, tr("Back up To"), ParameterFileName,
+                                        QStringLiteral("cfg%1 (*.cfg)").arg(tr("File")));
+}
+
+QString MainWidget::askImportFileName()
+{
+    if (fileNameSource) {
+        return fileNameSource();
+    }
+    // The all-files label is the same in every language.
+    const QString filter = QStringLiteral("cfg%1 (*.cfg);; ").arg(tr("document")) +
+                           QString::fromUtf8("所有文件") + QStringLiteral(" (*.*);; ");
+    return QFileDialog::getOpenFileName(this, tr("choose Import file"), QString(), filter);
+}
+
+bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warnUnreadableFile(file.errorString());
+        return false;
+    }
+    switch (CtParameterFile::parse(file.readAll(), lines)) {
+    case CtParameterFile::Read:
+        return true;
+    case CtParameterFile::Empty:
+        warnUnreadableFile(tr("the file is empty"));
+        return false;
+    case CtParameterFile::NotText:
+        warnUnreadableFile(tr("the file is not a parameter file"));
+        return false;
+    }
+    return false;
+}
+
+void MainWidget::warnUnreadableFile(const QString &reason)
+{
+    QMessageBox::warning(this, tr("Error"), tr("read file error:%1").arg(reason), QMessageBox::Ok);
+}
+
+// The unit's whole listing, or nothing when the unit did not confirm it.
+QStringList MainWidget::readUnitListing()
+{
+    const QStringList lines =
+        CtSerialPortThread::getInstance()->sendAtCommandThenReadLines(ReadListingCommand);
+    if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Success) {
+        return QStringList();
+    }
+    return lines;
+}
+
+// Lines are compared by their place in the listing; a differing line is written back when
+// its label belongs to a registered parameter.
+void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
+{
+    CtControlsManager *controls = CtControlsManager::getInstance();
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
+        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
+        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
+        QString label;
+        QString value;
+        if (fileLines.at(i) == unitLines.at(i) ||
+            !CtParameterListing::splitLine(fileLines.at(i), &label, &value)) {
+            continue;
+        }
+        const CtControlInformation *control = controls->findControlByLabel(label);
+        if (control != nullptr) {
+            worker->addAtCommand(control->getAtCommand(value, LineEnd));
+        }
+    }
+}
+
+void MainWidget::writeLog(const QString &text)
+{
+    emit logWidget->writeLogInfomation(text + QStringLiteral("\n"));
+}

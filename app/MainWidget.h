@@ -3,6 +3,9 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "CtBaseShadowWidget.h"
 
@@ -28,6 +31,11 @@ public:
     int getStatus() const { return status; }
     void importParameters();
     void retranslateTexts() override;
+
+    // Supplies the file name that Backup and Import would ask the user for; without a source
+    // (the program's own use) they ask through the file dialogs.
+    using FileNameSource = std::function<QString()>;
+    void setFileNameSource(FileNameSource source);
 
 signals:
     void sigReadParameters();
@@ -69,6 +77,13 @@ private:
     void readParameters();
     void translate();
     void setPagesStatus(bool enabled);
+    QString askBackupFileName();
+    QString askImportFileName();
+    bool readParameterFile(const QString &fileName, QStringList *lines);
+    void warnUnreadableFile(const QString &reason);
+    QStringList readUnitListing();
+    void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);
+    void writeLog(const QString &text);
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
@@ -87,6 +102,7 @@ private:
     QTimer *waitDelayTimer = nullptr;
     int pendingWaitSeconds = 0;
     QString pendingWaitPrefix;
+    FileNameSource fileNameSource;
 };
 
 #endif // MAINWIDGET_H

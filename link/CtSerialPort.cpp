@@ -82,7 +82,7 @@ bool CtSerialPort::isOpen() const
 
 void CtSerialPort::sendAtCommand(const QString &command)
 {
-    writeBytes(command.toLatin1());
+    writeBytes(command.toUtf8());
 }
 
 QString CtSerialPort::readReturn()
@@ -96,7 +96,8 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     cancel = false;
     portLost = false;
     const QString sendTime = timeStamp();
-    writeBytes(command.toLatin1());
+    // In the encoding the unit lists its values in, so that a value is written back as read.
+    writeBytes(command.toUtf8());
     emit sigWriteLog(sendTime + tr("Send:%1").arg(CtTranscriptMask::maskCommand(command)));
     if (command == loginCommand) {
         emit sigWriteLog(QStringLiteral("\n"));

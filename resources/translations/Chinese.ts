@@ -135,6 +135,50 @@
         <source>Writing parameters, seconds left: </source>
         <translation>正在写入参数，剩余秒数：</translation>
     </message>
+    <message>
+        <source>Back up To</source>
+        <translation>备份到</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Back up Success</source>
+        <translation>备份成功</translation>
+    </message>
+    <message>
+        <source>Back up Error</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>choose Import file</source>
+        <translation>选择导入文件</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>read file error:%1</source>
+        <translation>读取文件错误:%1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is not a parameter file</source>
+        <translation>该文件不是参数文件</translation>
+    </message>
+    <message>
+        <source>Device Type Mismatch</source>
+        <translation>设备类型不匹配</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>

@@ -1,0 +1,356 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "CtActionBar.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtLogInformationConfigurationWidget.h"
+#include "CtSerialPortConfigurationWidget.h"
+#include "MainWidget.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "PxPaths.h"
+#include "PxPushButton.h"
+#include "PxUtility.h"
+#include "SimulatorProcess.h"
+
+// Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
+// unit simulator, with the file dialogs replaced by a source of file names.
+class BackupImportTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void backupSavesTheListingForItsOwnerOnly();
+    void importOfAnUnchangedBackupSendsNothing();
+    void editedLineIsWrittenBack_data();
+    void editedLineIsWrittenBack();
+    void deletedLineIsADeviceTypeMismatch();
+    void unusableFileSendsNothing_data();
+    void unusableFileSendsNothing();
+    void cancelledDialogDoesNothing();
+    void unreadableUnitListingSendsNothing();
+    void silentUnitKeepsTheEarlierBackup();
+
+private:
+    bool openUnit(const QStringList &arguments);
+    bool openReadUnit(const QStringList &arguments);
+    void closePortAndUnit();
+    void chooseFile(const QString &name);
+    QString logText() const;
+    QStringList sentSettings() const;
+    QByteArray backupBytes();
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    QString answerWarning();
+    static QString text(const char *source);
+
+    MainWidget *window = nullptr;
+    SimulatorProcess *unit = nullptr;
+    QTemporaryDir files;
+};
+
+QString BackupImportTest::text(const char *source)
+{
+    return QCoreApplication::translate("MainWidget", source);
+}
+
+void BackupImportTest::initTestCase()
+{
+    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
+        .removeRecursively();
+    window = new MainWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openReadUnit({"--type", "RX-300"}));
+}
+
+void BackupImportTest::cleanupTestCase()
+{
+    closePortAndUnit();
+    delete window;
+}
+
+void BackupImportTest::cleanup()
+{
+    window->setFileNameSource(nullptr);
+}
+
+bool BackupImportTest::openUnit(const QStringList &arguments)
+{
+    closePortAndUnit();
+    unit = new SimulatorProcess(this);
+    if (!unit->start(arguments)) {
+        return false;
+    }
+    QLineEdit *edit = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, unit->portName());
+    QTest::mouseClick(
+        window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(),
+        Qt::LeftButton);
+    return QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000);
+}
+
+bool BackupImportTest::openReadUnit(const QStringList &arguments)
+{
+    if (!openUnit(arguments)) {
+        return false;
+    }
+    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Login));
+    if (!QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000)) {
+        return false;
+    }
+    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Read));
+    return QTest::qWaitFor([this] { return window->getStatus() == 3; }, 10000);
+}
+
+void BackupImportTest::closePortAndUnit()
+{
+    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
+    QComboBox *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
+    if (!port->isEnabled()) {
+        QTest::mouseClick(panel->findChild<PxPushButton *>(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([port] { return port->isEnabled(); }, 10000));
+    }
+    delete unit;
+    unit = nullptr;
+}
+
+void BackupImportTest::chooseFile(const QString &name)
+{
+    window->setFileNameSource([name] { return name; });
+}
+
+QString BackupImportTest::logText() const
+{
+    return window->findChild<CtLogInformationConfigurationWidget *>()
+        ->findChild<QTextEdit *>()
+        ->toPlainText();
+}
+
+// Every line the unit received other than a listing request.
+QStringList BackupImportTest::sentSettings() const
+{
+    QStringList lines = unit->recordedLines();
+    lines.removeAll("AT+SHOW\r\n");
+    lines.removeAll("+++");
+    return lines;
+}
+
+QByteArray BackupImportTest::backupBytes()
+{
+    const QString name = files.filePath("backup.cfg");
+    QFile::remove(name);
+    chooseFile(name);
+    emit window->sigBackup();
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
+// Closes the next warning box once it shows, and gives its text.
+QString BackupImportTest::answerWarning()
+{
+    auto shown = std::make_shared<QString>();
+    QTimer::singleShot(0, [shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *shown = box->windowTitle() + "|" + box->text();
+            box->accept();
+        }
+    });
+    window->importParameters();
+    return *shown;
+}
+
+void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
+{
+    const int logSize = logText().size();
+    const QByteArray saved = backupBytes();
+    QVERIFY(logText().mid(logSize).contains(text("Back up Success")));
+
+    QVERIFY(saved.startsWith("Device Type:RX-300\r\n"));
+    QVERIFY(saved.contains("\r\nAccess Point Name:cmnet\r\n"));
+    QVERIFY(saved.endsWith("\r\nOK\r\n\r\n"));
+    QCOMPARE(saved.count("\r\n"), saved.count('\n'));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(files.filePath("backup.cfg")).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+}
+
+void BackupImportTest::importOfAnUnchangedBackupSendsNothing()
+{
+    chooseFile(writeFile("same.cfg", backupBytes()));
+    const int listingsBefore = unit->recordedLines().count("AT+SHOW\r\n");
+    window->importParameters();
+    QTest::qWait(500);
+    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), listingsBefore + 1);
+    QCOMPARE(sentSettings(), QStringList());
+}
+
+void BackupImportTest::editedLineIsWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("newLine");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("Access Point Name: net7 ")
+                           << "AT+APN=net7\r\n"
+                           << "net7";
+    QTest::newRow("CR CR LF, as saved on Windows")
+        << QByteArray("\r\r\n") << QByteArray("Access Point Name:net8") << "AT+APN=net8\r\n"
+        << "net8";
+    QTest::newRow("value holding colons")
+        << QByteArray("\r\n") << QByteArray("Access Point Name:apn:ipv6:1")
+        << "AT+APN=apn:ipv6:1\r\n"
+        << "apn:ipv6:1";
+    QTest::newRow("non-ASCII value")
+        << QByteArray("\r\n") << QString::fromUtf8("Access Point Name:网络一").toUtf8()
+        << QString::fromUtf8("AT+APN=网络一\r\n") << QString::fromUtf8("网络一");
+}
+
+void BackupImportTest::editedLineIsWrittenBack()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArray, newLine);
+    QFETCH(QString, command);
+    QFETCH(QString, stored);
+
+    QList<QByteArray> lines = backupBytes().split('\n');
+    for (QByteArray &line : lines) {
+        line.chop(1);
+        if (line.startsWith("Access Point Name:")) {
+            line = newLine;
+        }
+    }
+    lines.removeLast();
+    chooseFile(writeFile("edited.cfg", lines.join(lineEnd) + lineEnd));
+    const int sentBefore = sentSettings().size();
+
+    window->importParameters();
+    QTRY_COMPARE(sentSettings().mid(sentBefore), QStringList{command});
+    QTRY_COMPARE(unit->state().value("Access Point Name"), stored);
+    CtControlInformation *control =
+        CtControlsManager::getInstance()->findControlByLabel("Access Point Name");
+    QTRY_COMPARE(control->getOldValue(), stored);
+    QCOMPARE(qobject_cast<PxLabelAndLineEdit *>(control->getControl())->text(), stored);
+}
+
+void BackupImportTest::deletedLineIsADeviceTypeMismatch()
+{
+    QByteArray bytes = backupBytes();
+    const int cut = bytes.indexOf("Access Point Name:");
+    QVERIFY(cut > 0);
+    bytes.remove(cut, bytes.indexOf("\r\n", cut) + 2 - cut);
+    chooseFile(writeFile("short.cfg", bytes));
+    const int sentBefore = sentSettings().size();
+    const int logSize = logText().size();
+
+    window->importParameters();
+    QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
+    QTest::qWait(300);
+    QCOMPARE(sentSettings().size(), sentBefore);
+}
+
+void BackupImportTest::unusableFileSendsNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty") << "empty.cfg" << QByteArray() << text("the file is empty");
+    QTest::newRow("binary") << "binary.cfg"
+                            << QByteArray("\x7f"
+                                          "ELF\x02\x01\0\0\r\n\xff\xfe",
+                                          12)
+                            << text("the file is not a parameter file");
+    QTest::newRow("missing") << "" << QByteArray() << "";
+}
+
+void BackupImportTest::unusableFileSendsNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    chooseFile(name.isEmpty() ? files.filePath("no-such.cfg") : writeFile(name, bytes));
+    const QStringList before = unit->recordedLines();
+
+    const QString shown = answerWarning();
+    QVERIFY2(shown.startsWith(text("Error") + "|" + text("read file error:%1").arg(reason)),
+             qPrintable(shown));
+    QTest::qWait(300);
+    QCOMPARE(unit->recordedLines(), before);
+}
+
+void BackupImportTest::cancelledDialogDoesNothing()
+{
+    chooseFile(QString());
+    const QString log = logText();
+    const QStringList before = unit->recordedLines();
+    emit window->sigBackup();
+    window->importParameters();
+    QTest::qWait(300);
+    QCOMPARE(logText(), log);
+    QCOMPARE(unit->recordedLines(), before);
+}
+
+void BackupImportTest::unreadableUnitListingSendsNothing()
+{
+    QByteArray edited = backupBytes();
+    edited.replace("Access Point Name:cmnet", "Access Point Name:other");
+    chooseFile(writeFile("edited-for-refusing-unit.cfg", edited));
+    QVERIFY(openUnit({"--type", "RX-300", "--refuse", "AT+SHOW"}));
+
+    const int logSize = logText().size();
+    window->importParameters();
+    QVERIFY(logText().mid(logSize).contains(text("Read configuration fail")));
+    QVERIFY(!logText().mid(logSize).contains(text("Device Type Mismatch")));
+    QTest::qWait(300);
+    QCOMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
+}
+
+void BackupImportTest::silentUnitKeepsTheEarlierBackup()
+{
+    QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
+    const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
+    const QString name = writeFile("earlier.cfg", earlier);
+    chooseFile(name);
+    const int logSize = logText().size();
+
+    emit window->sigBackup();
+    QVERIFY(logText().mid(logSize).contains(text("Back up Error")));
+    QVERIFY(!logText().mid(logSize).contains(text("Back up Success")));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    // No half-written copy is left beside it either.
+    QCOMPARE(QDir(files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
+             QStringList{"earlier.cfg"});
+}
+
+QTEST_MAIN(BackupImportTest)
+#include "tst_backupimport.moc"
