@@ -26,8 +26,8 @@
 // The user's flows end to end: the real main window, offscreen, against the unit simulator
 // on a pseudo-terminal. The window and the unit are shared along one session (open, login,
 // read, write, translate, exit, close); the later cases each bring a unit of their own.
-// With CONFIGTOOL_SCREENSHOT_DIR set, the window is also saved there after a read, in
-// Chinese and in English.
+// With CONFIGTOOL_SCREENSHOT_DIR set, the window is also saved there at start-up and after a
+// read, in Chinese and in English.
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -243,6 +243,7 @@ void MainWindowTest::startUpShowsTheFirstPromptInChinese()
         titles << label->text();
     }
     QVERIFY2(titles.contains("RX-3XX ConfigureTool-v1.1.3"), qPrintable(titles.join("|")));
+    saveScreenshot("screenshot-startup.png");
 }
 
 void MainWindowTest::regionsStandAtTheirPlaces_data()
