@@ -45,15 +45,19 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
         Qt::BlockingQueuedConnection);
     connect(worker->serialPort, &CtSerialPort::sigWriteLog, worker,
             &CtSerialPortThread::sigWriteLog);
-    connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker,
-            [worker] { emit worker->sigOpenSerialPortResult(true); });
+    // Lines still queued for a unit that is gone would each wait out a silence bound on the
+    // closed device, with the wait overlay over the closed port panel: they are dropped.
+    connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
+        worker->stop = true;
+        emit worker->sigOpenSerialPortResult(true);
+    });
     return worker;
 }
 
 void CtSerialPortThread::addAtCommand(const QString &command)
 {
     {
-        QMutexLocker locker(&linkMutex);
+        QMutexLocker locker(&queueMutex);
         commandQueue << command;
     }
     emit sigStartTask();
@@ -162,7 +166,7 @@ void CtSerialPortThread::onStartTask()
     {
         QString command;
         {
-            QMutexLocker locker(&linkMutex);
+            QMutexLocker locker(&queueMutex);
             if (stop) {
                 stop = false;
                 commandQueue.clear();

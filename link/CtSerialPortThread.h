@@ -79,6 +79,10 @@ private:
     QMutex linkMutex;
     QThread *workerThread = nullptr;
     CtSerialPort *serialPort = nullptr;
+    // The queue has a lock of its own: a Write queuing many lines from the user-interface
+    // thread must not wait for each running exchange, or the window freezes until nearly all
+    // lines are sent and its Cancel comes too late.
+    QMutex queueMutex;
     QStringList commandQueue;
 };
 
