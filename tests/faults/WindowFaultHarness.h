@@ -206,10 +206,11 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    static bool tracesContain(const QString &text)
+    // Every debug trace so far, one a line.
+    static QString traceText()
     {
         QMutexLocker locker(&tracesOf().mutex);
-        return tracesOf().messages.join("\n").contains(text);
+        return tracesOf().messages.join("\n");
     }
 
     static int workerThreadTraces()

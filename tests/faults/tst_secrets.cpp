@@ -1,0 +1,144 @@
+// The two passwords of the unit, read into the pages, changed and written back, never show in
+// the clear: not in the log pane, not in a debug trace of either thread, not in the settings
+// file. A line that reaches the log in pieces would leave the tail of a value unmasked, so no
+// tail of a value may show either.
+#include <QtTest>
+
+#include "WindowFaultHarness.h"
+
+namespace {
+const QString PppLabel = "PPP Authentication Password";
+const QString SmsLabel = "DTU SMS configure password";
+const int ShortestTail = 4;
+
+// The value or the first tail of it (at least ShortestTail characters) that the text holds.
+QString shownPart(const QString &text, const QString &value)
+{
+    for (int length = value.size(); length >= ShortestTail; --length) {
+        if (text.contains(value.right(length))) {
+            return value.right(length);
+        }
+    }
+    return QString();
+}
+
+// A value of 77 characters whose tails show nowhere else.
+QString longValue(const QString &start)
+{
+    QString value = start;
+    for (int part = 0; part < 16; ++part) {
+        value += QString("-%1%2").arg(part, 2, 10, QChar('0')).arg(start.at(part % start.size()));
+    }
+    return value + "~Zq";
+}
+
+QString masked(const QString &value)
+{
+    return QString(value.size(), '*');
+}
+} // namespace
+
+class TestSecrets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void passwordsStayHidden_data();
+    void passwordsStayHidden();
+
+private:
+    std::unique_ptr<WindowFaultHarness> harness;
+};
+
+void TestSecrets::initTestCase()
+{
+    harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+}
+
+void TestSecrets::cleanupTestCase()
+{
+    harness.reset();
+}
+
+void TestSecrets::passwordsStayHidden_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("oldPpp");
+    QTest::addColumn<QString>("oldSms");
+    QTest::addColumn<QString>("newPpp");
+    QTest::addColumn<QString>("newSms");
+
+    QTest::newRow("plain unit") << QStringList() << "pQ7#oldPpp~zk"
+                                << "sW3#oldSms~jx"
+                                << "pQ7#newPpp~vy"
+                                << "sW3#newSms~hu";
+    QTest::newRow("unit echoing each line") << QStringList({"--echo"}) << "eA1#oldPpp~rm"
+                                            << "eB2#oldSms~tn"
+                                            << "eC3#newPpp~wq"
+                                            << "eD4#newSms~yg";
+    QTest::newRow("values holding separators and verdict words")
+        << QStringList({"--echo"}) << "a:OK=1,b~Qm"
+        << "ERROR:c=2,d~Qn"
+        << "OK\"e=3,f:~Qp"
+        << "g,h=ERROR:4~Qr";
+    // At 9600 baud a 60 ms poll takes about 57 characters: the echo of a long value is cut
+    // inside the value, and the 300 ms polls cut the listing at places that vary.
+    QTest::newRow("slow unit echoing long values")
+        << QStringList({"--echo", "--baud", "9600"}) << longValue("kL5#oldPpp")
+        << longValue("kM6#oldSms") << longValue("kN7#newPpp") << longValue("kP8#newSms");
+}
+
+void TestSecrets::passwordsStayHidden()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, oldPpp);
+    QFETCH(QString, oldSms);
+    QFETCH(QString, newPpp);
+    QFETCH(QString, newSms);
+
+    QVERIFY(harness->openAndLogIn(options, {{PppLabel, oldPpp}, {SmsLabel, oldSms}}));
+    QVERIFY(harness->readParameters());
+    QCOMPARE(harness->control(PppLabel)->getCurrentValue(), oldPpp);
+    QCOMPARE(harness->control(SmsLabel)->getCurrentValue(), oldSms);
+
+    QVERIFY(harness->setValue(PppLabel, newPpp));
+    QVERIFY(harness->setValue(SmsLabel, newSms));
+    const int recordedBefore = harness->unit->recordedLines().size();
+    harness->press(Write);
+    QTRY_COMPARE(harness->unit->recordedLines().mid(recordedBefore),
+                 QStringList({"AT+PASSWORD=" + newPpp + "\r\n", "AT+SMSCPW=" + newSms + "\r\n"}));
+    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
+    QCOMPARE(harness->control(PppLabel)->getOldValue(), newPpp);
+    QCOMPARE(harness->control(SmsLabel)->getOldValue(), newSms);
+    QCOMPARE(harness->unit->state().value(PppLabel), newPpp);
+    QCOMPARE(harness->unit->state().value(SmsLabel), newSms);
+
+    // The next listing carries the new values.
+    QVERIFY(harness->readParameters());
+    QCOMPARE(harness->control(PppLabel)->getCurrentValue(), newPpp);
+    const QString portName = harness->unit->portName();
+    QVERIFY(harness->closePortAndUnit());
+
+    // The masked forms are there: the values went through each of the places checked.
+    const QString log = harness->logText();
+    QVERIFY(log.contains("AT+PASSWORD=" + masked(newPpp)));
+    QVERIFY(log.contains("AT+SMSCPW=" + masked(newSms)));
+    QVERIFY(log.contains(PppLabel + ":" + masked(oldPpp)));
+    QVERIFY(log.contains(SmsLabel + ":" + masked(newSms)));
+    const QString traces = harness->traceText();
+    QVERIFY(traces.contains("AT+PASSWORD=" + masked(newPpp)));
+    QVERIFY(harness->workerThreadTraces() > 0);
+    QTRY_VERIFY(harness->settingsText().contains(portName));
+
+    for (const QString &value : {oldPpp, oldSms, newPpp, newSms}) {
+        QVERIFY2(shownPart(log, value).isEmpty(), qPrintable(shownPart(log, value)));
+        QVERIFY2(shownPart(traces, value).isEmpty(), qPrintable(shownPart(traces, value)));
+        QVERIFY2(shownPart(harness->settingsText(), value).isEmpty(), qPrintable(value));
+    }
+}
+
+QTEST_MAIN(TestSecrets)
+#include "tst_secrets.moc"
