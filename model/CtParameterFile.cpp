@@ -5,6 +5,7 @@
 
 namespace {
 const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+const QByteArray utf8ByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
 
 bool decodeUtf8(const QByteArray &bytes, QString *text)
 {
@@ -17,6 +18,11 @@ bool decodeUtf8(const QByteArray &bytes, QString *text)
 QByteArray CtParameterFile::format(const QStringList &lines)
 {
     QByteArray bytes;
+    // The reader drops a byte-order mark at the start of a file as the file's encoding mark, so
+    // a first line that itself begins with one gets a mark of the file's ahead of it.
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(QChar::ByteOrderMark))) {
+        bytes += utf8ByteOrderMark;
+    }
     for (const QString &line : lines) {
         bytes += line.toUtf8() + lineEnd;
     }
