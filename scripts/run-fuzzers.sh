@@ -21,8 +21,13 @@ for target in "$build_dir"/fuzz_*; do
     if [ -f "tests/fuzz/$name.dict" ]; then
         options+=(-dict="tests/fuzz/$name.dict")
     fi
+    # A target's regressions folder exists once a crash of it has been kept.
+    corpora=("$work" "tests/fuzz/corpus/$name")
+    if [ -d "tests/fuzz/regressions/$name" ]; then
+        corpora+=("tests/fuzz/regressions/$name")
+    fi
     echo "Fuzzing $name for ${seconds}s"
-    "$target" "${options[@]}" "$work" "tests/fuzz/corpus/$name" "tests/fuzz/regressions/$name"
+    "$target" "${options[@]}" "${corpora[@]}"
 done
 
 if [ "$found" -eq 0 ]; then
