@@ -1,0 +1,48 @@
+#ifndef BENCHRUN_H
+#define BENCHRUN_H
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include "BenchTable.h"
+
+class MainWidget;
+class WindowSession;
+
+// Measures the tool's figures one after the other in this process, with one main window
+// for the whole run, and prints them as one table. The window is created first, so the
+// start-up figure is that of a fresh process.
+class BenchRun : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BenchRun(QObject *parent = nullptr);
+    ~BenchRun() override;
+
+    // Every figure in turn; the table goes to standard output, progress to standard error.
+    // Zero when every figure could be measured.
+    int run();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void measureStartUp();
+    void measureReads();
+    void measurePeakMemory();
+    void measureWriteAndIdle();
+    void measureIdle();
+    void measureDeviceLog();
+    void measureApplyingListings();
+    static void removeFilesBesideExecutable();
+
+    MainWidget *window = nullptr;
+    WindowSession *session = nullptr;
+    BenchTable table;
+    // Each model's listing as the read received it.
+    QMap<QString, QString> listings;
+    double firstPaintMs = -1;
+};
+
+#endif // BENCHRUN_H

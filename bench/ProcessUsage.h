@@ -1,0 +1,22 @@
+#ifndef PROCESSUSAGE_H
+#define PROCESSUSAGE_H
+
+#include <QtGlobal>
+
+// What the operating system knows about this process: when it started, the CPU time it
+// has used and its peak resident memory.
+class ProcessUsage
+{
+public:
+    // The boot clock (CLOCK_BOOTTIME) in milliseconds.
+    static double bootClockMs();
+    // The process start on the boot clock, from /proc/self/stat; its resolution is one
+    // clock tick (10 ms). Negative when it cannot be read.
+    static double processStartMs();
+    // User plus system CPU time of every thread so far.
+    static double cpuTimeMs();
+    // The peak resident set size so far, in kilobytes (1024 bytes).
+    static qint64 peakResidentKiB();
+};
+
+#endif // PROCESSUSAGE_H
