@@ -4,6 +4,7 @@
 #include "PxLabelAndComboBox.h"
 
 #include <QGroupBox>
+#include <iterator>
 
 namespace {
 enum Row
@@ -21,32 +22,28 @@ enum Parent
     Container
 };
 
-const char Context[] = "CtAdcSettingsWidget";
 const int Margin = 10;
 const int InputCapture = 1;
 
-const QVector<CtParameterRowEntry> &rowTable()
-{
-    using S = CtParameterRowEntry;
-    static const QVector<S> table = {
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "ADC:"),
-         "ADC%1 workmode:", "AT+ADCWORKMODE=%1,", Content},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Interface:"),
-         "ADC%1 interface:", "AT+ADCINTFACE=%1,", Container},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Types:"),
-         "ADC%1 type:", "AT+ADCTYPE=%1,", Container},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Upper Limit:"),
-         "ADC%1 upper threshold:", "AT+ADCUPTHR=%1,", Container},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Lower Limit:"),
-         "ADC%1 lower threshold:", "AT+ADCLOWTHR=%1,", Container},
-    };
-    return table;
-}
+using Table = CtRowTable;
+
+const Table::Row rowTable[] = {
+    {Table::ComboBox, "AT+ADCWORKMODE=%1,",
+     "ADC%1 workmode:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "ADC:"), Content, 30, 20},
+    {Table::ComboBox, "AT+ADCINTFACE=%1,",
+     "ADC%1 interface:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Interface:"), Container, 30, 51},
+    {Table::ComboBox, "AT+ADCTYPE=%1,",
+     "ADC%1 type:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Types:"), Container, 30, 82},
+    {Table::LineEdit, "AT+ADCUPTHR=%1,", "ADC%1 upper threshold:",
+     QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Upper Limit:"), Container, 30, 113},
+    {Table::LineEdit, "AT+ADCLOWTHR=%1,", "ADC%1 lower threshold:",
+     QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Adc Lower Limit:"), Container, 280, 113},
+};
 
 struct TranslatedList
 {
     int row;
-    QVector<CtParameterChoice> choices;
+    QVector<Table::Item> items;
 };
 
 const QVector<TranslatedList> &translatedLists()
@@ -77,28 +74,24 @@ CtAdcSettingsWidget::CtAdcSettingsWidget(int width, int height, QWidget *parent,
 {
     m_container = new QWidget(groupBox());
     m_container->hide();
-    m_rows.create(this, rowTable(), {groupBox(), m_container}, CtControlInformation::AllDeviceTypes,
-                  m_channel);
+    m_rows.create(this, std::begin(rowTable), std::end(rowTable), {groupBox(), m_container},
+                  CtControlInformation::AllDeviceTypes, m_channel);
+    m_container->resize(width, Table::bottomOf(m_rows.row(UpperThreshold), Margin));
 
-    m_rows.row(WorkMode)->move(30, 20);
-    CtParameterRows::placeBelow(m_rows.row(Interface), m_rows.row(WorkMode));
-    CtParameterRows::placeBelow(m_rows.row(Type), m_rows.row(Interface));
-    CtParameterRows::placeBelow(m_rows.row(UpperThreshold), m_rows.row(Type));
-    CtParameterRows::placeRightOf(m_rows.row(LowerThreshold), m_rows.row(UpperThreshold));
-    m_container->resize(width, CtParameterRows::bottomOf(m_rows.row(UpperThreshold), Margin));
-
-    connect(m_rows.comboBox(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+    connect(m_rows.combo(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtAdcSettingsWidget::onWorkModeChanged);
 }
 
 void CtAdcSettingsWidget::retranslateTexts()
 {
     for (const TranslatedList &list : translatedLists()) {
-        m_rows.refill(list.row, list.choices, Context);
-        m_rows.comboBox(list.row)->setCurrentIndex(-1);
+        PxLabelAndComboBox *combo = m_rows.combo(list.row);
+        Table::refill(combo, list.items.constBegin(), list.items.constEnd(),
+                      &CtAdcSettingsWidget::tr);
+        combo->setCurrentIndex(-1);
     }
     setGroupTitle(tr("ADC%1 settings").arg(m_channel));
-    m_rows.retranslate(Context);
+    m_rows.setLabelTexts(&CtAdcSettingsWidget::tr);
 }
 
 void CtAdcSettingsWidget::onWorkModeChanged(int index)
@@ -107,6 +100,6 @@ void CtAdcSettingsWidget::onWorkModeChanged(int index)
     m_container->setEnabled(capturing);
     m_container->setVisible(capturing);
     const int lastRow = capturing ? UpperThreshold : WorkMode;
-    resize(width(), CtParameterRows::bottomOf(m_rows.row(lastRow), Margin));
+    resize(width(), Table::bottomOf(m_rows.row(lastRow), Margin));
     emit sigChangeLayout();
 }

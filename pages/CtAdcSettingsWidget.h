@@ -2,7 +2,7 @@
 #define CTADCSETTINGSWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
-#include "CtParameterRows.h"
+#include "CtRowTable.h"
 
 // One analogue input: its work mode, and while it captures, the interface, the type
 // and the two thresholds.
@@ -23,7 +23,7 @@ private slots:
 private:
     int m_channel;
     QWidget *m_container = nullptr;
-    CtParameterRows m_rows;
+    CtRowTable m_rows;
 };
 
 #endif // CTADCSETTINGSWIDGET_H

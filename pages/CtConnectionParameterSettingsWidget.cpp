@@ -9,11 +9,6 @@ namespace {
 
 const int rowGap = 5;
 
-int bottomOf(const QWidget *row)
-{
-    return row->y() + row->height() + rowGap;
-}
-
 } // namespace
 
 CtConnectionParameterSettingsWidget::CtConnectionParameterSettingsWidget(int width, int height,
@@ -50,7 +45,8 @@ void CtConnectionParameterSettingsWidget::onServerCountChanged(int count)
     m_serverCount = count;
     const bool manyServers = count > 1;
     m_rows.row(ReturnToMain)->setVisible(!manyServers);
-    resize(width(), bottomOf(m_rows.row(manyServers ? Reconnections : ReturnToMain)));
+    resize(width(),
+           CtRowTable::bottomOf(m_rows.row(manyServers ? Reconnections : ReturnToMain), rowGap));
     applyTitle();
 }
 

@@ -21,11 +21,6 @@ const int custPanelWidth = 500;
 const int custPanelHeight = 400;
 const int rowGap = 5;
 
-int bottomOf(const QWidget *row)
-{
-    return row->y() + row->height() + rowGap;
-}
-
 void coverChildren(QWidget *panel)
 {
     const QRect rows = panel->childrenRect();
@@ -170,13 +165,14 @@ void CtConnectionProtocolWidget::applyDeviceModeRule(int deviceModeIndex)
 void CtConnectionProtocolWidget::applyHeightRule(bool custom, bool client, bool registration)
 {
     const bool expanded = custom && client && registration;
-    resize(width(), expanded ? bottomOf(m_rows.row(HeartbeatPackage)) : collapsedHeight());
+    resize(width(), expanded ? CtRowTable::bottomOf(m_rows.row(HeartbeatPackage), rowGap)
+                             : collapsedHeight());
     emit sigCPChangeLayout();
 }
 
 int CtConnectionProtocolWidget::collapsedHeight() const
 {
-    return bottomOf(m_rows.row(RegistrationAndHeartbeat));
+    return CtRowTable::bottomOf(m_rows.row(RegistrationAndHeartbeat), rowGap);
 }
 
 bool CtConnectionProtocolWidget::isCustom() const

@@ -1,35 +1,22 @@
 #include "CtDataFrameSettingWidget.h"
 
-#include "CtControlInformation.h"
-
 #include <QGroupBox>
-
-namespace {
-const char Context[] = "CtDataFrameSettingWidget";
-
-const QVector<CtParameterRowEntry> &rowTable()
-{
-    using S = CtParameterRowEntry;
-    static const QVector<S> table = {
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtDataFrameSettingWidget", "Data Frame Interval:"),
-         "Bytes Finish Interval(ms):", "AT+BYTEINT=", 0},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtDataFrameSettingWidget", "MTU Length:"),
-         "Max Tcp Frame Len:", "AT+TCPMTU=", 0},
-    };
-    return table;
-}
-} // namespace
+#include <iterator>
 
 CtDataFrameSettingWidget::CtDataFrameSettingWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    m_rows.create(this, rowTable(), {groupBox()}, CtControlInformation::AllDeviceTypes);
-    m_rows.row(0)->move(30, 20);
-    CtParameterRows::placeRightOf(m_rows.row(1), m_rows.row(0));
+    static const CtRowTable::Row rows[] = {
+        {CtRowTable::LineEdit, "AT+BYTEINT=", "Bytes Finish Interval(ms):",
+         QT_TR_NOOP("Data Frame Interval:"), 0, 30, 20},
+        {CtRowTable::LineEdit, "AT+TCPMTU=", "Max Tcp Frame Len:", QT_TR_NOOP("MTU Length:"), 0,
+         280, 20},
+    };
+    m_rows.create(this, std::begin(rows), std::end(rows), {groupBox()});
 }
 
 void CtDataFrameSettingWidget::retranslateTexts()
 {
     setGroupTitle(tr("Data Frame Setting"));
-    m_rows.retranslate(Context);
+    m_rows.setLabelTexts(&CtDataFrameSettingWidget::tr);
 }

@@ -2,7 +2,7 @@
 #define CTDATAFRAMESETTINGWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
-#include "CtParameterRows.h"
+#include "CtRowTable.h"
 
 // How the unit frames serial data into network packets: the gap that ends a frame
 // and the largest TCP frame.
@@ -15,7 +15,7 @@ public:
     void retranslateTexts() override;
 
 private:
-    CtParameterRows m_rows;
+    CtRowTable m_rows;
 };
 
 #endif // CTDATAFRAMESETTINGWIDGET_H

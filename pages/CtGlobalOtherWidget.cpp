@@ -1,35 +1,22 @@
 #include "CtGlobalOtherWidget.h"
 
-#include "CtControlInformation.h"
-
 #include <QGroupBox>
-
-namespace {
-const char Context[] = "CtGlobalOtherWidget";
-
-const QVector<CtParameterRowEntry> &rowTable()
-{
-    using S = CtParameterRowEntry;
-    static const QVector<S> table = {
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtGlobalOtherWidget", "SMS Center Number:"),
-         "DTU SMS central number:", "AT+SMSC=", 0},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtGlobalOtherWidget", "Central Heartbeat Interval:"),
-         "Heartbeat poll time seconds:", "AT+POLLTIME=", 0},
-    };
-    return table;
-}
-} // namespace
+#include <iterator>
 
 CtGlobalOtherWidget::CtGlobalOtherWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    m_rows.create(this, rowTable(), {groupBox()}, CtControlInformation::AllDeviceTypes);
-    m_rows.row(0)->move(30, 20);
-    CtParameterRows::placeRightOf(m_rows.row(1), m_rows.row(0));
+    static const CtRowTable::Row rows[] = {
+        {CtRowTable::LineEdit,
+         "AT+SMSC=", "DTU SMS central number:", QT_TR_NOOP("SMS Center Number:"), 0, 30, 20},
+        {CtRowTable::LineEdit, "AT+POLLTIME=", "Heartbeat poll time seconds:",
+         QT_TR_NOOP("Central Heartbeat Interval:"), 0, 280, 20},
+    };
+    m_rows.create(this, std::begin(rows), std::end(rows), {groupBox()});
 }
 
 void CtGlobalOtherWidget::retranslateTexts()
 {
     setGroupTitle(tr("Other"));
-    m_rows.retranslate(Context);
+    m_rows.setLabelTexts(&CtGlobalOtherWidget::tr);
 }

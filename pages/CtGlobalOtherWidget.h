@@ -2,7 +2,7 @@
 #define CTGLOBALOTHERWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
-#include "CtParameterRows.h"
+#include "CtRowTable.h"
 
 // Unit-wide settings: the SMS centre number and the central heartbeat interval.
 class CtGlobalOtherWidget : public CtBaseGroupBoxWidget
@@ -14,7 +14,7 @@ public:
     void retranslateTexts() override;
 
 private:
-    CtParameterRows m_rows;
+    CtRowTable m_rows;
 };
 
 #endif // CTGLOBALOTHERWIDGET_H

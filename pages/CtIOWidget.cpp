@@ -5,6 +5,7 @@
 #include "PxLabelAndLineEdit.h"
 
 #include <QGroupBox>
+#include <iterator>
 
 namespace {
 // Rows in creation (and write) order.
@@ -24,7 +25,7 @@ enum Row
     MappingCentre
 };
 
-// Row parents, as handed to CtParameterRows::create.
+// Row containers, as handed to CtRowTable::create.
 enum Parent
 {
     Content,
@@ -34,47 +35,46 @@ enum Parent
     InputSet
 };
 
-const char Context[] = "CtIOWidget";
 const int Margin = 5;
 
-const QVector<CtParameterRowEntry> &rowTable()
-{
-    using S = CtParameterRowEntry;
-    static const QVector<S> table = {
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "I/O%1:"),
-         "DIO%1 workmode:", "AT+DIOWORKMODE=%1,", Content},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "Protocol:"),
-         "DIO%1 protocol:", "AT+DIOPRO=%1,", CommonSet},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "Interface:"),
-         "DIO%1 interface:", "AT+DIOINTFACE=%1,", CommonSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "Receiving Number:"),
-         "DIO%1 SMS number:", "AT+DIOSMSNO=%1,", CommonSet},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "Report Method:"),
-         "DIO%1 reported methods:", "AT+DIOREPMETHOD=%1,", InputSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "Inquire Order:"),
-         "DIO%1 query command:", "AT+DIOQUERYCMD=%1,", InputSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "Report Interval:"),
-         "DIO%1 reported times:", "AT+DIOREPTIMES=%1,", InputSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "ControlReponse:"),
-         "DIO%1 output control result:", "AT+DIOOUTPUTRSP=%1,", OutputSet},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "Data Format:"),
-         "The DIO%1 data format:", "AT+DIODATAFMT=%1,", CommonSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "High Level:"),
-         "DIO%1 high level information:", "AT+DIOHIGHINFO=%1,", CommonSet},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtIOWidget", "Short Level:"),
-         "DIO%1 low level information:", "AT+DIOLOWINFO=%1,", CommonSet},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtIOWidget", "CorrespndenceCenter:"),
-         "DIO%1 and mapping center:", "AT+DIOMAPC=%1,", StatusSet},
-    };
-    return table;
-}
+using Table = CtRowTable;
+
+// Rows that share a place belong to containers never shown together.
+const Table::Row rowTable[] = {
+    {Table::ComboBox, "AT+DIOWORKMODE=%1,",
+     "DIO%1 workmode:", QT_TRANSLATE_NOOP("CtIOWidget", "I/O%1:"), Content, 30, 20},
+    {Table::ComboBox, "AT+DIOPRO=%1,",
+     "DIO%1 protocol:", QT_TRANSLATE_NOOP("CtIOWidget", "Protocol:"), CommonSet, 275, 20},
+    {Table::ComboBox, "AT+DIOINTFACE=%1,",
+     "DIO%1 interface:", QT_TRANSLATE_NOOP("CtIOWidget", "Interface:"), CommonSet, 30, 51},
+    {Table::LineEdit, "AT+DIOSMSNO=%1,",
+     "DIO%1 SMS number:", QT_TRANSLATE_NOOP("CtIOWidget", "Receiving Number:"), CommonSet, 275, 51},
+    {Table::ComboBox, "AT+DIOREPMETHOD=%1,", "DIO%1 reported methods:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "Report Method:"), InputSet, 30, 82},
+    {Table::LineEdit, "AT+DIOQUERYCMD=%1,",
+     "DIO%1 query command:", QT_TRANSLATE_NOOP("CtIOWidget", "Inquire Order:"), InputSet, 275, 82},
+    {Table::LineEdit, "AT+DIOREPTIMES=%1,", "DIO%1 reported times:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "Report Interval:"), InputSet, 275, 82},
+    {Table::LineEdit, "AT+DIOOUTPUTRSP=%1,", "DIO%1 output control result:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "ControlReponse:"), OutputSet, 30, 82},
+    {Table::ComboBox, "AT+DIODATAFMT=%1,",
+     "The DIO%1 data format:", QT_TRANSLATE_NOOP("CtIOWidget", "Data Format:"), CommonSet, 30, 113},
+    {Table::LineEdit, "AT+DIOHIGHINFO=%1,", "DIO%1 high level information:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "High Level:"), CommonSet, 30, 144},
+    {Table::LineEdit, "AT+DIOLOWINFO=%1,", "DIO%1 low level information:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "Short Level:"), CommonSet, 280, 144},
+    {Table::ComboBox, "AT+DIOMAPC=%1,", "DIO%1 and mapping center:",
+     QT_TRANSLATE_NOOP("CtIOWidget", "CorrespndenceCenter:"), StatusSet, 30, 51},
+};
+
+const Table::Item dataFormatItems[] = {{"Text", "0"}, {"Hex", "1"}};
 
 // The translated lists, rebuilt on every language change. The work mode carries
 // numbers, every other list text.
 struct TranslatedList
 {
     int row;
-    QVector<CtParameterChoice> choices;
+    QVector<Table::Item> items;
 };
 
 const QVector<TranslatedList> &translatedLists()
@@ -136,19 +136,21 @@ CtIOWidget::CtIOWidget(int width, int height, QWidget *parent, int channel)
     : CtBaseGroupBoxWidget(width, height, parent), m_channel(channel)
 {
     createContainers();
-    m_rows.create(this, rowTable(), {groupBox(), m_commonSet, m_outputSet, m_statusSet, m_inputSet},
+    m_rows.create(this, std::begin(rowTable), std::end(rowTable),
+                  {groupBox(), m_commonSet, m_outputSet, m_statusSet, m_inputSet},
                   CtParametersManager::DeviceRx300, m_channel);
     setRowActive(SmsNumber, false);
-    m_rows.refill(DataFormat, {{"Text", "0"}, {"Hex", "1"}});
-    layOutRows();
+    Table::refill(m_rows.combo(DataFormat), std::begin(dataFormatItems), std::end(dataFormatItems),
+                  nullptr);
+    encloseRows();
 
-    connect(m_rows.comboBox(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+    connect(m_rows.combo(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtIOWidget::onWorkModeChanged);
-    connect(m_rows.comboBox(Protocol), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+    connect(m_rows.combo(Protocol), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtIOWidget::onProtocolChanged);
-    connect(m_rows.comboBox(Interface), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+    connect(m_rows.combo(Interface), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtIOWidget::onInterfaceChanged);
-    connect(m_rows.comboBox(ReportMethod), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+    connect(m_rows.combo(ReportMethod), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtIOWidget::onReportMethodChanged);
 }
 
@@ -162,24 +164,10 @@ void CtIOWidget::createContainers()
         set->hide();
 }
 
-void CtIOWidget::layOutRows()
+// The containers lie at their parents' origin, so they enclose every row.
+void CtIOWidget::encloseRows()
 {
-    const CtParameterRows &r = m_rows;
-    r.row(WorkMode)->move(30, 20);
-    CtParameterRows::placeRightOf(r.row(Protocol), r.row(WorkMode));
-    CtParameterRows::placeBelow(r.row(Interface), r.row(WorkMode));
-    r.row(MappingCentre)->move(r.row(Interface)->pos());
-    CtParameterRows::placeRightOf(r.row(SmsNumber), r.row(Interface));
-    CtParameterRows::placeBelow(r.row(ReportMethod), r.row(Interface));
-    CtParameterRows::placeRightOf(r.row(QueryCommand), r.row(ReportMethod));
-    r.row(ReportInterval)->move(r.row(QueryCommand)->pos());
-    CtParameterRows::placeBelow(r.row(OutputResult), r.row(Interface));
-    CtParameterRows::placeBelow(r.row(DataFormat), r.row(OutputResult));
-    CtParameterRows::placeBelow(r.row(HighLevel), r.row(DataFormat));
-    CtParameterRows::placeRightOf(r.row(LowLevel), r.row(HighLevel));
-
-    // The containers lie at their parents' origin, so they enclose every row.
-    const QSize enclosing(width(), CtParameterRows::bottomOf(r.row(HighLevel), Margin));
+    const QSize enclosing(width(), Table::bottomOf(m_rows.row(HighLevel), Margin));
     for (QWidget *set : {m_commonSet, m_outputSet, m_statusSet, m_inputSet})
         set->setGeometry(QRect(QPoint(0, 0), enclosing));
 }
@@ -187,33 +175,34 @@ void CtIOWidget::layOutRows()
 void CtIOWidget::retranslateTexts()
 {
     for (const TranslatedList &list : translatedLists()) {
-        m_rows.refill(list.row, list.choices, Context);
-        m_rows.comboBox(list.row)->setCurrentIndex(-1);
+        PxLabelAndComboBox *combo = m_rows.combo(list.row);
+        Table::refill(combo, list.items.constBegin(), list.items.constEnd(), &CtIOWidget::tr);
+        combo->setCurrentIndex(-1);
         if (list.row == WorkMode)
-            resizeWidget(m_rows.comboBox(WorkMode)->currentIndex());
+            resizeWidget(combo->currentIndex());
     }
     setGroupTitle(QStringLiteral("IO%1").arg(m_channel));
-    m_rows.retranslate(Context);
+    m_rows.setLabelTexts(&CtIOWidget::tr);
 }
 
 void CtIOWidget::resizeWidget(int index)
 {
-    const CtParameterRows &r = m_rows;
+    const CtRowTable &r = m_rows;
     switch (index) {
     case 0:
-        setHeight(CtParameterRows::bottomOf(r.row(WorkMode), Margin));
+        setHeight(Table::bottomOf(r.row(WorkMode), Margin));
         break;
     case 1:
     case 2:
-        onInterfaceChanged(r.comboBox(Interface)->currentIndex());
+        onInterfaceChanged(r.combo(Interface)->currentIndex());
         if (index == 2)
-            onReportMethodChanged(r.comboBox(ReportMethod)->currentIndex());
-        setHeight(CtParameterRows::bottomOf(
+            onReportMethodChanged(r.combo(ReportMethod)->currentIndex());
+        setHeight(Table::bottomOf(
             r.row(currentValue(Protocol) == QLatin1String("1") ? HighLevel : OutputResult),
             Margin));
         break;
     case 3:
-        setHeight(CtParameterRows::bottomOf(r.row(MappingCentre), Margin));
+        setHeight(Table::bottomOf(r.row(MappingCentre), Margin));
         break;
     default:
         // Nothing selected: the group collapses until a work mode is chosen.
@@ -240,13 +229,13 @@ void CtIOWidget::onProtocolChanged(int index)
     if (index == 0 && workMode != QLatin1String("0")) {
         for (int row : {DataFormat, LowLevel, HighLevel})
             m_rows.row(row)->setEnabled(false);
-        setHeight(CtParameterRows::bottomOf(m_rows.row(OutputResult), Margin));
+        setHeight(Table::bottomOf(m_rows.row(OutputResult), Margin));
     } else if (index == 1 && (workMode == QLatin1String("1") || workMode == QLatin1String("2"))) {
         for (int row : {DataFormat, LowLevel, HighLevel})
             m_rows.row(row)->setEnabled(true);
-        setHeight(CtParameterRows::bottomOf(m_rows.row(HighLevel), Margin));
+        setHeight(Table::bottomOf(m_rows.row(HighLevel), Margin));
     } else {
-        setHeight(CtParameterRows::bottomOf(m_rows.row(WorkMode), Margin));
+        setHeight(Table::bottomOf(m_rows.row(WorkMode), Margin));
     }
     emit sigChangeLayout();
 }
@@ -270,7 +259,7 @@ void CtIOWidget::setRowActive(int row, bool active) const
 
 QString CtIOWidget::currentValue(int row) const
 {
-    return m_rows.comboBox(row)->currentData().toString();
+    return m_rows.combo(row)->currentData().toString();
 }
 
 void CtIOWidget::setHeight(int height)

@@ -2,7 +2,7 @@
 #define CTIOWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
-#include "CtParameterRows.h"
+#include "CtRowTable.h"
 
 // One digital I/O channel. Its rows sit in four containers that show and hide them
 // together, so that only the rows that matter for the chosen work mode are shown and
@@ -28,7 +28,7 @@ private slots:
 
 private:
     void createContainers();
-    void layOutRows();
+    void encloseRows();
     void setRowActive(int row, bool active) const;
     QString currentValue(int row) const;
     void setHeight(int height);
@@ -38,7 +38,7 @@ private:
     QWidget *m_outputSet = nullptr;
     QWidget *m_statusSet = nullptr;
     QWidget *m_inputSet = nullptr;
-    CtParameterRows m_rows;
+    CtRowTable m_rows;
 };
 
 #endif // CTIOWIDGET_H

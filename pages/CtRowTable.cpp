@@ -1,27 +1,37 @@
 #include "CtRowTable.h"
 
 #include "CtBaseWidget.h"
-#include "CtControlInformation.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
-#include <QVariant>
+#include <QStringList>
+
+namespace {
+
+// Only a text that asks for the number gets it: arg() would warn about the others.
+QString numbered(const QString &pattern, int number)
+{
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(number) : pattern;
+}
+
+} // namespace
 
 void CtRowTable::create(CtBaseWidget *owner, const Row *first, const Row *last,
-                        const QVector<QWidget *> &containers)
+                        const QVector<QWidget *> &containers, int scope, int channel)
 {
-    for (const Row *spec = first; spec != last; ++spec) {
-        QWidget *parent = containers.value(spec->container);
+    m_channel = channel;
+    for (const Row *entry = first; entry != last; ++entry) {
+        const QString command = numbered(QString::fromUtf8(entry->command), channel - 1);
+        const QString label = numbered(QString::fromUtf8(entry->label), channel);
+        QWidget *parent = containers.value(entry->container);
         PxBaseWidget *widget = nullptr;
-        if (spec->kind == ComboBox) {
-            widget = owner->addComboBoxRow(spec->command, spec->label, parent,
-                                           CtControlInformation::AllDeviceTypes);
+        if (entry->kind == ComboBox) {
+            widget = owner->addComboBoxRow(command, label, parent, scope);
         } else {
-            widget = owner->addLineEditRow(spec->command, spec->label, parent,
-                                           CtControlInformation::AllDeviceTypes);
+            widget = owner->addLineEditRow(command, label, parent, scope);
         }
-        widget->move(spec->x, spec->y);
-        m_rows.append(spec);
+        widget->move(entry->x, entry->y);
+        m_rows.append(entry);
         m_widgets.append(widget);
     }
 }
@@ -44,7 +54,7 @@ PxBaseWidget *CtRowTable::row(int index) const
 void CtRowTable::setLabelTexts(Translate translate) const
 {
     for (int i = 0; i < m_rows.size(); ++i) {
-        const QString text = translate(m_rows.at(i)->screenText, nullptr, -1);
+        const QString text = numbered(translate(m_rows.at(i)->screenText, nullptr, -1), m_channel);
         if (m_rows.at(i)->kind == ComboBox) {
             combo(i)->setLabelText(text);
         } else {
@@ -60,8 +70,13 @@ void CtRowTable::refill(PxLabelAndComboBox *combo, const Item *first, const Item
     QList<QVariant> values;
     for (const Item *item = first; item != last; ++item) {
         texts.append(translate ? translate(item->text, nullptr, -1) : QString(item->text));
-        values.append(QString(item->value));
+        values.append(item->value);
     }
     combo->clear();
     combo->addItems(texts, values);
+}
+
+int CtRowTable::bottomOf(const QWidget *row, int margin)
+{
+    return row->y() + row->height() + margin;
 }

@@ -1,7 +1,10 @@
 #ifndef CTROWTABLE_H
 #define CTROWTABLE_H
 
+#include "CtControlInformation.h"
+
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 class CtBaseWidget;
@@ -11,7 +14,7 @@ class PxLabelAndLineEdit;
 class QWidget;
 
 // The parameter rows of one group, declared as a table: one factory call per table row
-// creates the labelled control, registers it for every device type and places it.
+// creates the labelled control, registers it and places it.
 class CtRowTable
 {
 public:
@@ -24,6 +27,8 @@ public:
         LineEdit,
     };
 
+    // The texts may hold "%1": the channel number (1-based) in the listing label and the
+    // on-screen text, the channel index (0-based) in the command prefix.
     struct Row
     {
         Kind kind;
@@ -38,12 +43,15 @@ public:
     struct Item
     {
         const char *text;
-        const char *value;
+        QVariant value; // written to the unit
     };
 
-    // Creates the rows in table order, so the write list follows the table.
+    // Creates the rows in table order, so the write list follows the table. The rows count
+    // for scope (a device-type index or all types); channel numbers the texts of a group the
+    // unit has several of.
     void create(CtBaseWidget *owner, const Row *first, const Row *last,
-                const QVector<QWidget *> &containers);
+                const QVector<QWidget *> &containers,
+                int scope = CtControlInformation::AllDeviceTypes, int channel = 0);
 
     PxLabelAndComboBox *combo(int index) const;
     PxLabelAndLineEdit *edit(int index) const;
@@ -56,9 +64,13 @@ public:
     static void refill(PxLabelAndComboBox *combo, const Item *first, const Item *last,
                        Translate translate);
 
+    // The y just below a row, plus a margin.
+    static int bottomOf(const QWidget *row, int margin);
+
 private:
     QVector<const Row *> m_rows;
     QVector<PxBaseWidget *> m_widgets;
+    int m_channel = 0;
 };
 
 #endif // CTROWTABLE_H

@@ -1,12 +1,12 @@
 #include "CtSMSManagementWidget.h"
 
-#include "CtControlInformation.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <iterator>
 
 namespace {
 enum Row
@@ -23,56 +23,47 @@ enum Parent
     DetailPanel
 };
 
-const char Context[] = "CtSMSManagementWidget";
 const int Closed = 0;
 
-const QVector<CtParameterRowEntry> &rowTable()
-{
-    using S = CtParameterRowEntry;
-    static const QVector<S> table = {
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Setting:"),
-         "DTU SMS configure fun:", "AT+SMSCF=", Content},
-        {S::ComboBox, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return SMS Result:"),
-         "DTU SMS reply or not:", "AT+SMSISREPLY=", Content},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Password:"),
-         "DTU SMS configure password:", "AT+SMSCPW=", DetailPanel},
-        {S::LineEdit, QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Administrator Number:"),
-         "DTU SMS administrator number:", "AT+SMSADMNUM=", DetailPanel},
-    };
-    return table;
-}
+using Table = CtRowTable;
 
-const QVector<CtParameterChoice> ConfigurationChoices = {
+const Table::Row rowTable[] = {
+    {Table::ComboBox, "AT+SMSCF=", "DTU SMS configure fun:",
+     QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Setting:"), Content, 30, 20},
+    {Table::ComboBox, "AT+SMSISREPLY=", "DTU SMS reply or not:",
+     QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return SMS Result:"), Content, 275, 20},
+    {Table::LineEdit, "AT+SMSCPW=", "DTU SMS configure password:",
+     QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Password:"), DetailPanel, 30, 51},
+    {Table::LineEdit, "AT+SMSADMNUM=", "DTU SMS administrator number:",
+     QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Administrator Number:"), DetailPanel, 30, 82},
+};
+
+const Table::Item ConfigurationItems[] = {
     {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Close"), "0"},
     {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Open"), "1"}};
-const QVector<CtParameterChoice> ReplyChoices = {
-    {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "No Return"), "0"},
-    {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return"), "1"}};
+const Table::Item ReplyItems[] = {{QT_TRANSLATE_NOOP("CtSMSManagementWidget", "No Return"), "0"},
+                                  {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return"), "1"}};
 } // namespace
 
 CtSMSManagementWidget::CtSMSManagementWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
     m_detailPanel = new QWidget(groupBox());
-    m_rows.create(this, rowTable(), {groupBox(), m_detailPanel},
-                  CtControlInformation::AllDeviceTypes);
-    m_rows.lineEdit(Password)->lineEdit()->setEchoMode(QLineEdit::Password);
-    connect(m_rows.comboBox(Configuration), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange,
-            this, &CtSMSManagementWidget::onSmsConfigurationChanged);
-
-    m_rows.row(Configuration)->move(30, 20);
-    CtParameterRows::placeRightOf(m_rows.row(Reply), m_rows.row(Configuration));
-    CtParameterRows::placeBelow(m_rows.row(Password), m_rows.row(Configuration));
-    CtParameterRows::placeBelow(m_rows.row(Administrator), m_rows.row(Password));
-    m_detailPanel->resize(width, CtParameterRows::bottomOf(m_rows.row(Administrator), 20));
+    m_rows.create(this, std::begin(rowTable), std::end(rowTable), {groupBox(), m_detailPanel});
+    m_rows.edit(Password)->lineEdit()->setEchoMode(QLineEdit::Password);
+    connect(m_rows.combo(Configuration), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
+            &CtSMSManagementWidget::onSmsConfigurationChanged);
+    m_detailPanel->resize(width, Table::bottomOf(m_rows.row(Administrator), 20));
 }
 
 void CtSMSManagementWidget::retranslateTexts()
 {
-    m_rows.refill(Configuration, ConfigurationChoices, Context);
-    m_rows.refill(Reply, ReplyChoices, Context);
+    const Table::Translate translate = &CtSMSManagementWidget::tr;
+    Table::refill(m_rows.combo(Configuration), std::begin(ConfigurationItems),
+                  std::end(ConfigurationItems), translate);
+    Table::refill(m_rows.combo(Reply), std::begin(ReplyItems), std::end(ReplyItems), translate);
     setGroupTitle(tr("SMS Management"));
-    m_rows.retranslate(Context);
+    m_rows.setLabelTexts(translate);
 }
 
 void CtSMSManagementWidget::onSmsConfigurationChanged(int index)
@@ -83,5 +74,5 @@ void CtSMSManagementWidget::onSmsConfigurationChanged(int index)
     m_detailPanel->setEnabled(open);
     m_detailPanel->setVisible(open);
     const int lastRow = open ? Administrator : Configuration;
-    resize(width(), CtParameterRows::bottomOf(m_rows.row(lastRow), open ? 20 : 5));
+    resize(width(), Table::bottomOf(m_rows.row(lastRow), open ? 20 : 5));
 }

@@ -2,7 +2,7 @@
 #define CTSMSMANAGEMENTWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
-#include "CtParameterRows.h"
+#include "CtRowTable.h"
 
 // Configuration of the unit by SMS: whether it is allowed and answered, and, while it
 // is allowed, the password an SMS must carry and the administrator's number.
@@ -19,7 +19,7 @@ private slots:
 
 private:
     QWidget *m_detailPanel = nullptr;
-    CtParameterRows m_rows;
+    CtRowTable m_rows;
 };
 
 #endif // CTSMSMANAGEMENTWIDGET_H

@@ -9,10 +9,6 @@ namespace {
 
 using Table = CtRowTable;
 
-// The on-screen labels and the binding texts are source texts that each group translates
-// in its own context.
-const char *const screenTexts[CtSerialInterfaceRows::RowCount] = {
-    "Baud Rate:", "Check:", "Communication Binding:"};
 const Table::Kind kind = Table::ComboBox;
 const int rowX = 30;
 const int firstRowY = 20;
@@ -26,21 +22,26 @@ const Table::Item baudRates[] = {{"300", "300"},      {"600", "600"},     {"1200
 const Table::Item communicationModes[] = {
     {"8N1", "8N1"}, {"8E1", "8E1"}, {"8O1", "8O1"}, {"7O1", "7O1"}, {"7E1", "7E1"}, {"7N1", "7N1"},
     {"8N2", "8N2"}, {"8E2", "8E2"}, {"8O2", "8O2"}, {"7O2", "7O2"}, {"7E2", "7E2"}, {"7N2", "7N2"}};
-// A bit mask of central servers one to five; 255 binds all of them.
-const Table::Item bindings[] = {{"Close", "0"},        {"Central 1", "1"}, {"Central 2", "2"},
-                                {"Central 3", "4"},    {"Central 4", "8"}, {"Central 5", "16"},
-                                {"All Central", "255"}};
+// A bit mask of central servers one to five, in the order of the binding texts; 255 binds
+// all of them.
+const char *const bindingValues[CtSerialInterfaceRows::BindingCount] = {"0", "1",  "2",  "4",
+                                                                        "8", "16", "255"};
 
 } // namespace
 
 void CtSerialInterfaceRows::create(CtBaseGroupBoxWidget *group,
-                                   const Parameter (&parameters)[RowCount])
+                                   const Parameter (&parameters)[RowCount],
+                                   const char *const (&bindingTexts)[BindingCount])
 {
     for (int row = 0; row < RowCount; ++row) {
-        m_specs[row] = {kind, parameters[row].command,   parameters[row].label, screenTexts[row], 0,
-                        rowX, firstRowY + row * rowPitch};
+        const Parameter &parameter = parameters[row];
+        const int y = firstRowY + row * rowPitch;
+        m_table[row] = {kind, parameter.command, parameter.label, parameter.screenText, 0, rowX, y};
     }
-    m_rows.create(group, std::begin(m_specs), std::end(m_specs), {group->groupBox()});
+    for (int item = 0; item < BindingCount; ++item) {
+        m_bindings[item] = {bindingTexts[item], bindingValues[item]};
+    }
+    m_rows.create(group, std::begin(m_table), std::end(m_table), {group->groupBox()});
     Table::refill(m_rows.combo(BaudRate), std::begin(baudRates), std::end(baudRates), nullptr);
     Table::refill(m_rows.combo(CommunicationMode), std::begin(communicationModes),
                   std::end(communicationModes), nullptr);
@@ -49,7 +50,7 @@ void CtSerialInterfaceRows::create(CtBaseGroupBoxWidget *group,
 void CtSerialInterfaceRows::retranslate(CtBaseGroupBoxWidget *group, const QString &title,
                                         CtRowTable::Translate translate) const
 {
-    Table::refill(m_rows.combo(Binding), std::begin(bindings), std::end(bindings), translate);
+    Table::refill(m_rows.combo(Binding), std::begin(m_bindings), std::end(m_bindings), translate);
     group->setGroupTitle(title);
     m_rows.setLabelTexts(translate);
 }

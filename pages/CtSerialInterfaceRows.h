@@ -7,8 +7,9 @@ class CtBaseGroupBoxWidget;
 class QString;
 
 // The three rows that every serial interface group of the unit has: baud rate,
-// communication mode and the binding to central servers. The groups differ only in the
-// commands and listing labels of their rows and in their titles.
+// communication mode and the binding to central servers. The groups differ in the commands
+// and listing labels of their rows and in their titles. Each group translates its texts in
+// its own context, so it hands them in as source texts marked there.
 class CtSerialInterfaceRows
 {
 public:
@@ -20,15 +21,21 @@ public:
         RowCount,
     };
 
+    // No binding, central servers one to five, all of them.
+    static const int BindingCount = 7;
+
     struct Parameter
     {
         const char *command;
         const char *label;
+        const char *screenText;
     };
 
-    // Parameters in row order. Creates, registers and places the rows and fills the
-    // baud-rate and communication-mode lists, which no language change touches.
-    void create(CtBaseGroupBoxWidget *group, const Parameter (&parameters)[RowCount]);
+    // Parameters in row order, binding texts in item order. Creates, registers and places
+    // the rows and fills the baud-rate and communication-mode lists, which no language
+    // change touches.
+    void create(CtBaseGroupBoxWidget *group, const Parameter (&parameters)[RowCount],
+                const char *const (&bindingTexts)[BindingCount]);
 
     // Refills the binding list in the group's language, which selects "Close" again, then
     // sets the title and the labels.
@@ -36,7 +43,8 @@ public:
                      CtRowTable::Translate translate) const;
 
 private:
-    CtRowTable::Row m_specs[RowCount];
+    CtRowTable::Row m_table[RowCount];
+    CtRowTable::Item m_bindings[BindingCount];
     CtRowTable m_rows;
 };
 
