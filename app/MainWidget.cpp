@@ -214,10 +214,7 @@ void MainWidget::writeChangedParameters()
     setPagesStatus(false);
     scheduleWait(WriteWaitBaseSeconds + WriteWaitSecondsPerLine * lines.size(),
                  tr("Writing parameters, seconds left: "));
-    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    for (const QString &line : lines) {
-        worker->addAtCommand(line);
-    }
+    CtSerialPortThread::getInstance()->addAtCommands(lines);
 }
 
 void MainWidget::readParameters()
@@ -522,7 +519,7 @@ QStringList MainWidget::readUnitListing()
 void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
 {
     CtControlsManager *controls = CtControlsManager::getInstance();
-    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    QStringList commands;
     for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
         qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
         qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
@@ -534,8 +531,11 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
         }
         const CtControlInformation *control = controls->findControlByLabel(label);
         if (control != nullptr) {
-            worker->addAtCommand(control->getAtCommand(value, LineEnd));
+            commands << control->getAtCommand(value, LineEnd);
         }
+    }
+    if (!commands.isEmpty()) {
+        CtSerialPortThread::getInstance()->addAtCommands(commands);
     }
 }
 

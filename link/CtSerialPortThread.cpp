@@ -56,9 +56,14 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
 
 void CtSerialPortThread::addAtCommand(const QString &command)
 {
+    addAtCommands(QStringList{command});
+}
+
+void CtSerialPortThread::addAtCommands(const QStringList &commands)
+{
     {
         QMutexLocker locker(&queueMutex);
-        commandQueue << command;
+        commandQueue << commands;
     }
     emit sigStartTask();
 }

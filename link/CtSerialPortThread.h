@@ -29,6 +29,9 @@ public:
 
     // Queues one command line (ending in "\r\n") and starts the queue runner.
     void addAtCommand(const QString &command);
+    // Queues the lines as one batch: the runner cannot find the queue empty, and report it
+    // drained, before the last of them is queued.
+    void addAtCommands(const QStringList &commands);
     bool getCancel() const;
     void setCancel(bool cancel);
     // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for

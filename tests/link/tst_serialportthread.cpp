@@ -48,6 +48,7 @@ private slots:
     void requestResults();
     void queueRunner_data();
     void queueRunner();
+    void batchIsReportedDrainedOnce();
     void stopDuringSecondCommand();
     void cancelLongRead();
     void factoryResetReadsBack();
@@ -267,6 +268,21 @@ void TestSerialPortThread::queueRunner()
 
 // The interrupted command ends at its next poll, the rest is dropped, and a stop does
 // not carry over to the next queue.
+// A Write's lines go into the queue together, so the runner reports the queue drained once,
+// after the last of them.
+void TestSerialPortThread::batchIsReportedDrainedOnce()
+{
+    QVERIFY(openUnit());
+    const QStringList commands{"AT+APN=a\r\n", "AT+USERNAME=b\r\n", "AT+APN=c\r\n"};
+    worker->addAtCommands(commands);
+    QTRY_VERIFY(events.contains("closeWait"));
+    QTest::qWait(200);
+    QCOMPARE(events.count("closeWait"), 1);
+    QCOMPARE(events.filter("write:").size(), commands.size());
+    QCOMPARE(events.last(), QString("closeWait"));
+    QCOMPARE(unit->recordedLines(), commands);
+}
+
 void TestSerialPortThread::stopDuringSecondCommand()
 {
     QVERIFY(openUnit({"--silent", "AT+USERNAME="}));
