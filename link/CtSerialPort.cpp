@@ -47,6 +47,13 @@ QSerialPort::StopBits toSerialStopBits(int stopBits)
 {
     return stopBits == SerialPortParameters::TwoStop ? QSerialPort::TwoStop : QSerialPort::OneStop;
 }
+
+// A unit that echoes sends the command line back before it answers: its echo is no answer,
+// however long the unit then takes.
+bool endsWithEcho(const QString &received, const QString &command)
+{
+    return !command.isEmpty() && received.endsWith(command);
+}
 } // namespace
 
 CtSerialPort::CtSerialPort(std::atomic_bool &cancelFlag, QObject *parent)
@@ -122,7 +129,9 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
             break;
         }
         if (bytes.isEmpty()) {
-            if (received.endsWith(expectedEnding) || ++silentPolls > silencePollLimit) {
+            const bool answered =
+                received.endsWith(expectedEnding) && !endsWithEcho(received, command);
+            if (answered || ++silentPolls > silencePollLimit) {
                 break;
             }
             continue;

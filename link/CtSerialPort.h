@@ -30,7 +30,8 @@ public:
     // Whatever has arrived, decoded as UTF-8; not logged.
     QString readReturn();
     // Writes the command and collects the reply until a verdict line, the expected
-    // ending after a silent poll, 101 silent polls or a cancel. Returns all text received.
+    // ending after a silent poll (an echo of the command is not yet the answer), 101 silent
+    // polls or a cancel. Returns all text received.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs);
     // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.

@@ -88,6 +88,17 @@ public:
         return true;
     }
 
+    // The listing a unit without faults gives; empty when it cannot be read.
+    static QString cleanListing()
+    {
+        LinkFaultHarness link;
+        if (!link.openUnit()) {
+            return QString();
+        }
+        link.request(&CtSerialPortThread::onReadParameters);
+        return link.waitFor(QStringLiteral("read:1"), 5000) ? link.listing : QString();
+    }
+
     // The open request of the serial port panel; on an open port it closes it.
     void requestOpen()
     {
