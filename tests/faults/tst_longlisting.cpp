@@ -1,0 +1,69 @@
+// A listing of 10,000 lines more than usual (about 250 KB): the read takes it whole and ends
+// at its "OK", well within a bound set by the link's intake, with bounded memory and CPU time,
+// and the link answers the next request as usual.
+#include <QtTest>
+
+#include "LinkFaultHarness.h"
+
+namespace {
+const int extraLines = 10000;
+// On a pseudo-terminal the link takes one terminal buffer of about 4 KB per 300 ms poll, so
+// the listing needs some 19 s; a read that waited for its silence bound would need 30 s more.
+const int readBoundMs = 40000;
+const long memoryBoundKiB = 128 * 1024;
+const qint64 cpuBoundMs = 10000;
+const QString lineEnd = QStringLiteral("\r\n");
+const QString okLine = QStringLiteral("OK\r\n");
+} // namespace
+
+class TestLongListing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tenThousandExtraLines();
+
+private:
+    QString cleanListing;
+};
+
+void TestLongListing::initTestCase()
+{
+    cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(cleanListing.endsWith(lineEnd + okLine));
+}
+
+void TestLongListing::tenThousandExtraLines()
+{
+    LinkFaultHarness link;
+    QVERIFY(link.openUnit({"--pad-listing", QString::number(extraLines)}));
+    const long memoryBefore = LinkFaultHarness::peakResidentKiB();
+    const qint64 cpuBefore = LinkFaultHarness::cpuTimeMs();
+    QElapsedTimer clock;
+    clock.start();
+    link.request(&CtSerialPortThread::onReadParameters);
+    QVERIFY(link.waitFor("read:1", readBoundMs));
+    const qint64 elapsed = clock.elapsed();
+    const long memoryGrowth = LinkFaultHarness::peakResidentKiB() - memoryBefore;
+    const qint64 cpuUsed = LinkFaultHarness::cpuTimeMs() - cpuBefore;
+    qInfo("read in %lld ms, peak memory %ld KiB more, %lld ms CPU", elapsed, memoryGrowth, cpuUsed);
+    QCOMPARE(link.events, (QStringList{"params", "read:1"}));
+    QVERIFY(memoryGrowth < memoryBoundKiB);
+    QVERIFY(cpuUsed < cpuBoundMs);
+
+    QString expected = cleanListing.chopped(okLine.size());
+    for (int line = 1; line <= extraLines; ++line) {
+        expected += QString("Reserved Item %1:%1").arg(line) + lineEnd;
+    }
+    expected += okLine;
+    QCOMPARE(link.listing, expected);
+    QCOMPARE(link.transcript.count("Reserved Item "), extraLines);
+    QVERIFY(!link.transcript.contains("Timeout"));
+
+    link.events.clear();
+    link.request(&CtSerialPortThread::onLogin);
+    QTRY_COMPARE(link.events, QStringList{"login:1"});
+}
+
+QTEST_MAIN(TestLongListing)
+#include "tst_longlisting.moc"
