@@ -200,6 +200,10 @@ void CtSerialPortThread::onStartTask()
 void CtSerialPortThread::onStopTask()
 {
     cancel = true;
+    // The queue is emptied here as well: the runner forgets a stop that comes before it has
+    // started, which would otherwise send every line of a Write just stopped.
+    QMutexLocker locker(&queueMutex);
+    commandQueue.clear();
     stop = true;
 }
 

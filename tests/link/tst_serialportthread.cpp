@@ -49,6 +49,7 @@ private slots:
     void queueRunner_data();
     void queueRunner();
     void batchIsReportedDrainedOnce();
+    void stopBeforeTheRunnerStarts();
     void stopDuringSecondCommand();
     void cancelLongRead();
     void factoryResetReadsBack();
@@ -281,6 +282,19 @@ void TestSerialPortThread::batchIsReportedDrainedOnce()
     QCOMPARE(events.filter("write:").size(), commands.size());
     QCOMPARE(events.last(), QString("closeWait"));
     QCOMPARE(unit->recordedLines(), commands);
+}
+
+// A stop that comes while the runner is still waiting to start drops the whole queue.
+void TestSerialPortThread::stopBeforeTheRunnerStarts()
+{
+    QVERIFY(openUnit());
+    QMetaObject::invokeMethod(worker, [] { QThread::msleep(300); });
+    worker->addAtCommands({"AT+APN=a\r\n", "AT+USERNAME=b\r\n"});
+    worker->onStopTask();
+    QTRY_COMPARE(events.count("closeWait"), 1);
+    QTest::qWait(200);
+    QCOMPARE(unit->recordedLines(), QStringList());
+    QCOMPARE(events.filter("write:"), QStringList());
 }
 
 void TestSerialPortThread::stopDuringSecondCommand()
