@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "EnglishDisplayTexts.h"
+
 // The tool's texts against its two translation files: every text in the sources has its
 // Chinese entry (checked by scanning the sources with Qt's own lupdate into a temporary
 // copy), and the built-in files show the display texts they are meant to show.
@@ -106,50 +108,9 @@ void TranslationsTest::displayedTexts_data()
                               << "Timeout, reset";
 
     const QString english = ":/Language/English.qm";
-    const char *const englishTexts[][3] = {
-        {"CtActionBar", "Translate", "中文"},
-        {"CtCentralServerWidget", "First Server:", "1th Server:"},
-        {"CtCentralServerWidget", "Second Server:", "2th Server:"},
-        {"CtCentralServerWidget", "Third Server:", "3th Server:"},
-        {"CtCentralServerWidget", "Fourth Server:", "4th Server:"},
-        {"CtCentralServerWidget", "Fifth Server:", "5th Server:"},
-        {"CtCentralServerWidget", "Servers Of Number:", "Servers Of Number:"},
-        {"CtCommonOperationsWidget", "Detection Signal", "Signal"},
-        {"CtCommonOperationsWidget", "Reading Detection", "SMS Check"},
-        {"CtCommonOperationsWidget", "Return To Factory", "Factory"},
-        {"CtConnectionParameterSettingsWidget", "Connection Parameter Settings Widget",
-         "Connection Parameter Settings"},
-        {"CtConnectionParameterSettingsWidget", "Many Connection Parameter Settings Widget",
-         "Many Connection Parameter Settings"},
-        {"CtConnectionParameterSettingsWidget", "Number Of Reconnections:", "Connect Retr:"},
-        {"CtConnectionParameterSettingsWidget", "Reconnection Interval:", "Reconnect Int.(s):"},
-        {"CtConnectionProtocolWidget", "Heartbeat Response:", "Heartbeat Reply:"},
-        {"CtConnectionProtocolWidget", "Registration And Heartbeat:", "RegisterHeartbeat:"},
-        {"CtConnectionProtocolWidget", "Registration Package:", "Register Package:"},
-        {"CtConnectionProtocolWidget", "Registration Response:", "Register Reply:"},
-        {"CtDNSServerSettings", "Primary DNS Server:", "Main DNS:"},
-        {"CtDNSServerSettings", "Standby DNS Server:", "Backup DNS:"},
-        {"CtDataFrameSettingWidget", "Data Frame Interval:", "Bytes Interval(MS):"},
-        {"CtDebugInformationWidget", "Information Output Interface:", "Information Port:"},
-        {"CtDebugInformationWidget", "Port1 output", "COM1"},
-        {"CtDebugInformationWidget", "Port2 output", "COM2"},
-        {"CtDebugInformationWidget", "debug output", "Debug"},
-        {"CtDialWidget", "Authentication Method:", "Authentication Mode:"},
-        {"CtDialWidget", "Dial", "Re-dial"},
-        {"CtDialWidget", "Query Registered Network:", "QueryNetMode:"},
-        {"CtGlobalOtherWidget", "Central Heartbeat Interval:", "Heartbeat Int.(s):"},
-        {"CtGlobalOtherWidget", "SMS Center Number:", "SMS Center:"},
-        {"CtMODBUSWidget", "MODBUS Device number:", "MODBUS Device："},
-        {"CtRS485Widget", "Communication Binding:", "Mapping Center:"},
-        {"CtRedialSetting", "Dial", "Re-dial"},
-        {"CtSMSManagementWidget", "Administrator Number:", "Manage Phone floor:"},
-        {"CtSerialPortOneWidget", "Communication Binding:", "Mapping Center:"},
-        {"CtSerialPortTwoWidget", "Communication Binding:", "Mapping Center:"},
-        {"MainWidget", "Close Widget success", "Exit Configure Success"},
-    };
-    for (const auto &text : englishTexts) {
-        QTest::addRow("en %s %s", text[0], text[1])
-            << english << text[0] << text[1] << QString::fromUtf8(text[2]);
+    for (const EnglishDisplayText &text : englishDisplayTexts) {
+        QTest::addRow("en %s %s", text.context, text.source)
+            << english << text.context << text.source << QString::fromUtf8(text.shown);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include "EnglishDisplayTexts.h"
 #include "PxCountingDownWidget.h"
 #include "PxMultiLanguage.h"
 #include "PxPushButton.h"
@@ -55,53 +56,7 @@ void tst_multilanguage::englishFileShowsItsDisplayTexts_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("shown");
 
-    const struct
-    {
-        const char *context;
-        const char *source;
-        const char *shown;
-    } rows[] = {
-        {"CtActionBar", "Translate", "中文"},
-        {"CtCentralServerWidget", "First Server:", "1th Server:"},
-        {"CtCentralServerWidget", "Second Server:", "2th Server:"},
-        {"CtCentralServerWidget", "Third Server:", "3th Server:"},
-        {"CtCentralServerWidget", "Fourth Server:", "4th Server:"},
-        {"CtCentralServerWidget", "Fifth Server:", "5th Server:"},
-        {"CtCentralServerWidget", "Servers Of Number:", "Servers Of Number:"},
-        {"CtCommonOperationsWidget", "Detection Signal", "Signal"},
-        {"CtCommonOperationsWidget", "Reading Detection", "SMS Check"},
-        {"CtCommonOperationsWidget", "Return To Factory", "Factory"},
-        {"CtConnectionParameterSettingsWidget", "Connection Parameter Settings Widget",
-         "Connection Parameter Settings"},
-        {"CtConnectionParameterSettingsWidget", "Many Connection Parameter Settings Widget",
-         "Many Connection Parameter Settings"},
-        {"CtConnectionParameterSettingsWidget", "Number Of Reconnections:", "Connect Retr:"},
-        {"CtConnectionParameterSettingsWidget", "Reconnection Interval:", "Reconnect Int.(s):"},
-        {"CtConnectionProtocolWidget", "Heartbeat Response:", "Heartbeat Reply:"},
-        {"CtConnectionProtocolWidget", "Registration And Heartbeat:", "RegisterHeartbeat:"},
-        {"CtConnectionProtocolWidget", "Registration Package:", "Register Package:"},
-        {"CtConnectionProtocolWidget", "Registration Response:", "Register Reply:"},
-        {"CtDNSServerSettings", "Primary DNS Server:", "Main DNS:"},
-        {"CtDNSServerSettings", "Standby DNS Server:", "Backup DNS:"},
-        {"CtDataFrameSettingWidget", "Data Frame Interval:", "Bytes Interval(MS):"},
-        {"CtDebugInformationWidget", "Information Output Interface:", "Information Port:"},
-        {"CtDebugInformationWidget", "Port1 output", "COM1"},
-        {"CtDebugInformationWidget", "Port2 output", "COM2"},
-        {"CtDebugInformationWidget", "debug output", "Debug"},
-        {"CtDialWidget", "Authentication Method:", "Authentication Mode:"},
-        {"CtDialWidget", "Dial", "Re-dial"},
-        {"CtDialWidget", "Query Registered Network:", "QueryNetMode:"},
-        {"CtGlobalOtherWidget", "Central Heartbeat Interval:", "Heartbeat Int.(s):"},
-        {"CtGlobalOtherWidget", "SMS Center Number:", "SMS Center:"},
-        {"CtMODBUSWidget", "MODBUS Device number:", "MODBUS Device："},
-        {"CtRS485Widget", "Communication Binding:", "Mapping Center:"},
-        {"CtRedialSetting", "Dial", "Re-dial"},
-        {"CtSMSManagementWidget", "Administrator Number:", "Manage Phone floor:"},
-        {"CtSerialPortOneWidget", "Communication Binding:", "Mapping Center:"},
-        {"CtSerialPortTwoWidget", "Communication Binding:", "Mapping Center:"},
-        {"MainWidget", "Close Widget success", "Exit Configure Success"},
-    };
-    for (const auto &row : rows) {
+    for (const EnglishDisplayText &row : englishDisplayTexts) {
         QTest::addRow("%s %s", row.context, row.source)
             << QByteArray(row.context) << QByteArray(row.source) << QString::fromUtf8(row.shown);
     }
