@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -141,32 +142,32 @@ void tst_parametersmanager::checkIsComposedFromTheLinkChoices()
 
 void tst_parametersmanager::settersWriteThrough_data()
 {
-    QTest::addColumn<int>("setter");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("port name") << 0 << "Name"
+    QTest::newRow("port name") << "Name"
                                << "ttyS3";
-    QTest::newRow("baud rate") << 1 << "BaudRate"
+    QTest::newRow("baud rate") << "BaudRate"
                                << "9600";
-    QTest::newRow("parity") << 2 << "Parity"
+    QTest::newRow("parity") << "Parity"
                             << "Odd";
-    QTest::newRow("data bits") << 3 << "DataBits"
+    QTest::newRow("data bits") << "DataBits"
                                << "8";
-    QTest::newRow("stop bits") << 4 << "StopBits"
+    QTest::newRow("stop bits") << "StopBits"
                                << "1";
 }
 
 void tst_parametersmanager::settersWriteThrough()
 {
-    QFETCH(int, setter);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    const Setter setters[] = {&CtParametersManager::setPortName, &CtParametersManager::setBaudRate,
-                              &CtParametersManager::setParity, &CtParametersManager::setDataBits,
-                              &CtParametersManager::setStopBits};
+    const QMap<QString, Setter> setters{{"Name", &CtParametersManager::setPortName},
+                                        {"BaudRate", &CtParametersManager::setBaudRate},
+                                        {"Parity", &CtParametersManager::setParity},
+                                        {"DataBits", &CtParametersManager::setDataBits},
+                                        {"StopBits", &CtParametersManager::setStopBits}};
 
-    (manager()->*setters[setter])(value);
+    (manager()->*setters.value(key))(value);
 
     QTRY_COMPARE(storedValue(key), value);
     if (key == "Name") {
