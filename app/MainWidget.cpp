@@ -138,6 +138,7 @@ void MainWidget::connectSignalToActionBar()
             &MainWidget::onPortOpenResult);
     connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
             &MainWidget::onPortClosed);
+    connect(worker, &CtSerialPortThread::sigSerialPortLost, this, &MainWidget::onPortLost);
     connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
@@ -298,11 +299,17 @@ void MainWidget::onPortOpenResult(bool result)
 
 void MainWidget::onPortClosed()
 {
-    promptWidget->appendText(tr("Close Serial port success"));
+    promptWidget->appendText(portLost ? tr("Serial port lost") : tr("Close Serial port success"));
+    portLost = false;
     promptWidget->show();
     promptWidget->appendText(tr("Please click Serial Port Button."));
     actionBar->setStatus(PortClosed);
     status = PortClosed;
+}
+
+void MainWidget::onPortLost()
+{
+    portLost = true;
 }
 
 void MainWidget::onLoginResult(bool result)

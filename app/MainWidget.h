@@ -53,6 +53,7 @@ private slots:
 
     void onPortOpenResult(bool result);
     void onPortClosed();
+    void onPortLost();
     void onLoginResult(bool result);
     void onReadResult(bool result);
     void onExitResult(bool result);
@@ -103,6 +104,8 @@ private:
     int pendingWaitSeconds = 0;
     QString pendingWaitPrefix;
     FileNameSource fileNameSource;
+    // The next close of the port is the unit's loss, not the user's Close.
+    bool portLost = false;
 };
 
 #endif // MAINWIDGET_H

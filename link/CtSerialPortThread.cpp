@@ -49,6 +49,7 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
     // closed device, with the wait overlay over the closed port panel: they are dropped.
     connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
         worker->stop = true;
+        emit worker->sigSerialPortLost();
         emit worker->sigOpenSerialPortResult(true);
     });
     return worker;

@@ -64,6 +64,8 @@ signals:
     void sigCloseWaitWidget();
     void sigReadOn();
     void sigReadOff();
+    // The device failed while open; sigOpenSerialPortResult follows, as for a close.
+    void sigSerialPortLost();
 
 private:
     CtSerialPortThread() = default;

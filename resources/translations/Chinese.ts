@@ -179,6 +179,10 @@
         <source>Device Type Mismatch</source>
         <translation>设备类型不匹配</translation>
     </message>
+    <message>
+        <source>Serial port lost</source>
+        <translation>串口已断开</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>

@@ -54,6 +54,7 @@ private:
     void verifyClosedAfterLoss(int losses);
 
     std::unique_ptr<WindowFaultHarness> harness;
+    int promptLinesBeforeLoss = 0;
 };
 
 void TestWindowFaults::initTestCase()
@@ -75,6 +76,10 @@ void TestWindowFaults::verifyClosedAfterLoss(int losses)
     QCOMPARE(harness->status(), 0);
     QCOMPARE(harness->enabledButtons(), QString("0000000"));
     QCOMPARE(harness->promptLines().last(), promptText("Please click Serial Port Button."));
+    // The prompt tells the loss from a Close: it names the lost port, never a closing success.
+    const QStringList prompt = harness->promptLines().mid(promptLinesBeforeLoss);
+    QCOMPARE(prompt.count(promptText("Serial port lost")), 1);
+    QVERIFY(!prompt.contains(promptText("Close Serial port success")));
     QVERIFY(harness->region<CtPromptWidget>()->isVisible());
     QVERIFY(!harness->waitOverlay()->isVisible());
     QCOMPARE(harness->logText().count(lostText()), losses);
@@ -115,6 +120,7 @@ void TestWindowFaults::unitVanishes()
         QCOMPARE(lines.first(), vanishingLine);
     }
     const int losses = harness->logText().count(lostText()) + 1;
+    promptLinesBeforeLoss = harness->promptLines().size();
 
     harness->press(lastAction);
     QTRY_VERIFY(!harness->unit->isRunning());
