@@ -7,14 +7,11 @@
 #include <poll.h>
 #endif
 
-#include "CtReplyFraming.h"
+#include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
 
 namespace {
-// Silent polls after which a reply is given up.
-const int silencePollLimit = 100;
-
 const QString loginCommand = QStringLiteral("+++");
 const QString readLogCommand = QStringLiteral("AT+READFILELOG\r\n");
 const QString lineEnd = QStringLiteral("\r\n");
@@ -46,13 +43,6 @@ bool hasHungUp(qintptr handle)
 QSerialPort::StopBits toSerialStopBits(int stopBits)
 {
     return stopBits == SerialPortParameters::TwoStop ? QSerialPort::TwoStop : QSerialPort::OneStop;
-}
-
-// A unit that echoes sends the command line back before it answers: its echo is no answer,
-// however long the unit then takes.
-bool endsWithEcho(const QString &received, const QString &command)
-{
-    return !command.isEmpty() && received.endsWith(command);
 }
 } // namespace
 
@@ -110,14 +100,10 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         emit sigWriteLog(QStringLiteral("\n"));
     }
 
-    const bool errorLinesEnd = command != readLogCommand;
-    CtReplyFraming framing;
-    QString received;
-    int silentPolls = 0;
+    CtReplyCollector reply(command, expectedEnding, command != readLogCommand);
     bool acceptWritten = false;
     bool cancelled = false;
-    forever
-    {
+    while (!reply.isFinished()) {
         QThread::msleep(static_cast<unsigned long>(pollIntervalMs));
         const QByteArray bytes = takeArrivedBytes();
         if (cancel) {
@@ -128,35 +114,21 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         if (portLost) {
             break;
         }
-        if (bytes.isEmpty()) {
-            const bool answered =
-                received.endsWith(expectedEnding) && !endsWithEcho(received, command);
-            if (answered || ++silentPolls > silencePollLimit) {
-                break;
-            }
-            continue;
-        }
-        if (!acceptWritten) {
+        if (!bytes.isEmpty() && !acceptWritten) {
             emit sigWriteLog(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
             acceptWritten = true;
         }
-        silentPolls = 0;
-        const QString text = framing.decode(bytes);
-        received += text;
-        // Lines are shown once complete, so a password split by a poll is masked whole.
-        const QStringList lines = framing.takeCompleteLines(text);
-        if (!lines.isEmpty()) {
-            emit sigWriteLog(CtTranscriptMask::maskReceived(lines.join(QString())));
-        }
-        if (CtReplyVerdict::endsReply(lines, errorLinesEnd)) {
-            break;
+        const QString shown = reply.takePoll(bytes);
+        if (!shown.isEmpty()) {
+            emit sigWriteLog(shown);
         }
     }
 
-    const QString rest = framing.takeRest();
+    const QString rest = reply.takeRest();
     if (!rest.isEmpty()) {
-        emit sigWriteLog(CtTranscriptMask::maskReceived(rest));
+        emit sigWriteLog(rest);
     }
+    const QString received = reply.received();
     if (!cancelled && judgeAtCommandReturn(received.split(lineEnd)) == CtReplyVerdict::NoVerdict) {
         emit sigWriteLog(timeStamp() + tr("Timeout") + QStringLiteral("\n"));
     }

@@ -5,12 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "CtReplyFraming.h"
+#include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
-#include "CtTranscriptMask.h"
 
-// Plays one reply, cut into arbitrary polls, through the reply framing, the verdict and the
-// transcript masking the way the exchange combines them, and checks what the transcript shows.
+// Plays one reply, cut into arbitrary polls, through the exchange's reply collection (framing,
+// verdict and transcript masking), and checks what the transcript shows.
 //
 // Input: one flags byte (bit 0: the device-log command, whose error lines do not end the
 // reply; bit 1: "\r\n" as the expected ending instead of "OK\r\n"), then polls, each a length
@@ -41,29 +40,16 @@ inline Outcome play(const QByteArray &input)
     const char flags = input.isEmpty() ? 0 : input.at(0);
     const bool errorLinesEnd = !(flags & 1);
     const QString expectedEnding = (flags & 2) ? QStringLiteral("\r\n") : QStringLiteral("OK\r\n");
-    const int silencePollLimit = 100;
 
     Outcome outcome;
-    CtReplyFraming framing;
-    int silentPolls = 0;
-    for (const QByteArray &bytes : pollsOf(input)) {
-        if (bytes.isEmpty()) {
-            if (outcome.received.endsWith(expectedEnding) || ++silentPolls > silencePollLimit) {
-                break;
-            }
-            continue;
-        }
-        silentPolls = 0;
-        outcome.consumedBytes += bytes;
-        const QString text = framing.decode(bytes);
-        outcome.received += text;
-        const QStringList lines = framing.takeCompleteLines(text);
-        outcome.transcript += CtTranscriptMask::maskReceived(lines.join(QString()));
-        if (CtReplyVerdict::endsReply(lines, errorLinesEnd)) {
-            break;
-        }
+    CtReplyCollector reply(QString(), expectedEnding, errorLinesEnd);
+    const QList<QByteArray> polls = pollsOf(input);
+    for (auto poll = polls.begin(); poll != polls.end() && !reply.isFinished(); ++poll) {
+        outcome.consumedBytes += *poll;
+        outcome.transcript += reply.takePoll(*poll);
     }
-    outcome.transcript += CtTranscriptMask::maskReceived(framing.takeRest());
+    outcome.transcript += reply.takeRest();
+    outcome.received = reply.received();
     return outcome;
 }
 
