@@ -1,5 +1,6 @@
 #include "CtSerialPortThread.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -52,7 +53,18 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
         emit worker->sigSerialPortLost();
         emit worker->sigOpenSerialPortResult(true);
     });
+    qAddPostRoutine(&CtSerialPortThread::finishAtExit);
     return worker;
+}
+
+// Runs as the application object goes. An exchange still running then would go on using the
+// program's static data while it is destroyed: it is cancelled and the thread finished first.
+void CtSerialPortThread::finishAtExit()
+{
+    CtSerialPortThread *worker = getInstance();
+    worker->onStopTask();
+    worker->workerThread->quit();
+    worker->workerThread->wait();
 }
 
 void CtSerialPortThread::addAtCommand(const QString &command)

@@ -70,6 +70,7 @@ signals:
 private:
     CtSerialPortThread() = default;
     static CtSerialPortThread *createInstance();
+    static void finishAtExit();
 
     // Runs work on the worker thread, directly when already there; the caller waits.
     template <typename Work>
