@@ -5,6 +5,7 @@ void PxButtonInterface::setText(const QString &text)
     for (QString &stateText : m_texts) {
         stateText = text;
     }
+    lookChanged();
 }
 
 void PxButtonInterface::setTextColor(const QColor &color)
@@ -12,56 +13,67 @@ void PxButtonInterface::setTextColor(const QColor &color)
     for (QColor &stateColor : m_textColors) {
         stateColor = color;
     }
+    lookChanged();
 }
 
 void PxButtonInterface::setPressedTextColor(const QColor &color)
 {
     m_textColors[Pressed] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setDisabledTextColor(const QColor &color)
 {
     m_textColors[Disabled] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setNormalBackgroundColor(const QColor &color)
 {
     m_backgroundColors[Normal] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setHoverBackgroundColor(const QColor &color)
 {
     m_backgroundColors[Hover] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setPressedBackgroundColor(const QColor &color)
 {
     m_backgroundColors[Pressed] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setDisabledBackgroundColor(const QColor &color)
 {
     m_backgroundColors[Disabled] = color;
+    lookChanged();
 }
 
 void PxButtonInterface::setNormalImage(const QString &path)
 {
     m_images[Normal] = QImage(path);
+    lookChanged();
 }
 
 void PxButtonInterface::setHoverImage(const QString &path)
 {
     m_images[Hover] = QImage(path);
+    lookChanged();
 }
 
 void PxButtonInterface::setPressedImage(const QString &path)
 {
     m_images[Pressed] = QImage(path);
+    lookChanged();
 }
 
 void PxButtonInterface::setDisabledImage(const QString &path)
 {
     m_images[Disabled] = QImage(path);
+    lookChanged();
 }
 
 void PxButtonInterface::selectState(bool disabled, bool pressed, bool hover)

@@ -10,6 +10,8 @@
 class PxButtonInterface
 {
 public:
+    virtual ~PxButtonInterface() = default;
+
     void setText(const QString &text);
     // The text of the normal state (setText gives every state the same text).
     QString text() const { return m_texts[Normal]; }
@@ -30,6 +32,10 @@ public:
     void selectState(bool disabled, bool pressed, bool hover);
 
 protected:
+    // Called after every change of the look, so that the button can repaint: a text set while
+    // the pointer is elsewhere must show without waiting for the next hover.
+    virtual void lookChanged() {}
+
     enum State
     {
         Normal = 0,

@@ -38,6 +38,11 @@ void PxPushButton::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
 }
 
+void PxPushButton::lookChanged()
+{
+    update();
+}
+
 // A skin at least as large as the button is stretched over it; a smaller one
 // keeps its own size and is centred.
 void PxPushButton::drawImage(QPainter &painter) const

@@ -20,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void lookChanged() override;
 
 private:
     void drawImage(QPainter &painter) const;

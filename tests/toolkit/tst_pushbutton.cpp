@@ -36,6 +36,22 @@ QString skinPath(const QString &file)
     return QCoreApplication::applicationDirPath() + "/skin/Buttonstyle/" + file;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class tst_pushbutton : public QObject
@@ -52,6 +68,7 @@ private slots:
     void loadsTheColourStyleFromTheSkin_data();
     void loadsTheColourStyleFromTheSkin();
     void unknownStyleFallsBackToFlatColours();
+    void repaintsWhenItsLookChanges();
 };
 
 void tst_pushbutton::clickFollowsAnyReleaseAfterPress_data()
@@ -235,6 +252,26 @@ void tst_pushbutton::unknownStyleFallsBackToFlatColours()
     button.setEnabled(false);
     QCOMPARE(pixelAt(render(button), 40, 20),
              QColor(QImage(skinPath("btn_disabled.png")).pixel(40, 20)));
+}
+
+// The port panel's Open button turns into Close while the pointer is elsewhere: the new text must
+// be painted at once, not at the next hover.
+void tst_pushbutton::repaintsWhenItsLookChanges()
+{
+    PxPushButton button;
+    button.resize(80, 28);
+    button.setText("Open");
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    button.installEventFilter(&counter);
+
+    button.setText("Close");
+    QTRY_VERIFY(counter.paints > 0);
+    counter.paints = 0;
+    button.setNormalBackgroundColor(normalColour);
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(tst_pushbutton)
