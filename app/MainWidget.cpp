@@ -23,6 +23,7 @@
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
 #include "CtTranscriptMask.h"
+#include "CtWaitingExchange.h"
 #include "PxCountingDownWidget.h"
 #include "PxMultiLanguage.h"
 #include "PxPaths.h"
@@ -40,7 +41,6 @@ const int WindowHeight = 664;
 const int PanelWidth = 400;
 const int PanelHeight = 120;
 const int ActionBarHeight = 50;
-const int ReadWaitSeconds = 40;
 const int WriteWaitBaseSeconds = 2;
 const int WriteWaitSecondsPerLine = 7;
 const int WaitDelayMs = 300;
@@ -68,6 +68,11 @@ void MainWidget::connectSignalToThread()
     connect(worker, &CtSerialPortThread::sigGetParamters, this, &MainWidget::onGetParameters);
     connect(worker, &CtSerialPortThread::sigWriteLog, this, &MainWidget::onWriteLog);
     connect(worker, &CtSerialPortThread::sigWriteSuccess, this, &MainWidget::onWriteSuccess);
+    connect(worker, &CtSerialPortThread::sigWriteRefused, this, &MainWidget::onWriteRefused);
+    CtWaitingExchange *waiting = CtWaitingExchange::getInstance();
+    connect(waiting, &CtWaitingExchange::sigWaitStarted, this, &MainWidget::onExchangeWaitStarted);
+    connect(waiting, &CtWaitingExchange::sigWaitFinished, this,
+            &MainWidget::onExchangeWaitFinished);
     connect(worker, &CtSerialPortThread::sigCloseWaitWidget, this,
             &MainWidget::onWriteQueueDrained);
 }
@@ -149,7 +154,27 @@ void MainWidget::connectSignalToActionBar()
 void MainWidget::retranslateTexts()
 {
     titleBar->setTitle(tr("RX-3XX ConfigureTool-") + Version);
-    promptWidget->appendText(tr("Please click Serial Port Button."));
+    const QString nextStep = nextStepPrompt();
+    if (!nextStep.isEmpty()) {
+        promptWidget->appendText(nextStep);
+    }
+}
+
+// What the prompt asks for next in the current status, in the current language.
+QString MainWidget::nextStepPrompt() const
+{
+    switch (status) {
+    case PortClosed:
+        return tr("Please click Serial Port Button.");
+    case PortOpened:
+        return tr("Serial port success,Please click Login Button.");
+    case LoggedIn:
+        return tr("Sign in success,Please click Read Button.");
+    case ConfigurationExited:
+        return tr("Close Widget success,Please click Login Button.");
+    default:
+        return QString();
+    }
 }
 
 void MainWidget::changeStatus(int status)
@@ -212,7 +237,16 @@ void MainWidget::writeChangedParameters()
         actionBar->setStatus(status);
         return;
     }
+    startWriting(lines);
+}
+
+// A Write's or an Import's lines go out as one queue under the wait overlay; the queue is
+// summed up once it has drained.
+void MainWidget::startWriting(const QStringList &lines)
+{
+    actionBar->setStatus(PortClosed);
     setPagesStatus(false);
+    writeTally.start(lines);
     scheduleWait(WriteWaitBaseSeconds + WriteWaitSecondsPerLine * lines.size(),
                  tr("Writing parameters, seconds left: "));
     CtSerialPortThread::getInstance()->addAtCommands(lines);
@@ -223,9 +257,11 @@ void MainWidget::readParameters()
     emit sigReadParameters();
     actionBar->setStatus(PortClosed);
     setPagesStatus(false);
-    scheduleWait(ReadWaitSeconds, tr("Reading parameters, seconds left: "));
+    scheduleWait(CtSerialPortThread::readBoundSeconds(), tr("Reading parameters, seconds left: "));
 }
 
+// Only the texts change: every control keeps what it shows, read value or pending edit, so the
+// listing is not read again and the next Write sends exactly what the user changed.
 void MainWidget::translate()
 {
     qDebug() << Q_FUNC_INFO << status << "Translate";
@@ -233,9 +269,6 @@ void MainWidget::translate()
     languageFlag = !languageFlag;
     PxMultiLanguage::getInstance()->setLanguage(switchToEnglish ? PxMultiLanguage::English
                                                                 : PxMultiLanguage::Chinese);
-    if (status == ParametersRead) {
-        readParameters();
-    }
 }
 
 void MainWidget::onGetParameters(QString params)
@@ -267,22 +300,19 @@ void MainWidget::onGetParameters(QString params)
 void MainWidget::onWriteSuccess(QString command)
 {
     qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
-    QString line = command;
-    if (line.endsWith(LineEnd)) {
-        line.chop(2);
-    }
-    // The control is the one whose registered prefix is the longest start of the line, so
-    // that a value holding "," or "=" still confirms its own control.
-    CtControlsManager *controls = CtControlsManager::getInstance();
-    for (int length = line.size(); length > 0; --length) {
-        CtControlInformation *control = controls->findControlByCommand(line.left(length) + LineEnd);
-        if (control != nullptr) {
-            qDebug() << Q_FUNC_INFO << control->getLabel();
-            control->setOldValue(line.mid(length).trimmed());
-            break;
-        }
+    writeTally.confirm(command);
+    CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
+    if (control != nullptr) {
+        qDebug() << Q_FUNC_INFO << control->getLabel();
+        const QString prefix = control->getCommand().trimmed();
+        control->setOldValue(command.mid(prefix.size()).trimmed());
     }
     setPagesStatus(true);
+}
+
+void MainWidget::onWriteRefused(const QString &command)
+{
+    writeTally.refuse(command);
 }
 
 void MainWidget::onPortOpenResult(bool result)
@@ -330,7 +360,9 @@ void MainWidget::onReadResult(bool result)
         status = ParametersRead;
         emit sigHideDial();
     } else {
+        // The prompt is hidden once the parameters have been read: the log pane always shows.
         promptWidget->appendText(tr("Read configuration fail"));
+        writeLog(tr("Read configuration fail"));
     }
     stopWait();
     changeStatus(status);
@@ -366,6 +398,69 @@ void MainWidget::onWriteQueueDrained()
 {
     actionBar->setStatus(status);
     stopWait();
+    if (writeTally.isRunning()) {
+        writeTally.finish();
+        reportWrite();
+        setPagesStatus(true);
+    }
+}
+
+// One summary line in the log pane; lines the unit refused are also listed in a warning box.
+void MainWidget::reportWrite()
+{
+    const QStringList refused = screenLabels(writeTally.refusedLines());
+    QString summary = tr("Write finished: %1 of %2 lines written, %3 refused")
+                          .arg(writeTally.confirmedCount())
+                          .arg(writeTally.queuedCount())
+                          .arg(refused.size());
+    if (!refused.isEmpty()) {
+        summary += QStringLiteral(" (%1)").arg(refused.join(QStringLiteral(", ")));
+    }
+    writeLog(summary);
+    const QStringList unanswered = screenLabels(writeTally.unansweredLines());
+    if (!unanswered.isEmpty()) {
+        writeLog(tr("Not written, no answer from the unit: %1")
+                     .arg(unanswered.join(QStringLiteral(", "))));
+    }
+    if (!refused.isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Tips"),
+                                    tr("The unit refused these parameters:") +
+                                        QStringLiteral("\n") + refused.join(QStringLiteral("\n")),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+// The on-screen labels, in the current language, of the parameters the lines set.
+QStringList MainWidget::screenLabels(const QStringList &lines) const
+{
+    QStringList labels;
+    for (const QString &line : lines) {
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByLine(line);
+        labels << (control != nullptr ? control->getScreenLabel() : line.trimmed());
+    }
+    return labels;
+}
+
+// The wait of a synchronous exchange disables the buttons and pages for its length only.
+void MainWidget::onExchangeWaitStarted(const QString &command)
+{
+    actionBar->setStatus(PortClosed);
+    emit configurationWidget->sigSetStatus(false);
+    const bool listing = command == QLatin1String(ReadListingCommand);
+    scheduleWait(listing ? CtSerialPortThread::readBoundSeconds()
+                         : CtSerialPortThread::commandBoundSeconds(),
+                 listing ? tr("Reading parameters, seconds left: ")
+                         : tr("Waiting for the unit, seconds left: "));
+}
+
+void MainWidget::onExchangeWaitFinished()
+{
+    stopWait();
+    actionBar->setStatus(status);
+    emit configurationWidget->sigSetStatus(pagesEnabled);
 }
 
 void MainWidget::onWriteLog(const QString &text)
@@ -404,6 +499,7 @@ void MainWidget::onTitleBarMoved(const QPoint &offset)
 
 void MainWidget::setPagesStatus(bool enabled)
 {
+    pagesEnabled = enabled;
     emit configurationWidget->sigSetStatus(enabled);
 }
 
@@ -513,8 +609,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 // The unit's whole listing, or nothing when the unit did not confirm it.
 QStringList MainWidget::readUnitListing()
 {
-    const QStringList lines =
-        CtSerialPortThread::getInstance()->sendAtCommandThenReadLines(ReadListingCommand);
+    const QStringList lines = CtWaitingExchange::getInstance()->run(ReadListingCommand);
     if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Success) {
         return QStringList();
     }
@@ -542,7 +637,7 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
         }
     }
     if (!commands.isEmpty()) {
-        CtSerialPortThread::getInstance()->addAtCommands(commands);
+        startWriting(commands);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "CtBaseShadowWidget.h"
+#include "CtWriteTally.h"
 
 class CtActionBar;
 class CtConfigurationWidget;
@@ -50,6 +51,9 @@ private slots:
     void onActionButtonClicked(int type);
     void onGetParameters(QString params);
     void onWriteSuccess(QString command);
+    void onWriteRefused(const QString &command);
+    void onExchangeWaitStarted(const QString &command);
+    void onExchangeWaitFinished();
 
     void onPortOpenResult(bool result);
     void onPortClosed();
@@ -75,6 +79,10 @@ private:
     void connectSignalToActionBar();
 
     void writeChangedParameters();
+    void startWriting(const QStringList &lines);
+    void reportWrite();
+    QStringList screenLabels(const QStringList &lines) const;
+    QString nextStepPrompt() const;
     void readParameters();
     void translate();
     void setPagesStatus(bool enabled);
@@ -106,6 +114,9 @@ private:
     FileNameSource fileNameSource;
     // The next close of the port is the unit's loss, not the user's Close.
     bool portLost = false;
+    // What the Operation page was given last, restored after a synchronous exchange's wait.
+    bool pagesEnabled = true;
+    CtWriteTally writeTally;
 };
 
 #endif // MAINWIDGET_H

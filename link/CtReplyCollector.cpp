@@ -16,6 +16,11 @@ CtReplyCollector::CtReplyCollector(const QString &command, const QString &expect
 {
 }
 
+int CtReplyCollector::longestWaitMs(int pollIntervalMs)
+{
+    return (silencePollLimit + 1) * pollIntervalMs;
+}
+
 QString CtReplyCollector::takePoll(const QByteArray &bytes)
 {
     if (bytes.isEmpty()) {

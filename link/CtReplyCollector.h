@@ -16,6 +16,9 @@ public:
     // Error lines end the reply unless errorLinesEnd is false (the unit's log may hold them).
     CtReplyCollector(const QString &command, const QString &expectedEnding, bool errorLinesEnd);
 
+    // How long a reply polled at this interval can go on before it is given up by silence.
+    static int longestWaitMs(int pollIntervalMs);
+
     // Takes the bytes of one poll, none for a silent one; returns the transcript text they
     // complete, masked.
     QString takePoll(const QByteArray &bytes);

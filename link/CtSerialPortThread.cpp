@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtTranscriptMask.h"
@@ -100,6 +101,16 @@ QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &comman
 int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeLastToFirst(lines);
+}
+
+int CtSerialPortThread::readBoundSeconds()
+{
+    return CtReplyCollector::longestWaitMs(listingPollMs) / 1000 + 1;
+}
+
+int CtSerialPortThread::commandBoundSeconds()
+{
+    return CtReplyCollector::longestWaitMs(commandPollMs) / 1000 + 1;
 }
 
 void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
@@ -203,9 +214,12 @@ void CtSerialPortThread::onStartTask()
         if (command == factoryCommand) {
             onReadParameters();
         }
-        if (judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success) {
+        const int verdict = judgeAtCommandReturn(reply.split(lineEnd));
+        if (verdict == CtReplyVerdict::Success) {
             emit sigWriteLog(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);
+        } else if (verdict == CtReplyVerdict::Error) {
+            emit sigWriteRefused(command);
         }
     }
 }

@@ -39,6 +39,9 @@ public:
     QStringList sendAtCommandThenReadLines(const QString &command);
     // The last verdict line of the reply decides: 1 success, -1 error, 0 neither.
     static int judgeAtCommandReturn(const QStringList &lines);
+    // The longest a read of the listing, or an exchange of any other line, can take.
+    static int readBoundSeconds();
+    static int commandBoundSeconds();
 
 public slots:
     void onOpenSerialPort(const SerialPortParameters &params);
@@ -60,6 +63,8 @@ signals:
     void sigReadResult(bool result);
     void sigExitResult(bool result);
     void sigWriteSuccess(const QString &command);
+    // The unit answered a queued line with an error: it was not written.
+    void sigWriteRefused(const QString &command);
     void sigWriteLog(const QString &ret);
     void sigCloseWaitWidget();
     void sigReadOn();

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "CtParametersManager.h"
+#include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
@@ -24,6 +25,23 @@ QString CtControlInformation::getCurrentValue() const
         }
     }
     return QString();
+}
+
+QString CtControlInformation::getScreenLabel() const
+{
+    QString text;
+    if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+        text = lineEdit->label()->text();
+    } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
+        text = comboBox->label()->text();
+    } else {
+        return label;
+    }
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A))) {
+        text.chop(1);
+    }
+    return text;
 }
 
 QString CtControlInformation::getAtCommand(const QString &lineEnd) const

@@ -30,6 +30,9 @@ public:
     int getScope() const { return scope; }
     int getControlType() const { return controlType; }
     PxBaseWidget *getControl() const { return control; }
+    // The text beside the control in the current language, without its closing colon; the
+    // listing label when the control is gone.
+    QString getScreenLabel() const;
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).

@@ -35,6 +35,21 @@ CtControlInformation *CtControlsManager::findControlByCommand(const QString &com
     return find(m_controlsByCommand, command);
 }
 
+CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const
+{
+    QString text = line;
+    if (text.endsWith(QLatin1String(LineEnd))) {
+        text.chop(2);
+    }
+    for (int length = text.size(); length > 0; --length) {
+        CtControlInformation *control = findControlByCommand(text.left(length) + LineEnd);
+        if (control != nullptr) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 QStringList CtControlsManager::getChangedAtCommands() const
 {
     QStringList commands;

@@ -26,6 +26,9 @@ public:
     CtControlInformation *findControlByLabel(const QString &label) const;
     // The key is a command prefix followed by "\r\n", looked up like a label.
     CtControlInformation *findControlByCommand(const QString &command) const;
+    // The control a setting line belongs to: the one whose registered prefix is the longest
+    // start of the line, so that a value holding "," or "=" still finds its own control.
+    CtControlInformation *findControlByLine(const QString &line) const;
 
     // One setting line per changed parameter of the current device type, in
     // registration order.

@@ -2,6 +2,7 @@
 
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
+#include "CtWaitingExchange.h"
 #include "PxPushButton.h"
 
 #include <QDebug>
@@ -64,7 +65,8 @@ void CtCommonOperationsWidget::connectButtons()
         connect(m_buttons[plain.operation], &PxPushButton::sigClicked, worker,
                 [worker, command] { worker->sendAtCommandThenReadLines(command); });
     }
-    connect(m_buttons[TimeSet], &PxPushButton::sigClicked, worker, [this] { sendTimeSet(); });
+    connect(m_buttons[TimeSet], &PxPushButton::sigClicked, this,
+            &CtCommonOperationsWidget::onTimeSet);
     connect(m_buttons[ReadLog], &PxPushButton::sigClicked, worker, &CtSerialPortThread::onReadLog);
     connect(m_buttons[ReturnToFactory], &PxPushButton::sigClicked, this,
             &CtCommonOperationsWidget::onReturnToFactory);
@@ -101,20 +103,25 @@ QString CtCommonOperationsWidget::timeSetCommand(const QDateTime &time)
         .arg(time.toString(QStringLiteral("yyyy/MM/dd,hh:mm:ss")), weekday);
 }
 
-void CtCommonOperationsWidget::sendTimeSet() const
+// The clock is read at the click, on this thread; only the finished line travels to the worker,
+// so nothing of this page is touched there, even when the page is gone before the line is sent.
+void CtCommonOperationsWidget::onTimeSet()
 {
     const QString command = timeSetCommand(m_clock());
     qDebug() << Q_FUNC_INFO << command;
-    CtSerialPortThread::getInstance()->sendAtCommandThenReadLines(command);
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    QMetaObject::invokeMethod(
+        worker, [worker, command] { worker->sendAtCommandThenReadLines(command); },
+        Qt::QueuedConnection);
 }
 
 void CtCommonOperationsWidget::onReturnToFactory()
 {
-    // Runs on the user-interface thread: the window waits for the reset. The read-back
-    // is posted to the worker, which owns the serial device.
+    // The window waits for the reset under its wait overlay. The read-back is posted to the
+    // worker, which owns the serial device.
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     const QStringList lines =
-        worker->sendAtCommandThenReadLines(QString::fromLatin1(FactoryCommand));
+        CtWaitingExchange::getInstance()->run(QString::fromLatin1(FactoryCommand));
     if (worker->judgeAtCommandReturn(lines) == 1)
         QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
                                   Qt::QueuedConnection);

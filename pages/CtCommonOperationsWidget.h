@@ -45,11 +45,11 @@ public:
 private slots:
     void onReturnToFactory();
     void onAdjustTimeSet();
+    void onTimeSet();
 
 private:
     void connectButtons();
     void placeButtons();
-    void sendTimeSet() const;
 
     PxPushButton *m_buttons[OperationCount] = {};
     std::function<QDateTime()> m_clock;

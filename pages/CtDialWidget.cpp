@@ -1,6 +1,7 @@
 #include "CtDialWidget.h"
 
 #include "CtSerialPortThread.h"
+#include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
@@ -17,7 +18,7 @@ const char networkModeTag[] = "+FINDNETMODE:";
 } // namespace
 
 CtDialWidget::CtDialWidget(int width, int height, QWidget *parent)
-    : CtBaseGroupBoxWidget(width, height, parent), m_link(CtSerialPortThread::getInstance())
+    : CtBaseGroupBoxWidget(width, height, parent)
 {
     using Table = CtRowTable;
     static const Table::Row rows[] = {
@@ -71,10 +72,11 @@ void CtDialWidget::onHide()
     m_networkQuery->clear();
 }
 
-// Runs on the user-interface thread and blocks it until the unit has answered.
+// The window waits for the answer under its wait overlay.
 void CtDialWidget::onQueryNetworkMode()
 {
-    const QStringList lines = m_link->sendAtCommandThenReadLines(QLatin1String(networkModeCommand));
+    const QStringList lines =
+        CtWaitingExchange::getInstance()->run(QLatin1String(networkModeCommand));
     qDebug() << Q_FUNC_INFO << lines;
     if (CtSerialPortThread::judgeAtCommandReturn(lines) != 1) {
         return;

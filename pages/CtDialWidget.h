@@ -4,7 +4,6 @@
 #include "CtBaseGroupBoxWidget.h"
 #include "CtRowTable.h"
 
-class CtSerialPortThread;
 class PxLabelAndLineEdit;
 
 // The "Dial" group: access point, PPP credentials and authentication, network mode, and a
@@ -37,7 +36,6 @@ private slots:
 private:
     void fillLists();
 
-    CtSerialPortThread *m_link;
     PxLabelAndLineEdit *m_networkQuery;
     CtRowTable m_rows;
 };

@@ -136,6 +136,30 @@
         <translation>正在写入参数，剩余秒数：</translation>
     </message>
     <message>
+        <source>Sign in success,Please click Read Button.</source>
+        <translation>登录成功，请点击读取按钮。</translation>
+    </message>
+    <message>
+        <source>Close Widget success,Please click Login Button.</source>
+        <translation>退出配置成功，请点击登录按钮。</translation>
+    </message>
+    <message>
+        <source>Write finished: %1 of %2 lines written, %3 refused</source>
+        <translation>写入完成：共 %2 行，已写入 %1 行，被拒绝 %3 行</translation>
+    </message>
+    <message>
+        <source>Not written, no answer from the unit: %1</source>
+        <translation>未写入，设备无应答：%1</translation>
+    </message>
+    <message>
+        <source>The unit refused these parameters:</source>
+        <translation>设备拒绝了以下参数：</translation>
+    </message>
+    <message>
+        <source>Waiting for the unit, seconds left: </source>
+        <translation>正在等待设备应答，剩余秒数：</translation>
+    </message>
+    <message>
         <source>Back up To</source>
         <translation>备份到</translation>
     </message>

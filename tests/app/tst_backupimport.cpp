@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "MainWidget.h"
+#include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxPaths.h"
@@ -42,6 +44,7 @@ private slots:
     void cancelledDialogDoesNothing();
     void unreadableUnitListingSendsNothing();
     void silentUnitKeepsTheEarlierBackup();
+    void backupWaitsUnderTheOverlayWithCancel();
 
 private:
     bool openUnit(const QStringList &arguments);
@@ -187,7 +190,11 @@ void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
 {
     const int logSize = logText().size();
     const QByteArray saved = backupBytes();
-    QVERIFY(logText().mid(logSize).contains(text("Back up Success")));
+    // The note concludes the exchange's transcript: it stands after the listing's "OK".
+    QTRY_VERIFY(logText().mid(logSize).contains("Device Type:RX-300"));
+    const QString shown = logText().mid(logSize);
+    QVERIFY(shown.indexOf(text("Back up Success")) > shown.lastIndexOf("Device Type:RX-300"));
+    QVERIFY(shown.trimmed().endsWith(text("Back up Success")));
 
     QVERIFY(saved.startsWith("Device Type:RX-300\r\n"));
     QVERIFY(saved.contains("\r\nAccess Point Name:cmnet\r\n"));
@@ -350,6 +357,42 @@ void BackupImportTest::silentUnitKeepsTheEarlierBackup()
     // No half-written copy is left beside it either.
     QCOMPARE(QDir(files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
              QStringList{"earlier.cfg"});
+}
+
+// While Backup waits for the unit the window keeps running its events and shows the wait overlay,
+// whose Cancel ends the wait at once; the earlier backup stays.
+void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
+{
+    QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
+    const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
+    const QString name = writeFile("cancelled.cfg", earlier);
+    chooseFile(name);
+    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    int ticks = 0;
+    bool cancelled = false;
+    QTimer ticker;
+    ticker.setInterval(50);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        ++ticks;
+        if (overlay->isVisible() && !cancelled) {
+            cancelled = true;
+            QTest::mouseClick(overlay->findChild<PxPushButton *>(), Qt::LeftButton);
+        }
+    });
+    ticker.start();
+    const int logSize = logText().size();
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    emit window->sigBackup();
+    QVERIFY(cancelled);
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY(ticks >= 5);
+    QVERIFY(!overlay->isVisible());
+    QVERIFY(logText().mid(logSize).contains(text("Back up Error")));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 QTEST_MAIN(BackupImportTest)

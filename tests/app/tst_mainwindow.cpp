@@ -2,11 +2,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "CtActionBar.h"
+#include "CtCommonOperationsWidget.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
@@ -45,8 +48,9 @@ private slots:
     void writeSendsExactlyTheChangedValues();
     void refusedValueStaysChangedAndIsWrittenAgain();
     void writeWithNothingChangedSendsNothing();
-    void translateReadsAgainInTheOtherLanguage();
+    void translateKeepsWhatEveryControlShows();
     void exitThenClose();
+    void languageChangePromptsTheNextStep();
 
     void deviceTypeDecidesTheIoTab_data();
     void deviceTypeDecidesTheIoTab();
@@ -387,6 +391,22 @@ void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList({line}));
     QCOMPARE(unit->state().value("Access Point Name"), oldName);
 
+    // The refusal is summed up in the log pane and listed in a warning box by the parameter's
+    // on-screen label, and the Operation page is given back.
+    const QString label = control("Access Point Name")->getScreenLabel();
+    QVERIFY(!label.isEmpty());
+    QTRY_VERIFY(logText().contains(
+        text("Write finished: %1 of %2 lines written, %3 refused").arg(0).arg(1).arg(1) + " (" +
+        label + ")"));
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    QVERIFY(box->text().contains(label));
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
+    QVERIFY(window->findChild<CtCommonOperationsWidget *>()
+                ->button(CtCommonOperationsWidget::Restart)
+                ->isEnabled());
+
     press(Write);
     QTRY_COMPARE(unit->recordedLines().count(line), 2);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
@@ -402,23 +422,52 @@ void MainWindowTest::writeWithNothingChangedSendsNothing()
     QCOMPARE(logText(), logBefore);
 }
 
-void MainWindowTest::translateReadsAgainInTheOtherLanguage()
+// A language change only changes texts: a pending edit and every read value stay as shown, the
+// listing is not read again, and the next Write sends exactly the user's edits.
+void MainWindowTest::translateKeepsWhatEveryControlShows()
 {
+    CtControlsManager *registry = CtControlsManager::getInstance();
+    setValue("Access Point Name:", "edited.apn");
+    auto *choice =
+        qobject_cast<PxLabelAndComboBox *>(control("The PPP authentication")->getControl());
+    QVERIFY(choice != nullptr);
+    choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
+    const QStringList changed = registry->getChangedAtCommands();
+    QCOMPARE(changed.size(), 2);
+    const QStringList labels = unit->state().keys();
+    QStringList shown;
+    for (const QString &label : labels) {
+        CtControlInformation *information = control(label);
+        shown << (information != nullptr ? information->getCurrentValue() : QString());
+    }
     const int showsBefore = unit->recordedLines().count("AT+SHOW\r\n");
-    press(Translate);
-    QTRY_COMPARE(action(Translate)->text(), QString::fromUtf8("中文"));
-    QTRY_COMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore + 1);
-    QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(action(Read)->text(), QString("Read"));
-    QCOMPARE(promptLines().last(), QString("Please click Serial Port Button."));
-    QVERIFY(!region<CtPromptWidget>()->isVisible());
-    saveScreenshot("screenshot-english.png");
 
     press(Translate);
+    QTRY_COMPARE(action(Translate)->text(), QString::fromUtf8("中文"));
+    QCOMPARE(action(Read)->text(), QString("Read"));
+    QCOMPARE(enabledButtons(), QString("0111111"));
+    saveScreenshot("screenshot-english.png");
+    press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
-    QCOMPARE(promptLines().last(), text("Please click Serial Port Button."));
-    QTRY_COMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore + 2);
+    press(Translate);
+    QTRY_COMPARE(action(Translate)->text(), QString::fromUtf8("中文"));
+
+    QStringList shownAfter;
+    for (const QString &label : labels) {
+        CtControlInformation *information = control(label);
+        shownAfter << (information != nullptr ? information->getCurrentValue() : QString());
+    }
+    QCOMPARE(shownAfter, shown);
+    QCOMPARE(registry->getChangedAtCommands(), changed);
+    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
+
+    const int recordedBefore = unit->recordedLines().size();
+    press(Write);
+    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), changed);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
+    QVERIFY(registry->getChangedAtCommands().isEmpty());
+    press(Translate);
+    QTRY_COMPARE(action(Translate)->text(), QString("English"));
 }
 
 void MainWindowTest::exitThenClose()
@@ -436,6 +485,32 @@ void MainWindowTest::exitThenClose()
         QStringList({text("Close Serial port success"), text("Please click Serial Port Button.")}));
     QCOMPARE(enabledButtons(), QString("0000000"));
     QCOMPARE(window->getStatus(), 0);
+}
+
+// After a language change the prompt names the next step of the current status, in the new
+// language.
+void MainWindowTest::languageChangePromptsTheNextStep()
+{
+    const auto translateAndExpect = [this](const char *source) {
+        const QString languageButton = action(Translate)->text();
+        const int linesBefore = promptLines().size();
+        press(Translate);
+        QTRY_VERIFY(action(Translate)->text() != languageButton);
+        QTRY_COMPARE(promptLines().size(), linesBefore + 1);
+        QCOMPARE(promptLines().last(), text(source));
+    };
+    QVERIFY(startUnit({}));
+    openPort(unit->portName());
+    QTRY_COMPARE(window->getStatus(), 1);
+    translateAndExpect("Serial port success,Please click Login Button.");
+    press(Login);
+    QTRY_COMPARE(window->getStatus(), 2);
+    translateAndExpect("Sign in success,Please click Read Button.");
+    press(Exit);
+    QTRY_COMPARE(window->getStatus(), 4);
+    translateAndExpect("Close Widget success,Please click Login Button.");
+    translateAndExpect("Close Widget success,Please click Login Button.");
+    closePortAndUnit();
 }
 
 void MainWindowTest::deviceTypeDecidesTheIoTab_data()
