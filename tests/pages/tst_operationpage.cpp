@@ -27,6 +27,7 @@ private slots:
     void factoryResetReadsBack();
     void disabledButtonsSendNothing();
     void timeSetFollowsDeviceType();
+    void timeSetReadsTheClockAtTheClick();
 
 private:
     bool openUnit(SimulatorProcess &unit);
@@ -190,6 +191,36 @@ void TestOperationPage::timeSetFollowsDeviceType()
             QCOMPARE(operations->button(Operation(i))->pos(), places.at(i));
     }
     QCOMPARE(operations->button(CtCommonOperationsWidget::TimeSet)->pos(), QPoint(230, 68));
+}
+
+// Behind a slow exchange, Time set still reads the clock at the click, on this thread, and its
+// line goes out even when its page is gone by then: the worker touches nothing of the page.
+void TestOperationPage::timeSetReadsTheClockAtTheClick()
+{
+    SimulatorProcess unit;
+    QVERIFY(unit.start({"--type", "RX-300", "--silent", "AT+CSQ"}));
+    QVERIFY(openUnit(m_unit));
+    QVERIFY(openUnit(unit));
+    CtParametersManager::getInstance()->setDeviceType("RX-300");
+    QList<QThread *> readers;
+    auto *operations = new CtCommonOperationsWidget(593, 200, nullptr);
+    operations->setClock([&readers] {
+        readers << QThread::currentThread();
+        return QDateTime(QDate(2024, 7, 3), QTime(9, 5, 7));
+    });
+    operations->show();
+
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::DetectionSignal),
+                      Qt::LeftButton);
+    QTRY_COMPARE(unit.recordedLines(), QStringList{"AT+CSQ\r\n"});
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::TimeSet), Qt::LeftButton);
+    QCOMPARE(readers, QList<QThread *>{QThread::currentThread()});
+    delete operations;
+    CtSerialPortThread::getInstance()->onStopTask();
+    QCOMPARE(nextLine(unit, 1), QString("AT+EXCCLK=\"2024/07/03,09:05:07\",3\r\n"));
+
+    QVERIFY(openUnit(unit));
+    QVERIFY(openUnit(m_unit));
 }
 
 QTEST_MAIN(TestOperationPage)
