@@ -40,6 +40,9 @@ const char *description =
     "at the first \":\"). The record file receives every line as it arrived, \"+++\" and runs\n"
     "of \"s\" as pieces of their own.\n"
     "\n"
+    "When standard input is a pipe, a line \"say <text>\" on it makes the unit send <text> and\n"
+    "\"\\r\\n\" at once, whatever it is doing: a stray line for tests.\n"
+    "\n"
     "The options from --silent on play faults for reliability tests. PREFIX is the start of a\n"
     "command, such as AT+SHOW, AT+APN= or +++ (letter case ignored); those options may be\n"
     "repeated. --corrupt-value takes a listing label without its colon.";

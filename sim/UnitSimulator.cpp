@@ -171,8 +171,24 @@ void UnitSimulator::watchStandardInput()
 void UnitSimulator::onStandardInput()
 {
     char buffer[256];
-    if (::read(STDIN_FILENO, buffer, sizeof buffer) > 0)
+    const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (size > 0) {
+        takeControlInput(QByteArray(buffer, int(size)));
         return;
+    }
     standardInput->setEnabled(false);
     QCoreApplication::exit(0);
+}
+
+// "say <text>" lines from the test that runs the unit: the text goes out at once, as a line.
+void UnitSimulator::takeControlInput(const QByteArray &bytes)
+{
+    static const QByteArray sayCommand("say ");
+    controlInput += bytes;
+    for (int end = controlInput.indexOf('\n'); end >= 0; end = controlInput.indexOf('\n')) {
+        const QByteArray line = controlInput.left(end);
+        controlInput.remove(0, end + 1);
+        if (line.startsWith(sayCommand))
+            pacer.send(line.mid(sayCommand.size()) + "\r\n");
+    }
 }

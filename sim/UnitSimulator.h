@@ -41,6 +41,7 @@ private:
     void startBoot();
     void enterConfiguration();
     void watchStandardInput();
+    void takeControlInput(const QByteArray &bytes);
     void vanish();
 
     SimulatorOptions options;
@@ -57,6 +58,7 @@ private:
     int commandsAnswered = 0;
     bool vanishing = false;
     QSocketNotifier *standardInput = nullptr;
+    QByteArray controlInput;
     QString error;
 };
 

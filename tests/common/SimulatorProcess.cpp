@@ -105,6 +105,16 @@ bool SimulatorProcess::isRunning() const
     return process.state() != QProcess::NotRunning;
 }
 
+qint64 SimulatorProcess::processId() const
+{
+    return process.processId();
+}
+
+void SimulatorProcess::sendUnsolicited(const QString &line)
+{
+    process.write("say " + line.toUtf8() + "\n");
+}
+
 QString SimulatorProcess::portName() const
 {
     return port;

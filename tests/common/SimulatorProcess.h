@@ -24,6 +24,9 @@ public:
     // Ends the simulator; the pseudo-terminal and its --link disappear with it.
     void stop();
     bool isRunning() const;
+    qint64 processId() const;
+    // Makes the unit send this line at once, whatever it is doing.
+    void sendUnsolicited(const QString &line);
 
     // The slave device path, to be opened by the tool like a serial port.
     QString portName() const;

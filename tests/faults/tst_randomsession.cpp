@@ -1,0 +1,427 @@
+// A seeded random session of a technician's actions against the simulated unit: reads, edits
+// (also values holding a line break), language changes, cancelled reads, writes, backups,
+// imports of the last backup, pauses of the unit and stray lines from it. After every step the
+// pages must show only the unit's values or the user's pending edits, and after every write the
+// unit must hold its earlier values plus exactly the edits it accepted. RX3XX_SEED repeats a
+// session; a failure names its seed and step.
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+#include "ConnectionStatus.h"
+#include "WindowFaultHarness.h"
+
+namespace {
+const int StepCount = 250;
+const qint64 SessionBudgetMs = 50000;
+const QString DeviceTypeLabel = QStringLiteral("Device Type");
+const QString LineBreakValue = QStringLiteral("cmiot\r\nAT+FACTORY");
+const int DeviceTypeRx300 = 2;
+
+// The values of a listing or backup file: label (text before the first ":") to value.
+QMap<QString, QString> valuesOf(const QStringList &lines)
+{
+    QMap<QString, QString> values;
+    for (const QString &line : lines) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0) {
+            values.insert(line.left(colon), line.mid(colon + 1).trimmed());
+        }
+    }
+    return values;
+}
+
+QString describe(const QMap<QString, QString> &values)
+{
+    QStringList parts;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        parts << value.key() + "=" + value.value();
+    }
+    return parts.join("; ");
+}
+} // namespace
+
+class RandomSessionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void session();
+
+private:
+    // What the session does next; the action bar's own buttons are ActionType.
+    enum Action
+    {
+        DoEdit,
+        DoEditWithLineBreak,
+        DoTranslate,
+        DoRead,
+        DoCancelRead,
+        DoWrite,
+        DoBackup,
+        DoImport,
+        DoPause,
+        DoStrayLine,
+        ActionCount
+    };
+
+    QString step(Action action);
+    QString edit(bool withLineBreak);
+    QString read(bool cancelled);
+    QString write(int pressed);
+    QString backup();
+    QString importLastBackup();
+    void pauseUnit();
+
+    QString waitIdle();
+    void answerMessageBoxes();
+    QString checkPages() const;
+    QString checkUnitAfterWrite(const QMap<QString, QString> &before);
+    QStringList editableLabels() const;
+    bool inScope(const CtControlInformation *control) const;
+    static QString actionName(Action action);
+
+    std::unique_ptr<WindowFaultHarness> harness;
+    QRandomGenerator random;
+    QTemporaryDir files;
+    // The unit's values as the session knows them, and the user's edits not yet written.
+    QMap<QString, QString> unitValues;
+    QMap<QString, QString> pending;
+    QString lastBackup;
+    QMap<QString, QString> lastBackupValues;
+    int backups = 0;
+};
+
+void RandomSessionTest::initTestCase()
+{
+    harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+    // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
+    // network mode the list does not name.
+    const QMap<QString, QString> odd{{"A serial port binding center", "3"}, {"net mode", "5"}};
+    QVERIFY(harness->openAndLogIn({"--type", "RX-300", "--baud", "115200"}, odd));
+    QVERIFY(harness->readParameters());
+    const QString failure = backup();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    unitValues = lastBackupValues;
+    QVERIFY(unitValues.contains("Access Point Name"));
+}
+
+void RandomSessionTest::cleanupTestCase()
+{
+    harness.reset();
+}
+
+void RandomSessionTest::session()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("RX3XX_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("RX3XX_SEED"))
+                             : QRandomGenerator::global()->generate();
+    random.seed(seed);
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    for (; steps < StepCount && clock.elapsed() < SessionBudgetMs; ++steps) {
+        const Action action = Action(random.bounded(int(ActionCount)));
+        QString failure = step(action);
+        if (failure.isEmpty()) {
+            failure = checkPages();
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1, step %2 (%3): %4")
+                                                   .arg(seed)
+                                                   .arg(steps)
+                                                   .arg(actionName(action), failure)));
+    }
+    qInfo("seed %u: %d steps in %lld ms", seed, steps, clock.elapsed());
+    QVERIFY(steps >= 100);
+}
+
+QString RandomSessionTest::step(Action action)
+{
+    switch (action) {
+    case DoEdit:
+    case DoEditWithLineBreak:
+        return edit(action == DoEditWithLineBreak);
+    case DoTranslate: {
+        const QString before = harness->action(Translate)->text();
+        harness->press(Translate);
+        if (!QTest::qWaitFor([&] { return harness->action(Translate)->text() != before; }, 2000)) {
+            return QString("the language did not change");
+        }
+        return waitIdle();
+    }
+    case DoRead:
+    case DoCancelRead:
+        return read(action == DoCancelRead);
+    case DoWrite:
+        return write(Write);
+    case DoBackup:
+        return backup();
+    case DoImport:
+        return importLastBackup();
+    case DoPause:
+        pauseUnit();
+        return QString();
+    case DoStrayLine:
+        harness->unit->sendUnsolicited("+CREG: 1");
+        return QString();
+    default:
+        return QString();
+    }
+}
+
+// Gives a random parameter another value its control takes: a choice moves to a random item,
+// free text gets a new token, or, when asked, a text with a line break in it.
+QString RandomSessionTest::edit(bool withLineBreak)
+{
+    const QStringList labels = editableLabels();
+    if (labels.isEmpty()) {
+        return QString("no parameter to edit");
+    }
+    const QString label = labels.at(random.bounded(labels.size()));
+    CtControlInformation *control = WindowFaultHarness::control(label);
+    QString value;
+    if (auto *choice = qobject_cast<PxLabelAndComboBox *>(control->getControl())) {
+        if (withLineBreak || choice->comboBox()->count() < 2) {
+            return QString();
+        }
+        choice->setCurrentIndex(random.bounded(choice->comboBox()->count()));
+        value = choice->currentData().toString();
+    } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {
+        value = withLineBreak ? LineBreakValue : QString("v%1").arg(random.bounded(100000));
+        line->setText(value);
+    }
+    if (value == unitValues.value(label)) {
+        pending.remove(label);
+    } else {
+        pending.insert(label, value);
+    }
+    return QString();
+}
+
+// A read that succeeds shows the unit's values and drops the pending edits; one that is
+// cancelled before its end changes nothing.
+QString RandomSessionTest::read(bool cancelled)
+{
+    const int failuresBefore = harness->logText().count(
+        QCoreApplication::translate("MainWidget", "Read configuration fail"));
+    harness->press(Read);
+    if (cancelled) {
+        QTest::qWait(random.bounded(250));
+        QMetaObject::invokeMethod(harness->window.get(), "onWaitCancel");
+    }
+    const QString failure = waitIdle();
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    const int failuresAfter = harness->logText().count(
+        QCoreApplication::translate("MainWidget", "Read configuration fail"));
+    if (failuresAfter == failuresBefore) {
+        pending.clear();
+    } else if (!cancelled) {
+        return QString("a read of a working unit failed");
+    }
+    return QString();
+}
+
+QString RandomSessionTest::write(int pressed)
+{
+    const QMap<QString, QString> before = unitValues;
+    const int sentBefore = harness->unit->recordedLines().size();
+    harness->press(pressed);
+    QString failure = waitIdle();
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    for (const QString &line : harness->unit->recordedLines().mid(sentBefore)) {
+        if (line.contains(QLatin1String("AT+FACTORY")) || line.count(QLatin1Char('\n')) != 1) {
+            return QString("sent %1").arg(line.toHtmlEscaped());
+        }
+    }
+    return checkUnitAfterWrite(before);
+}
+
+// The edits the unit confirmed are its values now; the refused ones stay pending; nothing else
+// changed on the unit.
+QString RandomSessionTest::checkUnitAfterWrite(const QMap<QString, QString> &before)
+{
+    QMap<QString, QString> expected = before;
+    for (auto edit = pending.begin(); edit != pending.end();) {
+        CtControlInformation *control = WindowFaultHarness::control(edit.key());
+        if (!control->isValueChanged()) {
+            expected.insert(edit.key(), edit.value());
+            edit = pending.erase(edit);
+        } else {
+            ++edit;
+        }
+    }
+    const QMap<QString, QString> state = harness->unit->state();
+    if (!state.isEmpty()) {
+        for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+            if (value.key() != DeviceTypeLabel && state.value(value.key()) != value.value()) {
+                return QString("the unit holds %1=%2, expected %3")
+                    .arg(value.key(), state.value(value.key()), value.value());
+            }
+        }
+    }
+    unitValues = expected;
+    return QString();
+}
+
+QString RandomSessionTest::backup()
+{
+    const QString name = files.filePath(QString("backup-%1.cfg").arg(++backups));
+    harness->window->setFileNameSource([name] { return name; });
+    const QString success = QCoreApplication::translate("MainWidget", "Back up Success");
+    const int successesBefore = harness->logText().count(success);
+    harness->press(Backup);
+    QString failure = waitIdle();
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    if (harness->logText().count(success) == successesBefore) {
+        return QString("the backup of a working unit failed");
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString("no backup file");
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    lastBackup = name;
+    lastBackupValues = valuesOf(lines);
+    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
+        if (lastBackupValues.value(value.key()) != value.value()) {
+            return QString("the backup holds %1=%2, the unit %3")
+                .arg(value.key(), lastBackupValues.value(value.key()), value.value());
+        }
+    }
+    return QString();
+}
+
+// The file's values go to the unit; a parameter the import writes shows the file's value, so
+// its pending edit is gone, while the other edits stay.
+QString RandomSessionTest::importLastBackup()
+{
+    if (lastBackup.isEmpty()) {
+        return QString();
+    }
+    const QString name = lastBackup;
+    harness->window->setFileNameSource([name] { return name; });
+    const QMap<QString, QString> before = unitValues;
+    const int sentBefore = harness->unit->recordedLines().size();
+    harness->press(Import);
+    QString failure = waitIdle();
+    if (!failure.isEmpty()) {
+        return failure;
+    }
+    QMap<QString, QString> expected = before;
+    for (auto value = lastBackupValues.cbegin(); value != lastBackupValues.cend(); ++value) {
+        if (before.value(value.key()) != value.value()) {
+            expected.insert(value.key(), value.value());
+            pending.remove(value.key());
+        }
+    }
+    const int sent = harness->unit->recordedLines().size() - sentBefore;
+    const QMap<QString, QString> state = harness->unit->state();
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+        if (value.key() != DeviceTypeLabel && !state.isEmpty() &&
+            state.value(value.key()) != value.value()) {
+            return QString("after the import (%1 lines) the unit holds %2=%3, expected %4")
+                .arg(sent)
+                .arg(value.key(), state.value(value.key()), value.value());
+        }
+    }
+    unitValues = expected;
+    return QString();
+}
+
+// The unit stops for a moment, whatever it is doing; the next exchange meets the pause.
+void RandomSessionTest::pauseUnit()
+{
+    const qint64 pid = harness->unit->processId();
+    ::kill(pid_t(pid), SIGSTOP);
+    QTimer::singleShot(100 + random.bounded(600), [pid] { ::kill(pid_t(pid), SIGCONT); });
+}
+
+QString RandomSessionTest::waitIdle()
+{
+    const bool idle = QTest::qWaitFor(
+        [this] {
+            answerMessageBoxes();
+            return harness->status() == ParametersRead &&
+                   harness->enabledButtons() == QLatin1String("0111111") &&
+                   !harness->waitOverlay()->isVisible();
+        },
+        20000);
+    return idle ? QString()
+                : QString("the window did not come back: status %1, buttons %2")
+                      .arg(harness->status())
+                      .arg(harness->enabledButtons());
+}
+
+void RandomSessionTest::answerMessageBoxes()
+{
+    for (QMessageBox *box : harness->window->findChildren<QMessageBox *>()) {
+        if (box->isVisible()) {
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+}
+
+// Every parameter shows the user's pending edit or else the unit's value, and counts as changed
+// exactly when it has a pending edit.
+QString RandomSessionTest::checkPages() const
+{
+    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
+        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        if (control == nullptr || !inScope(control) || value.key() == DeviceTypeLabel) {
+            continue;
+        }
+        const QString expected = pending.value(value.key(), value.value());
+        if (control->getCurrentValue() != expected) {
+            return QString("%1 shows \"%2\", expected \"%3\" (pending: %4)")
+                .arg(value.key(), control->getCurrentValue(), expected, describe(pending));
+        }
+        if (control->isValueChanged() != pending.contains(value.key())) {
+            return QString("%1 counts as %2")
+                .arg(value.key(), control->isValueChanged() ? "changed" : "unchanged");
+        }
+    }
+    return QString();
+}
+
+QStringList RandomSessionTest::editableLabels() const
+{
+    QStringList labels;
+    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
+        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        if (control != nullptr && inScope(control) && value.key() != DeviceTypeLabel) {
+            labels << value.key();
+        }
+    }
+    return labels;
+}
+
+bool RandomSessionTest::inScope(const CtControlInformation *control) const
+{
+    return control->getScope() == DeviceTypeRx300 ||
+           control->getScope() == CtControlInformation::AllDeviceTypes;
+}
+
+QString RandomSessionTest::actionName(Action action)
+{
+    static const char *const names[] = {
+        "edit",   "edit with line break", "translate", "read", "cancelled read", "write", "backup",
+        "import", "unit pause",           "stray line"};
+    return QString::fromLatin1(names[action]);
+}
+
+QTEST_MAIN(RandomSessionTest)
+#include "tst_randomsession.moc"
