@@ -536,8 +536,31 @@ void MainWidget::onBackup()
         return;
     }
     const QStringList lines = readUnitListing();
-    const bool saved = !lines.isEmpty() && CtParameterFile::save(fileName, lines);
-    writeLog(saved ? tr("Back up Success") : tr("Back up Error"));
+    if (lines.isEmpty()) {
+        writeLog(tr("Back up Error") + QStringLiteral(": ") + tr("no complete listing"));
+        return;
+    }
+    QString error;
+    if (!CtParameterFile::save(fileName, lines, &error)) {
+        writeLog(tr("Back up Error") + QStringLiteral(": ") + error);
+        return;
+    }
+    reportValuesNotSavedAsTheyAre(lines);
+    writeLog(tr("Back up Success"));
+}
+
+// A value that would read back otherwise (one ending in a carriage return) is named, so that
+// nobody takes the file for an exact copy of it.
+void MainWidget::reportValuesNotSavedAsTheyAre(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (CtParameterFile::savedForm(line) != line &&
+            CtParameterListing::splitLine(line, &label, &value)) {
+            writeLog(tr("Back up: the value of %1 cannot be saved as it is").arg(label));
+        }
+    }
 }
 
 void MainWidget::importParameters()
@@ -553,12 +576,39 @@ void MainWidget::importParameters()
         writeLog(tr("Read configuration fail"));
         return;
     }
-    // The line count is what tells a file of this kind of unit from any other.
+    if (isFileOfThisUnit(fileLines, unitLines)) {
+        queueDifferingLines(fileLines, unitLines);
+    }
+}
+
+// A file is of this unit's kind when it has as many lines as the unit's listing and names the
+// same device type.
+bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines)
+{
+    const QString fileType = listedValue(fileLines, DeviceTypeLabel);
+    const QString unitType = listedValue(unitLines, DeviceTypeLabel);
+    if (fileType != unitType) {
+        writeLog(tr("Device Type Mismatch") + QStringLiteral(": ") +
+                 tr("the file is for %1, the unit is %2").arg(fileType, unitType));
+        return false;
+    }
     if (fileLines.size() != unitLines.size()) {
         writeLog(tr("Device Type Mismatch"));
-        return;
+        return false;
     }
-    queueDifferingLines(fileLines, unitLines);
+    return true;
+}
+
+QString MainWidget::listedValue(const QStringList &lines, const QString &wantedLabel)
+{
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (CtParameterListing::splitLine(line, &label, &value) && label == wantedLabel) {
+            return value.trimmed();
+        }
+    }
+    return QString();
 }
 
 QString MainWidget::askBackupFileName()
@@ -583,22 +633,34 @@ QString MainWidget::askImportFileName()
 
 bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warnUnreadableFile(file.errorString());
-        return false;
+    QString detail;
+    const CtParameterFile::ReadResult result = CtParameterFile::readFile(fileName, lines, &detail);
+    if (result != CtParameterFile::Read) {
+        warnUnreadableFile(fileProblemText(result, detail));
     }
-    switch (CtParameterFile::parse(file.readAll(), lines)) {
-    case CtParameterFile::Read:
-        return true;
+    return result == CtParameterFile::Read;
+}
+
+QString MainWidget::fileProblemText(int result, const QString &detail)
+{
+    switch (result) {
     case CtParameterFile::Empty:
-        warnUnreadableFile(tr("the file is empty"));
-        return false;
-    case CtParameterFile::NotText:
-        warnUnreadableFile(tr("the file is not a parameter file"));
-        return false;
+        return tr("the file is empty");
+    case CtParameterFile::NotRegularFile:
+        return tr("it is not a regular file");
+    case CtParameterFile::TooLarge:
+        return tr("the file is larger than a parameter file can be (1 MiB)");
+    case CtParameterFile::CarriageReturnsOnly:
+        return tr("the lines of the file end in CR only");
+    case CtParameterFile::NoParameterLine:
+        return tr("the file holds no \"label:value\" line");
+    case CtParameterFile::DuplicateLabel:
+        return tr("the file names \"%1\" twice").arg(detail);
+    case CtParameterFile::CannotOpen:
+        return detail;
+    default:
+        return tr("the file is not a parameter file");
     }
-    return false;
 }
 
 void MainWidget::warnUnreadableFile(const QString &reason)
@@ -627,7 +689,10 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
         qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
         QString label;
         QString value;
+        // A unit's value that a file cannot hold exactly reads back as its saved form: that is
+        // no change to write.
         if (fileLines.at(i) == unitLines.at(i) ||
+            fileLines.at(i) == CtParameterFile::savedForm(unitLines.at(i)) ||
             !CtParameterListing::splitLine(fileLines.at(i), &label, &value)) {
             continue;
         }

@@ -1,11 +1,26 @@
 #include "CtParameterFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextCodec>
+
+#include "CtParameterListing.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QByteArray lineEnd = QByteArrayLiteral("\r\n");
 const QByteArray utf8ByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
+const QString textLineEnd = QStringLiteral("\r\n");
+// What a text-mode writer on Windows makes of "\r\n".
+const QString windowsLineEnd = QStringLiteral("\r\r\n");
 
 bool decodeUtf8(const QByteArray &bytes, QString *text)
 {
@@ -35,28 +50,153 @@ CtParameterFile::ReadResult CtParameterFile::parse(const QByteArray &bytes, QStr
         return Empty;
     }
     QString text;
-    if (bytes.contains('\0') || !decodeUtf8(bytes, &text)) {
+    if (!decodeUtf8(bytes, &text)) {
         return NotText;
     }
-    text.remove(QLatin1Char('\r'));
-    QStringList parts = text.split(QLatin1Char('\n'));
+    // A file cut short after its last "\r\n" still splits there.
+    const bool crLf = text.endsWith(textLineEnd) ||
+                      (!text.endsWith(QLatin1Char('\n')) && text.contains(textLineEnd));
+    QStringList parts;
+    if (crLf) {
+        parts = text.replace(windowsLineEnd, textLineEnd).split(textLineEnd);
+    } else if (text.contains(QLatin1Char('\n'))) {
+        parts = text.split(QLatin1Char('\n'));
+    } else if (text.contains(QLatin1Char('\r'))) {
+        return CarriageReturnsOnly;
+    } else {
+        parts << text;
+    }
     parts.removeLast();
     *lines = parts;
     return Read;
 }
 
-bool CtParameterFile::save(const QString &fileName, const QStringList &lines)
+CtParameterFile::ReadResult CtParameterFile::readFile(const QString &fileName, QStringList *lines,
+                                                      QString *detail)
 {
+    QByteArray bytes;
+    ReadResult result = readBytes(fileName, &bytes, detail);
+    if (result == Read) {
+        result = parse(bytes, lines);
+    }
+    return result == Read ? checkContent(*lines, detail) : result;
+}
+
+QString CtParameterFile::savedForm(const QString &line)
+{
+    QStringList lines;
+    return parse(format(QStringList{line}), &lines) == Read ? lines.value(0) : QString();
+}
+
+#ifdef Q_OS_UNIX
+// Opened without blocking, so that a FIFO cannot hold the window until a writer comes; the kind
+// and size are taken from the opened file itself.
+CtParameterFile::ReadResult CtParameterFile::readBytes(const QString &fileName, QByteArray *bytes,
+                                                       QString *detail)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        *detail = qt_error_string(errno);
+        return CannotOpen;
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return NotRegularFile;
+    }
+    if (status.st_size > MaximumFileBytes) {
+        ::close(descriptor);
+        return TooLarge;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        *detail = file.errorString();
+        return CannotOpen;
+    }
+    *bytes = file.read(MaximumFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *detail = file.errorString();
+        return CannotOpen;
+    }
+    return bytes->size() > MaximumFileBytes ? TooLarge : Read;
+}
+#else
+CtParameterFile::ReadResult CtParameterFile::readBytes(const QString &fileName, QByteArray *bytes,
+                                                       QString *detail)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile()) {
+        return NotRegularFile;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *detail = file.errorString();
+        return CannotOpen;
+    }
+    *bytes = file.read(MaximumFileBytes + 1);
+    return bytes->size() > MaximumFileBytes ? TooLarge : Read;
+}
+#endif
+
+CtParameterFile::ReadResult CtParameterFile::checkContent(const QStringList &lines, QString *detail)
+{
+    QSet<QString> labels;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (!CtParameterListing::splitLine(line, &label, &value)) {
+            continue;
+        }
+        if (labels.contains(label)) {
+            *detail = label;
+            return DuplicateLabel;
+        }
+        labels.insert(label);
+    }
+    return labels.isEmpty() ? NoParameterLine : Read;
+}
+
+// A short write sets no error; the next write of the rest then fails with the system's reason.
+bool CtParameterFile::writeWhole(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
+bool CtParameterFile::save(const QString &fileName, const QStringList &lines, QString *error)
+{
+    // Unbuffered, every write reaches the system at once and a full disk fails it there: a
+    // buffered write would fail only in the flush of commit(), which still replaces the
+    // earlier file.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
         return false;
     }
     // Set before anything is written, so that the passwords are never readable by others.
-    const bool ownerOnly = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = format(lines);
-    if (!ownerOnly || file.write(bytes) != bytes.size()) {
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = file.errorString();
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!writeWhole(file, format(lines)) || !file.flush()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }

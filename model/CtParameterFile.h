@@ -2,13 +2,14 @@
 #define CTPARAMETERFILE_H
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
 // The ".cfg" parameter file: the unit's whole "AT+SHOW" reply, one file line for each part
 // of the reply split at "\r\n" (the last, empty part included), each line UTF-8 and ended by
 // "\r\n". No header, no checksum: a file is of a unit's kind when it has as many lines as the
-// unit's own reply.
+// unit's own reply and names the same device type.
 class CtParameterFile
 {
 public:
@@ -16,19 +17,42 @@ public:
     {
         Read,
         Empty,
-        NotText
+        NotText,
+        CannotOpen,
+        NotRegularFile,
+        TooLarge,
+        CarriageReturnsOnly,
+        NoParameterLine,
+        DuplicateLabel
     };
+
+    // A listing is a few KB; anything larger is no parameter file.
+    static const int MaximumFileBytes = 1024 * 1024;
 
     static QByteArray format(const QStringList &lines);
 
-    // Reads lines as a text-mode reader does: every CR is dropped and the text after the last
-    // LF is no line, so files written on Windows (CR CR LF) read like CR LF ones. A file that
-    // is not UTF-8 text, or holds NUL bytes, is NotText: it cannot be a saved listing.
+    // Reads the lines of a saved file. A file holding "\r\n" is split there, with Windows'
+    // CR CR LF taken as one line end, so lone CRs and LFs inside values come back as saved; a
+    // file of LF line ends only is split at LF. The text after the last line end is no line.
+    // A file that is not UTF-8 text is NotText; one whose lines end in CR only is
+    // CarriageReturnsOnly.
     static ReadResult parse(const QByteArray &bytes, QStringList *lines);
+    // Reads a file the user chose for import: only a regular file (links followed) of at most
+    // MaximumFileBytes, opened without waiting for a writer, with at least one "label:value"
+    // line and no label twice. detail names the system's reason or the repeated label.
+    static ReadResult readFile(const QString &fileName, QStringList *lines, QString *detail);
+    // The line as it reads back from a saved file.
+    static QString savedForm(const QString &line);
 
     // Writes the lines to the file readable and writable by its owner only (it holds the
-    // unit's passwords), replacing an earlier file only once the whole of it is written.
-    static bool save(const QString &fileName, const QStringList &lines);
+    // unit's passwords), replacing an earlier file only once the whole of it is on disk; on
+    // failure the earlier file stays as it was and error holds the system's reason.
+    static bool save(const QString &fileName, const QStringList &lines, QString *error);
+
+private:
+    static ReadResult readBytes(const QString &fileName, QByteArray *bytes, QString *detail);
+    static ReadResult checkContent(const QStringList &lines, QString *detail);
+    static bool writeWhole(QFileDevice &file, const QByteArray &bytes);
 };
 
 #endif // CTPARAMETERFILE_H

@@ -80,6 +80,38 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>no complete listing</source>
+        <translation>未读到完整的参数列表</translation>
+    </message>
+    <message>
+        <source>Back up: the value of %1 cannot be saved as it is</source>
+        <translation>备份：%1 的值无法原样保存</translation>
+    </message>
+    <message>
+        <source>the file is for %1, the unit is %2</source>
+        <translation>文件适用于 %1，设备为 %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file is larger than a parameter file can be (1 MiB)</source>
+        <translation>文件大于参数文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>the lines of the file end in CR only</source>
+        <translation>文件的行仅以 CR 结尾</translation>
+    </message>
+    <message>
+        <source>the file holds no &quot;label:value&quot; line</source>
+        <translation>文件中没有“标签:值”行</translation>
+    </message>
+    <message>
+        <source>the file names &quot;%1&quot; twice</source>
+        <translation>文件中“%1”出现了两次</translation>
+    </message>
+    <message>
         <source>Please click Serial Port Button.</source>
         <translation>请点击串口的打开按钮。</translation>
     </message>

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "CtActionBar.h"
@@ -45,6 +48,8 @@ private slots:
     void unreadableUnitListingSendsNothing();
     void silentUnitKeepsTheEarlierBackup();
     void backupWaitsUnderTheOverlayWithCancel();
+    void fullDiskKeepsTheEarlierBackup();
+    void fileOfAnotherModelIsRefused();
 
 private:
     bool openUnit(const QStringList &arguments);
@@ -55,6 +60,7 @@ private:
     QStringList sentSettings() const;
     QByteArray backupBytes();
     QString writeFile(const QString &name, const QByteArray &bytes);
+    QString makeFile(const QString &name, const QByteArray &bytes);
     QString answerWarning();
     static QString text(const char *source);
 
@@ -173,6 +179,22 @@ QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes
 }
 
 // Closes the next warning box once it shows, and gives its text.
+// "fifo:NAME" makes a FIFO, "zero:NAME" a symbolic link to /dev/zero, any other name a file.
+QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files.filePath(name.section(':', -1));
+    QFile::remove(path);
+    if (name.startsWith("fifo:")) {
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
+    if (name.startsWith("zero:")) {
+        QFile::link("/dev/zero", path);
+        return path;
+    }
+    return writeFile(name, bytes);
+}
+
 QString BackupImportTest::answerWarning()
 {
     auto shown = std::make_shared<QString>();
@@ -288,7 +310,23 @@ void BackupImportTest::unusableFileSendsNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
 
+    const QString notRegular = text("it is not a regular file");
     QTest::newRow("empty") << "empty.cfg" << QByteArray() << text("the file is empty");
+    // A FIFO would hold the window until a writer came; /dev/zero would be read for ever.
+    QTest::newRow("FIFO") << "fifo:pipe.cfg" << QByteArray() << notRegular;
+    QTest::newRow("link to /dev/zero") << "zero:zero.cfg" << QByteArray() << notRegular;
+    QTest::newRow("larger than a listing can be")
+        << "large.cfg" << QByteArray(1024 * 1024 + 1, 'A')
+        << text("the file is larger than a parameter file can be (1 MiB)");
+    QTest::newRow("CR line ends only")
+        << "cr.cfg" << QByteArray("Device Type:RX-300\rAccess Point Name:x\rOK\r\r")
+        << text("the lines of the file end in CR only");
+    QTest::newRow("no label:value line") << "nolabel.cfg" << QByteArray("OK\r\n\r\n")
+                                         << text("the file holds no \"label:value\" line");
+    QTest::newRow("a label twice")
+        << "twice.cfg"
+        << QByteArray("Device Type:RX-300\r\nAccess Point Name:a\r\nAccess Point Name:b\r\nOK\r\n")
+        << text("the file names \"%1\" twice").arg("Access Point Name");
     QTest::newRow("binary") << "binary.cfg"
                             << QByteArray("\x7f"
                                           "ELF\x02\x01\0\0\r\n\xff\xfe",
@@ -303,7 +341,7 @@ void BackupImportTest::unusableFileSendsNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
 
-    chooseFile(name.isEmpty() ? files.filePath("no-such.cfg") : writeFile(name, bytes));
+    chooseFile(name.isEmpty() ? files.filePath("no-such.cfg") : makeFile(name, bytes));
     const QStringList before = unit->recordedLines();
 
     const QString shown = answerWarning();
@@ -393,6 +431,55 @@ void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
+}
+
+// A write the system refuses part way (here: beyond the process's file size limit, as on a full
+// disk) leaves the earlier backup byte for byte, no temporary file, and the system's reason.
+void BackupImportTest::fullDiskKeepsTheEarlierBackup()
+{
+    QVERIFY(openReadUnit({"--type", "RX-300"}));
+    const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
+    const QString name = writeFile("full.cfg", earlier);
+    chooseFile(name);
+    const int logSize = logText().size();
+    struct rlimit limit
+    {
+    };
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit tight = {1000, limit.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    emit window->sigBackup();
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const QString shown = logText().mid(logSize);
+    QVERIFY2(shown.contains(text("Back up Error") + ": "), qPrintable(shown));
+    QVERIFY2(shown.contains(qt_error_string(EFBIG), Qt::CaseInsensitive), qPrintable(shown));
+    QVERIFY(!shown.contains(text("Back up Success")));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(files.path()).entryList({"full*"}, QDir::Files | QDir::Hidden),
+             QStringList{"full.cfg"});
+}
+
+// The line count of the two models without I/O application page is the same: the device type
+// line tells their files apart.
+void BackupImportTest::fileOfAnotherModelIsRefused()
+{
+    QVERIFY(openReadUnit({"--type", "RX-300-V"}));
+    QByteArray bytes = backupBytes();
+    QVERIFY(bytes.contains("Access Point Name:cmnet"));
+    bytes.replace("Access Point Name:cmnet", "Access Point Name:other");
+    chooseFile(writeFile("rx300v.cfg", bytes));
+    QVERIFY(openReadUnit({"--type", "RX-330-V"}));
+    const int logSize = logText().size();
+
+    window->importParameters();
+    QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
+    QTest::qWait(300);
+    QCOMPARE(sentSettings(), QStringList());
 }
 
 QTEST_MAIN(BackupImportTest)
