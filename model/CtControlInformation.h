@@ -39,11 +39,17 @@ public:
     // The trimmed prefix, the given value trimmed and the line end.
     QString getAtCommand(const QString &value, const QString &lineEnd) const;
 
+    // The text beside the control in the current language, without its closing colon: how
+    // the user knows the parameter. The listing label stands in while the control has none.
+    QString getScreenLabel() const;
+
     // Whether the parameter counts for the current device type and its control
-    // shows something other than the old value.
+    // shows something other than the old value. A combo box with no current item shows
+    // no value to write.
     bool isValueChanged() const;
 
-    // Makes the value the old value and shows it in the control.
+    // Makes the value the old value and shows it in the control. A combo box shows a value
+    // that none of its items carries as an extra item of its own, so it counts as unchanged.
     void setOldValue(const QString &value);
 
 private:

@@ -97,6 +97,9 @@ void CtDebugInformationWidget::onAdjustOutputPorts()
     }
     PxLabelAndComboBox *ports = m_rows.combo(OutputInterface);
     const int remembered = ports->currentIndex();
+    // The list follows the device type by place, not by value: emptied first, the refill
+    // keeps nothing and the remembered place is selected again.
+    ports->clear();
     Table::refill(ports, portLists[type].first, portLists[type].last,
                   &CtDebugInformationWidget::tr);
     // An index beyond the shorter list leaves no item selected.

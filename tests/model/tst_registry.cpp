@@ -57,6 +57,7 @@ private slots:
     void oldValueIsShownInTheControl_data();
     void oldValueIsShownInTheControl();
     void missingOrMismatchedControlReadsEmpty();
+    void comboWithoutCurrentItemIsNoChange();
 
 private:
     bool m_settingsExisted = false;
@@ -227,7 +228,7 @@ void tst_registry::oldValueIsShownInTheControl_data()
 
     QTest::newRow("combo, numeric data") << true << "1" << 1 << "1";
     QTest::newRow("combo, empty value") << true << "" << -1 << "";
-    QTest::newRow("combo, unknown value") << true << "9" << 2 << "2";
+    QTest::newRow("combo, value no item carries") << true << "9" << 3 << "9";
     QTest::newRow("edit, value") << false << "cmnet" << -1 << "cmnet";
     QTest::newRow("edit, empty value") << false << "" << -1 << "";
 }
@@ -285,6 +286,28 @@ void tst_registry::missingOrMismatchedControlReadsEmpty()
     QCOMPARE(deleted.getCurrentValue(), QString("text"));
     delete gone;
     QCOMPARE(deleted.getCurrentValue(), QString());
+}
+
+// Whatever value the registry holds, a combo box that shows no item has nothing to write: an
+// empty setting line would set the parameter to nothing.
+void tst_registry::comboWithoutCurrentItemIsNoChange()
+{
+    setDeviceType("RX-300");
+    CtBaseWidget owner(400, 400);
+    PxLabelAndComboBox *mode =
+        owner.addComboBoxRow("AT+NOSEL=", "No Selection:", nullptr, AllTypes);
+    mode->addItems({"Close", "Open"}, {"0", "1"});
+    CtControlInformation *information = registry()->findControlByLabel("No Selection");
+    information->setOldValue("1");
+
+    mode->setCurrentIndex(-1);
+    QVERIFY(!information->isValueChanged());
+    QCOMPARE(linesStartingWith("AT+NOSEL="), QStringList());
+
+    CtControlInformation detached(CtControlInformation::ComboBox,
+                                  "AT+NOSELD=", "Detached:", nullptr, AllTypes);
+    detached.setOldValue("3");
+    QVERIFY(!detached.isValueChanged());
 }
 
 QTEST_MAIN(tst_registry)
