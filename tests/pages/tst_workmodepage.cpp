@@ -30,6 +30,7 @@ private slots:
     void debugLevelShowsOutputPort();
     void outputPortsByDeviceType_data();
     void outputPortsByDeviceType();
+    void oddOutputPortSurvivesDeviceType();
     void languageChangeKeepsChoices();
 
 private:
@@ -245,6 +246,21 @@ void WorkModePageTest::outputPortsByDeviceType()
 
 // Read values and the user's choices alike survive a language change, and so do the panels
 // and the height they decided: the expanded client set-up stays expanded.
+// A value that no list of any type carries is not moved to the item at its place.
+void WorkModePageTest::oddOutputPortSurvivesDeviceType()
+{
+    CtParametersManager *identity = CtParametersManager::getInstance();
+    identity->setDeviceType("RX-300-V");
+    parameter(outputPort)->setOldValue("7");
+
+    for (const char *type : {"RX-330-V", "RX-300"}) {
+        identity->setDeviceType(type);
+        QCOMPARE(combo(outputPort)->currentText(), QString("7"));
+        QVERIFY(!parameter(outputPort)->isValueChanged());
+    }
+    identity->setDeviceType(QString());
+}
+
 void WorkModePageTest::languageChangeKeepsChoices()
 {
     const struct
