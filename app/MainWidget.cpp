@@ -10,6 +10,7 @@
 
 #include "ConnectionStatus.h"
 #include "CtActionBar.h"
+#include "CtCommandValue.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
@@ -232,12 +233,15 @@ void MainWidget::onActionButtonClicked(int type)
 void MainWidget::writeChangedParameters()
 {
     actionBar->setStatus(PortClosed);
-    const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
-    if (lines.isEmpty()) {
+    const CtControlsManager::Changes changes = CtControlsManager::getInstance()->collectChanges();
+    for (const CtControlsManager::Refusal &refusal : changes.refused) {
+        writeLog(refusal.text);
+    }
+    if (changes.lines.isEmpty()) {
         actionBar->setStatus(status);
         return;
     }
-    startWriting(lines);
+    startWriting(changes.lines);
 }
 
 // A Write's or an Import's lines go out as one queue under the wait overlay; the queue is
@@ -697,8 +701,13 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
             continue;
         }
         const CtControlInformation *control = controls->findControlByLabel(label);
-        if (control != nullptr) {
+        if (control == nullptr) {
+            continue;
+        }
+        if (CtCommandValue::isSendable(value)) {
             commands << control->getAtCommand(value, LineEnd);
+        } else {
+            writeLog(CtCommandValue::refusalText(control->getScreenLabel()));
         }
     }
     if (!commands.isEmpty()) {

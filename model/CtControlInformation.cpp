@@ -7,6 +7,20 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
+namespace {
+
+QString withoutClosingColon(QString text)
+{
+    text = text.trimmed();
+    // The translations end some labels with a full-width colon.
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
+} // namespace
+
 CtControlInformation::CtControlInformation(int controlType, const QString &command,
                                            const QString &label, PxBaseWidget *control, int scope)
     : scope(scope), control(control), command(command), label(label), controlType(controlType)
@@ -27,23 +41,6 @@ QString CtControlInformation::getCurrentValue() const
     return QString();
 }
 
-QString CtControlInformation::getScreenLabel() const
-{
-    QString text;
-    if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
-        text = lineEdit->label()->text();
-    } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
-        text = comboBox->label()->text();
-    } else {
-        return label;
-    }
-    text = text.trimmed();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A))) {
-        text.chop(1);
-    }
-    return text;
-}
-
 QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 {
     return getAtCommand(getCurrentValue(), lineEnd);
@@ -54,6 +51,18 @@ QString CtControlInformation::getAtCommand(const QString &value, const QString &
     return command.trimmed() + value.trimmed() + lineEnd;
 }
 
+QString CtControlInformation::getScreenLabel() const
+{
+    QString text;
+    if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+        text = lineEdit->label()->text();
+    } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
+        text = comboBox->label()->text();
+    }
+    text = withoutClosingColon(text);
+    return text.isEmpty() ? withoutClosingColon(label) : text;
+}
+
 bool CtControlInformation::isValueChanged() const
 {
     qDebug() << Q_FUNC_INFO << "Value Changed";
@@ -61,7 +70,11 @@ bool CtControlInformation::isValueChanged() const
     if (scope != deviceTypeIndex && scope != AllDeviceTypes) {
         return false;
     }
-    return getCurrentValue() != oldValue;
+    const QString currentValue = getCurrentValue();
+    if (controlType == ComboBox && currentValue.isEmpty()) {
+        return false;
+    }
+    return currentValue != oldValue;
 }
 
 void CtControlInformation::setOldValue(const QString &value)
@@ -78,11 +91,7 @@ void CtControlInformation::setCurrentValue(const QString &value)
         }
     } else if (controlType == ComboBox) {
         if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
-            if (value.isEmpty()) {
-                comboBox->setCurrentIndex(-1);
-            } else {
-                comboBox->setCurrentData(value);
-            }
+            comboBox->showValue(value);
         }
     }
 }

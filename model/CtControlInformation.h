@@ -30,9 +30,6 @@ public:
     int getScope() const { return scope; }
     int getControlType() const { return controlType; }
     PxBaseWidget *getControl() const { return control; }
-    // The text beside the control in the current language, without its closing colon; the
-    // listing label when the control is gone.
-    QString getScreenLabel() const;
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
@@ -42,11 +39,17 @@ public:
     // The trimmed prefix, the given value trimmed and the line end.
     QString getAtCommand(const QString &value, const QString &lineEnd) const;
 
+    // The text beside the control in the current language, without its closing colon: how
+    // the user knows the parameter. The listing label stands in while the control has none.
+    QString getScreenLabel() const;
+
     // Whether the parameter counts for the current device type and its control
-    // shows something other than the old value.
+    // shows something other than the old value. A combo box with no current item shows
+    // no value to write.
     bool isValueChanged() const;
 
-    // Makes the value the old value and shows it in the control.
+    // Makes the value the old value and shows it in the control. A combo box shows a value
+    // that none of its items carries as an extra item of its own, so it counts as unchanged.
     void setOldValue(const QString &value);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "CtCommandValue.h"
 #include "CtControlInformation.h"
 
 namespace {
@@ -50,15 +51,27 @@ CtControlInformation *CtControlsManager::findControlByLine(const QString &line) 
     return nullptr;
 }
 
-QStringList CtControlsManager::getChangedAtCommands() const
+CtControlsManager::Changes CtControlsManager::collectChanges() const
 {
-    QStringList commands;
-    for (const CtControlInformation *information : m_controls) {
-        if (information->isValueChanged()) {
-            commands.append(information->getAtCommand(QString::fromLatin1(LineEnd)));
+    Changes changes;
+    for (CtControlInformation *information : m_controls) {
+        if (!information->isValueChanged()) {
+            continue;
+        }
+        const QString value = information->getCurrentValue();
+        if (CtCommandValue::isSendable(value)) {
+            changes.lines.append(information->getAtCommand(value, QString::fromLatin1(LineEnd)));
+        } else {
+            changes.refused.append(
+                {information, CtCommandValue::refusalText(information->getScreenLabel())});
         }
     }
-    return commands;
+    return changes;
+}
+
+QStringList CtControlsManager::getChangedAtCommands() const
+{
+    return collectChanges().lines;
 }
 
 CtControlInformation *CtControlsManager::find(const QMap<QString, CtControlInformation *> &map,

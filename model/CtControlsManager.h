@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CtControlInformation;
 
@@ -16,6 +17,25 @@ class CtControlsManager : public QObject
 {
     Q_OBJECT
 public:
+    // A changed parameter whose value cannot be sent (CtCommandValue): it stays changed, its
+    // old value untouched, until the user corrects it.
+    struct Refusal
+    {
+        CtControlInformation *control;
+        // For the log pane, in the current language: the on-screen label and why.
+        QString text;
+    };
+
+    // What a Write sends and what it leaves out.
+    struct Changes
+    {
+        // One setting line per changed parameter of the current device type whose value may
+        // be sent, in registration order.
+        QStringList lines;
+        // The changed parameters whose value may not be sent, in registration order.
+        QVector<Refusal> refused;
+    };
+
     static CtControlsManager *getInstance();
 
     // Takes the registration for the rest of the process.
@@ -30,8 +50,8 @@ public:
     // start of the line, so that a value holding "," or "=" still finds its own control.
     CtControlInformation *findControlByLine(const QString &line) const;
 
-    // One setting line per changed parameter of the current device type, in
-    // registration order.
+    Changes collectChanges() const;
+    // The lines of collectChanges: what a Write sends.
     QStringList getChangedAtCommands() const;
 
 private:

@@ -84,12 +84,11 @@ CtAdcSettingsWidget::CtAdcSettingsWidget(int width, int height, QWidget *parent,
 
 void CtAdcSettingsWidget::retranslateTexts()
 {
-    for (const TranslatedList &list : translatedLists()) {
-        PxLabelAndComboBox *combo = m_rows.combo(list.row);
-        Table::refill(combo, list.items.constBegin(), list.items.constEnd(),
-                      &CtAdcSettingsWidget::tr);
-        combo->setCurrentIndex(-1);
-    }
+    // As in the digital groups: nothing selected after the first filling, every value kept
+    // after a later one.
+    for (const TranslatedList &list : translatedLists())
+        Table::refill(m_rows.combo(list.row), list.items.constBegin(), list.items.constEnd(),
+                      &CtAdcSettingsWidget::tr, Table::NoItem);
     setGroupTitle(tr("ADC%1 settings").arg(m_channel));
     m_rows.setLabelTexts(&CtAdcSettingsWidget::tr);
 }

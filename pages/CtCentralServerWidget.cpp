@@ -65,6 +65,7 @@ void CtCentralServerWidget::retranslateTexts()
 {
     setGroupTitle(tr("Central Server"));
     m_rows.setLabelTexts(&CtCentralServerWidget::tr);
+    labelFirstAddress(m_rows.combo(ServerCount)->currentIndex() < 2);
 }
 
 // The items are "0" to "5" in order, so the index is the count. No selection (an empty
@@ -76,8 +77,7 @@ void CtCentralServerWidget::onServerCountChanged(int index)
         refuseZeroServers();
     }
     const bool singleServer = index < 2;
-    m_rows.edit(ServerAddress)
-        ->setLabelText(singleServer ? tr("Main Server:") : tr("First Server:"));
+    labelFirstAddress(singleServer);
     m_standbyPanel->setVisible(singleServer);
     m_rows.row(SecondAddress)->setVisible(!singleServer);
     m_rows.row(SecondPort)->setVisible(!singleServer);
@@ -90,6 +90,13 @@ void CtCentralServerWidget::onServerCountChanged(int index)
 
     emit sigChangeLayout();
     emit sigChangeConnectionParameter(index);
+}
+
+// The first address is the main server's beside a standby server, else the first of several.
+void CtCentralServerWidget::labelFirstAddress(bool singleServer)
+{
+    m_rows.edit(ServerAddress)
+        ->setLabelText(singleServer ? tr("Main Server:") : tr("First Server:"));
 }
 
 // Selecting "1" runs the count handler for one server before the refused run goes on.

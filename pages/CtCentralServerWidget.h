@@ -41,6 +41,7 @@ private slots:
 
 private:
     void refuseZeroServers();
+    void labelFirstAddress(bool singleServer);
 
     QWidget *m_standbyPanel;
     CtRowTable m_rows;

@@ -110,8 +110,8 @@ void CtConnectionProtocolWidget::retranslateTexts()
                                                {QT_TR_NOOP("False"), "1"}};
     const Table::Translate translate = &CtConnectionProtocolWidget::tr;
 
-    // Each refill selects the first item and runs the handlers: afterwards the group shows
-    // "PROT", "CLI", "Close" and "Right", whatever was chosen before.
+    // The first filling selects the first items and runs the handlers; a later one keeps
+    // every choice, so the panels stay as they are and the height rule holds as before.
     Table::refill(m_rows.combo(WorkProtocol), std::begin(workProtocolItems),
                   std::end(workProtocolItems), translate);
     Table::refill(m_rows.combo(DeviceMode), std::begin(deviceModeItems), std::end(deviceModeItems),
@@ -121,8 +121,7 @@ void CtConnectionProtocolWidget::retranslateTexts()
     Table::refill(m_rows.combo(DeliverReceived), std::begin(deliverItems), std::end(deliverItems),
                   translate);
 
-    resize(width(), collapsedHeight());
-    emit sigCPChangeLayout();
+    applyHeightRule(isCustom(), isClient(), isRegistrationOpen());
 
     setGroupTitle(tr("Connection agreement"));
     m_rows.setLabelTexts(translate);

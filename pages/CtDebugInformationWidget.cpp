@@ -97,8 +97,18 @@ void CtDebugInformationWidget::onAdjustOutputPorts()
     }
     PxLabelAndComboBox *ports = m_rows.combo(OutputInterface);
     const int remembered = ports->currentIndex();
+    // The unit's own value, shown as the extra item, has no place in any list: it is kept.
+    const QString extra = ports->extraValue();
+    const bool showsExtra = !extra.isNull() && ports->currentData().toString() == extra;
+    // The list follows the device type by place, not by value: emptied first, the refill
+    // keeps nothing and the remembered place is selected again.
+    ports->clear();
     Table::refill(ports, portLists[type].first, portLists[type].last,
                   &CtDebugInformationWidget::tr);
+    if (showsExtra) {
+        ports->showValue(extra);
+        return;
+    }
     // An index beyond the shorter list leaves no item selected.
     ports->setCurrentIndex(remembered < ports->comboBox()->count() ? remembered : -1);
 }

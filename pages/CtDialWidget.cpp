@@ -51,13 +51,13 @@ void CtDialWidget::fillLists()
 {
     static const CtRowTable::Item authenticationItems[] = {
         {"AUTO", "AUTO"}, {"PAP", "PAP"}, {"CHAP", "CHAP"}};
+    // The unit knows the modes by number: the item data is numeric and is written as "0" to "3".
+    static const CtRowTable::Item networkModeItems[] = {
+        {"AUTO", 0}, {"GSM", 1}, {"WCDMA", 2}, {"LTE", 3}};
     CtRowTable::refill(m_rows.combo(Authentication), std::begin(authenticationItems),
                        std::end(authenticationItems), nullptr);
-
-    // The unit knows the modes by number: the item data is numeric and is written as "0" to "3".
-    PxLabelAndComboBox *networkMode = m_rows.combo(NetworkMode);
-    networkMode->clear();
-    networkMode->addItems({"AUTO", "GSM", "WCDMA", "LTE"}, {0, 1, 2, 3});
+    CtRowTable::refill(m_rows.combo(NetworkMode), std::begin(networkModeItems),
+                       std::end(networkModeItems), nullptr);
 }
 
 void CtDialWidget::retranslateTexts()

@@ -174,13 +174,11 @@ void CtIOWidget::encloseRows()
 
 void CtIOWidget::retranslateTexts()
 {
-    for (const TranslatedList &list : translatedLists()) {
-        PxLabelAndComboBox *combo = m_rows.combo(list.row);
-        Table::refill(combo, list.items.constBegin(), list.items.constEnd(), &CtIOWidget::tr);
-        combo->setCurrentIndex(-1);
-        if (list.row == WorkMode)
-            resizeWidget(combo->currentIndex());
-    }
+    // The first filling leaves every list without a selection until a listing sets it; a
+    // later one keeps each list's value, so the layout stays as it is.
+    for (const TranslatedList &list : translatedLists())
+        Table::refill(m_rows.combo(list.row), list.items.constBegin(), list.items.constEnd(),
+                      &CtIOWidget::tr, Table::NoItem);
     setGroupTitle(QStringLiteral("IO%1").arg(m_channel));
     m_rows.setLabelTexts(&CtIOWidget::tr);
 }
@@ -212,7 +210,11 @@ void CtIOWidget::resizeWidget(int index)
 
 void CtIOWidget::onWorkModeChanged(int index)
 {
-    if (index >= 0 && index < WorkModeCount) {
+    // A work mode that no item carries (the unit's own value, shown as an extra item) lays
+    // out as "NO": its row stays in view and shows it.
+    if (index >= WorkModeCount)
+        index = 0;
+    if (index >= 0) {
         const WorkModeSets &sets = WorkModeTable[index];
         m_commonSet->setVisible(sets.common);
         m_outputSet->setVisible(sets.output);

@@ -4,6 +4,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
+#include <QComboBox>
 #include <QStringList>
 
 namespace {
@@ -64,16 +65,19 @@ void CtRowTable::setLabelTexts(Translate translate) const
 }
 
 void CtRowTable::refill(PxLabelAndComboBox *combo, const Item *first, const Item *last,
-                        Translate translate)
+                        Translate translate, FirstSelection firstSelection)
 {
+    const bool firstFilling = combo->comboBox()->count() == 0;
     QStringList texts;
     QList<QVariant> values;
     for (const Item *item = first; item != last; ++item) {
         texts.append(translate ? translate(item->text, nullptr, -1) : QString(item->text));
         values.append(item->value);
     }
-    combo->clear();
-    combo->addItems(texts, values);
+    combo->replaceItems(texts, values);
+    if (firstFilling && firstSelection == NoItem) {
+        combo->setCurrentIndex(-1);
+    }
 }
 
 int CtRowTable::bottomOf(const QWidget *row, int margin)

@@ -60,9 +60,18 @@ public:
     // Sets every row's on-screen label in the context of translate.
     void setLabelTexts(Translate translate) const;
 
-    // Clears the list and refills it; a null translate keeps the texts as they stand.
+    // What the first filling of an empty list selects.
+    enum FirstSelection
+    {
+        FirstItem,
+        NoItem,
+    };
+
+    // Fills the list with the items, translated unless translate is null. A list that had
+    // items keeps the value it showed (a language change alters no value) and emits no
+    // index change; an empty list selects as firstSelection says.
     static void refill(PxLabelAndComboBox *combo, const Item *first, const Item *last,
-                       Translate translate);
+                       Translate translate, FirstSelection firstSelection = FirstItem);
 
     // The y just below a row, plus a margin.
     static int bottomOf(const QWidget *row, int margin);

@@ -37,7 +37,7 @@ public:
     void create(CtBaseGroupBoxWidget *group, const Parameter (&parameters)[RowCount],
                 const char *const (&bindingTexts)[BindingCount]);
 
-    // Refills the binding list in the group's language, which selects "Close" again, then
+    // Refills the binding list in the group's language, keeping the binding it shows, then
     // sets the title and the labels.
     void retranslate(CtBaseGroupBoxWidget *group, const QString &title,
                      CtRowTable::Translate translate) const;

@@ -2,8 +2,14 @@
 
 #include <QComboBox>
 #include <QHideEvent>
+#include <QSignalBlocker>
 
 #include "PxLabel.h"
+
+namespace {
+// Marks the extra item that shows a value which no item of the list carries.
+const int ExtraItemRole = Qt::UserRole + 1;
+} // namespace
 
 PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget *parent)
     : PxBaseWidget(parent), m_geometry(geometry), m_label(new PxLabel(this)),
@@ -89,6 +95,108 @@ void PxLabelAndComboBox::setCurrentData(const QString &value)
             setCurrentText(m_comboBox->itemText(i));
             return;
         }
+    }
+}
+
+void PxLabelAndComboBox::showValue(const QString &value)
+{
+    changeQuietly([this, &value] {
+        const int staleExtra = extraIndex();
+        if (value.isEmpty()) {
+            m_comboBox->setCurrentIndex(-1);
+        } else {
+            int index = indexOfValue(value);
+            if (index < 0) {
+                appendExtraItem(value);
+                index = m_comboBox->count() - 1;
+            }
+            m_comboBox->setCurrentIndex(index);
+        }
+        if (staleExtra >= 0 && staleExtra != m_comboBox->currentIndex()) {
+            m_comboBox->removeItem(staleExtra);
+        }
+    });
+}
+
+void PxLabelAndComboBox::replaceItems(const QStringList &texts, const QList<QVariant> &data)
+{
+    if (m_comboBox->count() == 0) {
+        addItems(texts, data);
+        return;
+    }
+    changeQuietly([this, &texts, &data] {
+        const bool nothingShown = m_comboBox->currentIndex() < 0;
+        const QString shown = currentData().toString();
+        const QString extra = extraValue();
+        m_comboBox->clear();
+        addItems(texts, data);
+        if (!extra.isNull() && indexOfValue(extra) < 0) {
+            appendExtraItem(extra);
+        }
+        if (nothingShown) {
+            m_comboBox->setCurrentIndex(-1);
+            return;
+        }
+        int index = indexOfValue(shown);
+        if (index < 0) {
+            appendExtraItem(shown);
+            index = m_comboBox->count() - 1;
+        }
+        m_comboBox->setCurrentIndex(index);
+    });
+}
+
+QString PxLabelAndComboBox::extraValue() const
+{
+    const int extra = extraIndex();
+    return extra < 0 ? QString() : m_comboBox->itemData(extra, Qt::UserRole).toString();
+}
+
+// Compared as setCurrentData compares: "1" matches the number 1, "01" does not.
+int PxLabelAndComboBox::indexOfValue(const QVariant &value) const
+{
+    for (int i = 0; i < m_comboBox->count(); ++i) {
+        if (value == m_comboBox->itemData(i, Qt::UserRole)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int PxLabelAndComboBox::extraIndex() const
+{
+    for (int i = 0; i < m_comboBox->count(); ++i) {
+        if (m_comboBox->itemData(i, ExtraItemRole).toBool()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The raw value is its own text: it reads the same in every language.
+void PxLabelAndComboBox::appendExtraItem(const QString &value)
+{
+    m_comboBox->addItem(value, value);
+    m_comboBox->setItemData(m_comboBox->count() - 1, true, ExtraItemRole);
+}
+
+template <typename Change>
+void PxLabelAndComboBox::changeQuietly(Change change)
+{
+    const int indexBefore = m_comboBox->currentIndex();
+    const QString textBefore = m_comboBox->currentText();
+    {
+        const QSignalBlocker blocker(m_comboBox);
+        change();
+    }
+    const int index = m_comboBox->currentIndex();
+    const QString text = m_comboBox->currentText();
+    if (index != indexBefore) {
+        emit sigComboBoxCurrentIndexChange(index);
+    }
+    if (index != indexBefore || text != textBefore) {
+        emit sigComboBoxCurrentTextChange(text);
+        emit sigComboBoxChange();
     }
 }
 

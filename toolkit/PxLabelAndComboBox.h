@@ -40,6 +40,21 @@ public:
     // leaves the selection.
     void setCurrentData(const QString &value);
 
+    // Shows the value: selects the item that carries it, or, when no item does, an extra
+    // item at the end of the list whose text and data are the value itself, so that the
+    // control shows what the unit holds rather than a choice of its own. There is at most
+    // one extra item: another value replaces it, a value that an item carries removes it.
+    // An empty value selects nothing (and removes the extra item too).
+    void showValue(const QString &value);
+    // Replaces the items, keeping the value shown: the item carrying the same data is
+    // selected again, an extra item stays, nothing selected stays nothing selected, and a
+    // shown value that no new item carries becomes the extra item. The signals tell only
+    // what differs afterwards (on a language change: the text). An empty list is filled as
+    // addItems does, which selects its first item.
+    void replaceItems(const QStringList &texts, const QList<QVariant> &data);
+    // The value of the extra item, or a null string when there is none.
+    QString extraValue() const;
+
     const ControlGeometry &controlGeometry() const { return m_geometry; }
     PxLabel *label() const { return m_label; }
     QComboBox *comboBox() const { return m_comboBox; }
@@ -53,6 +68,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    int indexOfValue(const QVariant &value) const;
+    int extraIndex() const;
+    void appendExtraItem(const QString &value);
+    // Runs the change with the combo box's signals held back, then emits the row's signals
+    // for what differs from before: a change made of several steps is seen as one.
+    template <typename Change>
+    void changeQuietly(Change change);
+
     ControlGeometry m_geometry;
     PxLabel *m_label;
     QComboBox *m_comboBox;

@@ -1082,4 +1082,11 @@
         <translation>读取日志失败</translation>
     </message>
 </context>
+<context>
+    <name>CtCommandValue</name>
+    <message>
+        <source>%1: not written, the value holds a line break or another control character</source>
+        <translation>%1：未写入，该值含有换行符或其他控制字符</translation>
+    </message>
+</context>
 </TS>

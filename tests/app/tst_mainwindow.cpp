@@ -427,7 +427,7 @@ void MainWindowTest::writeWithNothingChangedSendsNothing()
 void MainWindowTest::translateKeepsWhatEveryControlShows()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
-    setValue("Access Point Name:", "edited.apn");
+    setValue("Modem's ID number:", "00000042");
     auto *choice =
         qobject_cast<PxLabelAndComboBox *>(control("The PPP authentication")->getControl());
     QVERIFY(choice != nullptr);
@@ -465,7 +465,7 @@ void MainWindowTest::translateKeepsWhatEveryControlShows()
     press(Write);
     QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), changed);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QVERIFY(registry->getChangedAtCommands().isEmpty());
+    QCOMPARE(registry->getChangedAtCommands(), QStringList());
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
 }

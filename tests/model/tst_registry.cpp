@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CtBaseWidget.h"
+#include "CtCommandValue.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtParametersManager.h"
@@ -57,10 +58,15 @@ private slots:
     void oldValueIsShownInTheControl_data();
     void oldValueIsShownInTheControl();
     void missingOrMismatchedControlReadsEmpty();
+    void comboWithoutCurrentItemIsNoChange();
+    void valueWithControlCharacterIsNeverSent_data();
+    void valueWithControlCharacterIsNeverSent();
+    void collectChangesSetsRefusedValuesApart();
 
 private:
     bool m_settingsExisted = false;
     int m_scopeRows = 0;
+    int m_injectionRows = 0;
     std::unique_ptr<CtBaseWidget> m_lookupOwner;
     PxBaseWidget *m_serverIp = nullptr;
     PxBaseWidget *m_deviceType = nullptr;
@@ -227,7 +233,7 @@ void tst_registry::oldValueIsShownInTheControl_data()
 
     QTest::newRow("combo, numeric data") << true << "1" << 1 << "1";
     QTest::newRow("combo, empty value") << true << "" << -1 << "";
-    QTest::newRow("combo, unknown value") << true << "9" << 2 << "2";
+    QTest::newRow("combo, value no item carries") << true << "9" << 3 << "9";
     QTest::newRow("edit, value") << false << "cmnet" << -1 << "cmnet";
     QTest::newRow("edit, empty value") << false << "" << -1 << "";
 }
@@ -285,6 +291,111 @@ void tst_registry::missingOrMismatchedControlReadsEmpty()
     QCOMPARE(deleted.getCurrentValue(), QString("text"));
     delete gone;
     QCOMPARE(deleted.getCurrentValue(), QString());
+}
+
+// Whatever value the registry holds, a combo box that shows no item has nothing to write: an
+// empty setting line would set the parameter to nothing.
+void tst_registry::comboWithoutCurrentItemIsNoChange()
+{
+    setDeviceType("RX-300");
+    CtBaseWidget owner(400, 400);
+    PxLabelAndComboBox *mode =
+        owner.addComboBoxRow("AT+NOSEL=", "No Selection:", nullptr, AllTypes);
+    mode->addItems({"Close", "Open"}, {"0", "1"});
+    CtControlInformation *information = registry()->findControlByLabel("No Selection");
+    information->setOldValue("1");
+
+    mode->setCurrentIndex(-1);
+    QVERIFY(!information->isValueChanged());
+    QCOMPARE(linesStartingWith("AT+NOSEL="), QStringList());
+
+    CtControlInformation detached(CtControlInformation::ComboBox,
+                                  "AT+NOSELD=", "Detached:", nullptr, AllTypes);
+    detached.setOldValue("3");
+    QVERIFY(!detached.isValueChanged());
+}
+
+void tst_registry::valueWithControlCharacterIsNeverSent_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("plain") << "cmiot" << true;
+    QTest::newRow("Chinese") << QString::fromUtf8("中国移动") << true;
+    QTest::newRow("a second command after CR LF") << "cmiot\r\nAT+FACTORY" << false;
+    QTest::newRow("LF") << "cmiot\nAT+RESET" << false;
+    QTest::newRow("CR LF that trimming would drop") << "cmiot\r\n" << false;
+    QTest::newRow("TAB") << "cm\tiot" << false;
+    QTest::newRow("U+007F") << QString("cm") + QChar(0x7f) << false;
+}
+
+// A refused value stays changed with its old value untouched, for the user to correct.
+void tst_registry::valueWithControlCharacterIsNeverSent()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, sent);
+
+    setDeviceType("RX-300");
+    CtBaseWidget owner(400, 400);
+    const QString prefix = QString("AT+INJECT%1=").arg(++m_injectionRows);
+    PxLabelAndLineEdit *edit = owner.addLineEditRow(prefix, "Injected:", nullptr, AllTypes);
+    CtControlInformation *information = registry()->findControlByLabel("Injected");
+    information->setOldValue("cmnet");
+
+    edit->setText(value);
+
+    QCOMPARE(linesStartingWith(prefix),
+             sent ? QStringList{prefix + value.trimmed() + "\r\n"} : QStringList());
+    QVERIFY(information->isValueChanged());
+    QCOMPARE(information->getOldValue(), QString("cmnet"));
+}
+
+void tst_registry::collectChangesSetsRefusedValuesApart()
+{
+    setDeviceType("RX-300");
+    CtBaseWidget owner(400, 400);
+    PxLabelAndLineEdit *server = owner.addLineEditRow("AT+MIXA=", "Mix A:", nullptr, AllTypes);
+    PxLabelAndLineEdit *apn = owner.addLineEditRow("AT+MIXB=", "Mix B:", nullptr, AllTypes);
+    PxLabelAndLineEdit *name = owner.addLineEditRow("AT+MIXC=", "Mix C:", nullptr, AllTypes);
+    PxLabelAndLineEdit *tabbed = owner.addLineEditRow("AT+MIXD=", "Mix D:", nullptr, AllTypes);
+    PxLabelAndLineEdit *same = owner.addLineEditRow("AT+MIXE=", "Mix E:", nullptr, AllTypes);
+    apn->setLabelText(QString::fromUtf8("APN 接入点："));
+    for (const char *label : {"Mix A", "Mix B", "Mix C", "Mix D", "Mix E"}) {
+        registry()->findControlByLabel(label)->setOldValue("old");
+    }
+    server->setText("10.0.0.1");
+    apn->setText("cmiot\r\nAT+FACTORY");
+    name->setText(QString::fromUtf8("中国"));
+    tabbed->setText("a\tb");
+    same->setText("old");
+
+    const CtControlsManager::Changes changes = registry()->collectChanges();
+
+    QStringList lines;
+    for (const QString &line : changes.lines) {
+        if (line.startsWith("AT+MIX")) {
+            lines << line;
+        }
+    }
+    QCOMPARE(lines, QStringList({"AT+MIXA=10.0.0.1\r\n", QString::fromUtf8("AT+MIXC=中国\r\n")}));
+    QCOMPARE(linesStartingWith("AT+MIX"), lines);
+
+    QVector<CtControlInformation *> refused;
+    QStringList texts;
+    for (const CtControlsManager::Refusal &refusal : changes.refused) {
+        if (refusal.control->getCommand().startsWith("AT+MIX")) {
+            refused << refusal.control;
+            texts << refusal.text;
+        }
+    }
+    CtControlInformation *apnInformation = registry()->findControlByLabel("Mix B");
+    CtControlInformation *tabbedInformation = registry()->findControlByLabel("Mix D");
+    QCOMPARE(refused, QVector<CtControlInformation *>({apnInformation, tabbedInformation}));
+    // The on-screen label names the parameter; a row without one is named by its listing label.
+    QCOMPARE(texts, QStringList({CtCommandValue::refusalText(QString::fromUtf8("APN 接入点")),
+                                 CtCommandValue::refusalText("Mix D")}));
+    QCOMPARE(apnInformation->getOldValue(), QString("old"));
+    QVERIFY(apnInformation->isValueChanged());
 }
 
 QTEST_MAIN(tst_registry)

@@ -17,7 +17,7 @@
 
 // The central services page: the server rows and heights by server count, the refused count
 // of 0, the connection parameters that follow the count, the server group hidden while the
-// unit is a server itself, and the labels after a language change.
+// unit is a server itself, and the labels and choices after a language change.
 class CentralServicesPageTest : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ private slots:
     void zeroServersIsRefused();
     void noCountValueKeepsSingleServerLayout();
     void closeServer();
-    void languageChangeLabelsMainServer();
+    void languageChangeKeepsCountLayout();
 
 private:
     void retranslate();
@@ -247,7 +247,7 @@ void CentralServicesPageTest::closeServer()
     QCOMPARE(parameters->pos(), QPoint(10, 175));
 }
 
-void CentralServicesPageTest::languageChangeLabelsMainServer()
+void CentralServicesPageTest::languageChangeKeepsCountLayout()
 {
     countRow()->setCurrentData("2");
     parameter(returnToMain)->setOldValue("1");
@@ -255,12 +255,16 @@ void CentralServicesPageTest::languageChangeLabelsMainServer()
 
     retranslate();
 
-    QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
+    QCOMPARE(shownLabel("Server's Ip:"), QString("First Server:"));
     QCOMPARE(countRow()->currentText(), QString("2"));
     QCOMPARE(servers->height(), 113);
     QCOMPARE(parameters->groupBox()->title(), QString("Many Connection Parameter Settings Widget"));
-    QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("0"));
-    QCOMPARE(parameter(returnToMain)->getOldValue(), QString("1"));
+    QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("1"));
+    QVERIFY(!parameter(returnToMain)->isValueChanged());
+
+    countRow()->setCurrentData("1");
+    retranslate();
+    QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
 }
 
 QTEST_MAIN(CentralServicesPageTest)

@@ -114,15 +114,17 @@ void TestDeviceManagementPage::languageChangeKeepsValuesRead()
     registered("DTU SMS reply or not:")->setOldValue("1");
     QCOMPARE(smsSetting()->currentText(), QString("Open"));
 
+    const int heightBefore = m_group->height();
+
     changeLanguage(m_page);
 
-    QCOMPARE(smsSetting()->currentText(), QString("Close"));
+    QCOMPARE(smsSetting()->currentText(), QString("Open"));
     auto *reply =
         qobject_cast<PxLabelAndComboBox *>(registered("DTU SMS reply or not:")->getControl());
-    QCOMPARE(reply->currentText(), QString("No Return"));
-    QCOMPARE(m_group->height(), 51);
-    QCOMPARE(registered("DTU SMS configure fun:")->getOldValue(), QString("1"));
-    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().contains("AT+SMSCF=0\r\n"));
+    QCOMPARE(reply->currentText(), QString("Return"));
+    QCOMPARE(m_group->height(), heightBefore);
+    QVERIFY(!registered("DTU SMS configure fun:")->isValueChanged());
+    QVERIFY(!registered("DTU SMS reply or not:")->isValueChanged());
 }
 
 QTEST_MAIN(TestDeviceManagementPage)

@@ -79,7 +79,7 @@ private slots:
     void analogueWorkMode_data();
     void analogueWorkMode();
     void groupsRestackWithoutGaps();
-    void languageChangeEmptiesSelections();
+    void languageChangeKeepsSelections();
 
 private:
     CtIOWidget *digitalGroup(int channel) const { return m_page->digitalGroup(channel - 1); }
@@ -257,24 +257,31 @@ void TestIOApplicationPage::groupsRestackWithoutGaps()
                  QPoint(10, groups.at(i - 1)->y() + groups.at(i - 1)->height()));
 }
 
-void TestIOApplicationPage::languageChangeEmptiesSelections()
+void TestIOApplicationPage::languageChangeKeepsSelections()
 {
     choose("DIO%1 workmode:", 3, "2");
     choose("The DIO%1 data format:", 3, "1");
     auto *highLevel = qobject_cast<PxLabelAndLineEdit *>(rowOf("DIO%1 high level information:", 3));
     highLevel->setText("ON");
 
+    choose("ADC%1 workmode:", 1, "1");
+    const QStringList shownBefore = shownRows(digitalGroup(3), 3);
+    const int heightBefore = digitalGroup(3)->height();
+    QSignalSpy pageLayout(m_page, &CtIOApplicationWidget::sigChangeLayout);
+
     changeLanguage(m_page);
 
     auto *workMode = qobject_cast<PxLabelAndComboBox *>(rowOf("DIO%1 workmode:", 3));
-    QCOMPARE(workMode->currentIndex(), -1);
+    QCOMPARE(workMode->currentData().toString(), QString("2"));
     QCOMPARE(workMode->comboBox()->count(), 4);
-    // The work-mode row stays reachable, so a mode can be chosen again.
-    QCOMPARE(shownRows(digitalGroup(3), 3), QStringList{"DIO%1 workmode:"});
+    QCOMPARE(shownRows(digitalGroup(3), 3), shownBefore);
+    QCOMPARE(digitalGroup(3)->height(), heightBefore);
     QCOMPARE(qobject_cast<PxLabelAndComboBox *>(rowOf("The DIO%1 data format:", 3))->currentText(),
              QString("Hex"));
     QCOMPARE(highLevel->text(), QString("ON"));
-    QCOMPARE(m_page->analogueGroup(0)->height(), 56);
+    QCOMPARE(m_page->analogueGroup(0)->height(), 149);
+    // Nothing changed its place, so nothing was restacked.
+    QCOMPARE(pageLayout.count(), 0);
 }
 
 QTEST_MAIN(TestIOApplicationPage)

@@ -13,8 +13,7 @@
 #include <memory>
 
 // The serial port page: which interface groups the device type offers, with the second
-// group's title, and the binding lists that a language change resets while the baud rates
-// and communication modes stay.
+// group's title, and the values of every list that a language change keeps.
 class SerialPortPageTest : public QObject
 {
     Q_OBJECT
@@ -24,7 +23,7 @@ private slots:
     void startsWithAllGroups();
     void groupsByDeviceType_data();
     void groupsByDeviceType();
-    void languageChangeResetsBindings();
+    void languageChangeKeepsValues();
 
 private:
     void retranslate();
@@ -117,20 +116,16 @@ void SerialPortPageTest::groupsByDeviceType()
     QCOMPARE(rs485->pos(), QPoint(10, 260));
 }
 
-void SerialPortPageTest::languageChangeResetsBindings()
+void SerialPortPageTest::languageChangeKeepsValues()
 {
     const struct
     {
         const char *label;
         const char *chosen;
-        const char *afterChange;
     } rows[] = {
-        {"A serial port binding center:", "4", "0"},
-        {"A serial 2 port binding center:", "255", "0"},
-        {"RS485 port binding center:", "16", "0"},
-        {"Serial Baudrate:", "115200", "115200"},
-        {"Serial 2 port commu mode:", "7O2", "7O2"},
-        {"RS485 Baudrate:", "300", "300"},
+        {"A serial port binding center:", "4"}, {"A serial 2 port binding center:", "255"},
+        {"RS485 port binding center:", "16"},   {"Serial Baudrate:", "115200"},
+        {"Serial 2 port commu mode:", "7O2"},   {"RS485 Baudrate:", "300"},
     };
     for (const auto &row : rows) {
         parameter(row.label)->setOldValue(row.chosen);
@@ -140,11 +135,12 @@ void SerialPortPageTest::languageChangeResetsBindings()
     retranslate();
 
     for (const auto &row : rows) {
-        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.afterChange));
+        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.chosen));
+        QVERIFY(!parameter(row.label)->isValueChanged());
     }
     auto *binding = qobject_cast<PxLabelAndComboBox *>(
         parameter("A serial port binding center:")->getControl());
-    QCOMPARE(binding->currentText(), QString("Close"));
+    QCOMPARE(binding->currentText(), QString("Central 3"));
     // The group's own title holds until the next device-type change.
     QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
 }

@@ -14,8 +14,8 @@
 
 // The work mode page: which rows the protocol, device mode and registration choices show,
 // the height of the connection agreement group with the groups stacked below it, the
-// server-mode signal, the output-port list by device type and the lists after a language
-// change.
+// server-mode signal, the output-port list by device type and the choices a language change
+// keeps.
 class WorkModePageTest : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ private slots:
     void debugLevelShowsOutputPort();
     void outputPortsByDeviceType_data();
     void outputPortsByDeviceType();
-    void languageChangeResetsLists();
+    void oddOutputPortSurvivesDeviceType();
+    void languageChangeKeepsChoices();
 
 private:
     void retranslate();
@@ -93,9 +94,13 @@ void WorkModePageTest::cleanupTestCase()
     }
 }
 
+// Every test starts from the first item of every list, as the page shows at start-up.
 void WorkModePageTest::init()
 {
     retranslate();
+    for (PxLabelAndComboBox *box : page->findChildren<PxLabelAndComboBox *>()) {
+        box->setCurrentIndex(0);
+    }
 }
 
 void WorkModePageTest::retranslate()
@@ -239,48 +244,60 @@ void WorkModePageTest::outputPortsByDeviceType()
     QCOMPARE(combo(outputPort)->currentIndex(), index);
 }
 
-void WorkModePageTest::languageChangeResetsLists()
+// Read values and the user's choices alike survive a language change, and so do the panels
+// and the height they decided: the expanded client set-up stays expanded.
+// A value that no list of any type carries is not moved to the item at its place.
+void WorkModePageTest::oddOutputPortSurvivesDeviceType()
+{
+    CtParametersManager *identity = CtParametersManager::getInstance();
+    identity->setDeviceType("RX-300-V");
+    parameter(outputPort)->setOldValue("7");
+
+    for (const char *type : {"RX-330-V", "RX-300"}) {
+        identity->setDeviceType(type);
+        QCOMPARE(combo(outputPort)->currentText(), QString("7"));
+        QVERIFY(!parameter(outputPort)->isValueChanged());
+    }
+    identity->setDeviceType(QString());
+}
+
+void WorkModePageTest::languageChangeKeepsChoices()
 {
     const struct
     {
         const char *label;
+        const char *read;
         const char *chosen;
-        const char *afterChange;
     } lists[] = {
-        {protocol, "CUST", "PROT"},
-        {deviceMode, "SVR", "CLI"},
-        {registration, "1", "0"},
-        {"Deliver Recved Tcp Data Directly:", "1", "0"},
-        {"Debug Level :", "2", "0"},
-        {outputPort, "4", "1"},
+        {protocol, "CUST", "CUST"},
+        {deviceMode, "CLI", "CLI"},
+        {registration, "0", "1"},
+        {"Deliver Recved Tcp Data Directly:", "1", "1"},
+        {"Debug Level :", "2", "1"},
+        {outputPort, "4", "4"},
         {"Clear Serial Buf:", "1", "0"},
         {"Transfer protocol:", "UDP", "UDP"},
         {"Register And Keep Online Info Is Hex:", "1", "1"},
     };
     for (const auto &list : lists) {
-        parameter(list.label)->setOldValue(list.chosen);
+        parameter(list.label)->setOldValue(list.read);
+        combo(list.label)->setCurrentData(list.chosen);
     }
-    QSignalSpy closeServer(page.get(), &CtWorkModeWidget::sigCloseServer);
+    const QStringList changedBefore = CtControlsManager::getInstance()->getChangedAtCommands();
+    QCOMPARE(connection->height(), 206);
 
     retranslate();
 
-    QStringList expectedWrites;
     for (const auto &list : lists) {
-        QCOMPARE(parameter(list.label)->getCurrentValue(), QString(list.afterChange));
-        QCOMPARE(parameter(list.label)->getOldValue(), QString(list.chosen));
-        if (QString(list.chosen) != list.afterChange) {
-            expectedWrites << parameter(list.label)->getAtCommand("\r\n");
-        }
+        QCOMPARE(parameter(list.label)->getCurrentValue(), QString(list.chosen));
+        QCOMPARE(parameter(list.label)->getOldValue(), QString(list.read));
     }
     QCOMPARE(combo(outputPort)->comboBox()->count(), 4);
-    QCOMPARE(connection->height(), 113);
-    QCOMPARE(debug->pos(), QPoint(10, 113));
-    QVERIFY(!closeServer.isEmpty());
-    QCOMPARE(closeServer.last().at(0).toBool(), false);
-    for (const QString &line : expectedWrites) {
-        QVERIFY2(CtControlsManager::getInstance()->getChangedAtCommands().contains(line),
-                 qPrintable(line));
-    }
+    QCOMPARE(connection->height(), 206);
+    QCOMPARE(debug->pos(), QPoint(10, 206));
+    QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(page.get()));
+    QVERIFY(row(outputPort)->isVisibleTo(page.get()));
+    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), changedBefore);
 }
 
 QTEST_MAIN(WorkModePageTest)

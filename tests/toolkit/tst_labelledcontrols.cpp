@@ -48,6 +48,11 @@ private slots:
     void setCurrentDataSelectsByData();
     void setCurrentTextNeedsExactText();
     void clearingAndFillingEmitAllSignals();
+    void showValueKeepsAValueNoItemCarries_data();
+    void showValueKeepsAValueNoItemCarries();
+    void replaceItemsKeepsTheShownValue_data();
+    void replaceItemsKeepsTheShownValue();
+    void replaceItemsOnAnEmptyListSelectsTheFirst();
     void lineEditSignalsTellProgramFromUser();
     void clickIsReportedBeforeTheCursorMoves();
     void hidingRowReleasesKeyboardFocus_data();
@@ -193,6 +198,119 @@ void tst_labelledcontrols::clearingAndFillingEmitAllSignals()
     QCOMPARE(spies.text.count(), 1);
     QCOMPARE(spies.text.first().first().toString(), QString("Odd"));
     QCOMPARE(spies.change.count(), 1);
+}
+
+void tst_labelledcontrols::showValueKeepsAValueNoItemCarries_data()
+{
+    QTest::addColumn<QVariantList>("data");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedCount");
+
+    const QVariantList texts{"0", "1", "2"};
+    const QVariantList numbers{0, 1, 2};
+    QTest::newRow("carried value") << texts << QStringList{"1"} << 1 << "one" << 3;
+    QTest::newRow("value no item carries") << texts << QStringList{"3"} << 3 << "3" << 4;
+    QTest::newRow("number matches its text") << numbers << QStringList{"2"} << 2 << "two" << 3;
+    QTest::newRow("leading zero is another value")
+        << numbers << QStringList{"01"} << 3 << "01" << 4;
+    QTest::newRow("second odd value replaces the first")
+        << texts << QStringList{"3", "5"} << 3 << "5" << 4;
+    QTest::newRow("same odd value twice") << texts << QStringList{"3", "3"} << 3 << "3" << 4;
+    QTest::newRow("carried value removes the extra item")
+        << texts << QStringList{"3", "2"} << 2 << "two" << 3;
+    QTest::newRow("empty value removes it and selects nothing")
+        << texts << QStringList{"3", ""} << -1 << "" << 3;
+}
+
+void tst_labelledcontrols::showValueKeepsAValueNoItemCarries()
+{
+    QFETCH(QVariantList, data);
+    QFETCH(QStringList, values);
+    QFETCH(int, expectedIndex);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedCount);
+
+    PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
+    row.addItems({"zero", "one", "two"}, data);
+    for (const QString &value : values) {
+        row.showValue(value);
+    }
+
+    QCOMPARE(row.currentIndex(), expectedIndex);
+    QCOMPARE(row.currentText(), expectedText);
+    QCOMPARE(row.comboBox()->count(), expectedCount);
+    QCOMPARE(row.currentData().toString(), expectedIndex < 0 ? QString() : values.last());
+    QCOMPARE(row.extraValue(), expectedCount > 3 ? values.last() : QString());
+}
+
+void tst_labelledcontrols::replaceItemsKeepsTheShownValue_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("chosenIndex");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<QString>("expectedExtra");
+    QTest::addColumn<int>("indexSignals");
+    QTest::addColumn<int>("textSignals");
+
+    // Before: "Close" 0, "Open" 1, "Both" 2; after: the translations of "Close" and "Open".
+    const int none = -2;
+    QTest::newRow("translated item") << "1" << none << 1 << "Dakai"
+                                     << "" << 0 << 1;
+    QTest::newRow("nothing selected") << "" << none << -1 << ""
+                                      << "" << 0 << 0;
+    QTest::newRow("extra item, fewer items before it") << "7" << none << 2 << "7"
+                                                       << "7" << 1 << 1;
+    QTest::newRow("extra item while the user chose another") << "7" << 0 << 0 << "Guanbi"
+                                                             << "7" << 0 << 1;
+    QTest::newRow("value the new list lacks") << "2" << none << 2 << "2"
+                                              << "2" << 0 << 1;
+}
+
+void tst_labelledcontrols::replaceItemsKeepsTheShownValue()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, chosenIndex);
+    QFETCH(int, expectedIndex);
+    QFETCH(QString, expectedText);
+    QFETCH(QString, expectedExtra);
+    QFETCH(int, indexSignals);
+    QFETCH(int, textSignals);
+
+    PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
+    row.addItems({"Close", "Open", "Both"}, {"0", "1", "2"});
+    row.showValue(shown);
+    if (chosenIndex >= 0) {
+        row.setCurrentIndex(chosenIndex);
+    }
+    ComboBoxSpies spies(&row);
+
+    row.replaceItems({"Guanbi", "Dakai"}, {"0", "1"});
+
+    QCOMPARE(row.currentIndex(), expectedIndex);
+    QCOMPARE(row.currentText(), expectedText);
+    QCOMPARE(row.extraValue(), expectedExtra.isEmpty() ? QString() : expectedExtra);
+    QCOMPARE(row.comboBox()->count(), expectedExtra.isEmpty() ? 2 : 3);
+    QCOMPARE(spies.index.count(), indexSignals);
+    QCOMPARE(spies.text.count(), textSignals);
+    QCOMPARE(spies.change.count(), textSignals);
+    if (indexSignals > 0) {
+        QCOMPARE(spies.index.last().first().toInt(), expectedIndex);
+    }
+}
+
+void tst_labelledcontrols::replaceItemsOnAnEmptyListSelectsTheFirst()
+{
+    PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
+    ComboBoxSpies spies(&row);
+
+    row.replaceItems({"Close", "Open"}, {"0", "1"});
+
+    QCOMPARE(row.currentIndex(), 0);
+    QCOMPARE(spies.index.count(), 1);
+    QCOMPARE(spies.index.first().first().toInt(), 0);
 }
 
 void tst_labelledcontrols::lineEditSignalsTellProgramFromUser()

@@ -1,0 +1,101 @@
+// The whole window against a unit that holds values no list item carries: a Write after the
+// user edited one parameter sends that one line and leaves the unit's other values as they
+// were; a value with a line break in it is not sent at all.
+#include <QtTest>
+
+#include "../faults/WindowFaultHarness.h"
+
+namespace {
+
+// Values the unit takes in its state file that none of the lists offers: a binding to
+// centres 1 and 2 (a bit mask), a network mode the list does not name, a "1" with a
+// leading zero, a work mode beyond the list.
+const QMap<QString, QString> &oddValues()
+{
+    static const QMap<QString, QString> values = {{"A serial port binding center", "3"},
+                                                  {"net mode", "5"},
+                                                  {"Should Return To Main Server", "01"},
+                                                  {"DIO1 workmode", "7"}};
+    return values;
+}
+
+} // namespace
+
+class TestWriteOnlyEdits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void writeSendsOnlyTheEdit();
+    void valueWithLineBreakIsNotWritten();
+
+private:
+    QStringList linesSince(int recorded) const
+    {
+        return harness->unit->recordedLines().mid(recorded);
+    }
+    void verifyUnitKeepsOddValues() const;
+
+    std::unique_ptr<WindowFaultHarness> harness;
+};
+
+void TestWriteOnlyEdits::initTestCase()
+{
+    harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+    QVERIFY(harness->openAndLogIn({}, oddValues()));
+    QVERIFY(harness->readParameters());
+}
+
+void TestWriteOnlyEdits::cleanupTestCase()
+{
+    harness.reset();
+}
+
+void TestWriteOnlyEdits::verifyUnitKeepsOddValues() const
+{
+    const QMap<QString, QString> state = harness->unit->state();
+    for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
+        QCOMPARE(state.value(odd.key()), odd.value());
+    }
+}
+
+void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
+{
+    for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
+        CtControlInformation *information = harness->control(odd.key());
+        QCOMPARE(information->getCurrentValue(), odd.value());
+        auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
+        QCOMPARE(combo->currentText(), odd.value());
+    }
+    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+    const int recorded = harness->unit->recordedLines().size();
+
+    QVERIFY(harness->setValue("Access Point Name", "internet.test"));
+    harness->press(Write);
+
+    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
+    QCOMPARE(linesSince(recorded), QStringList{"AT+APN=internet.test\r\n"});
+    QCOMPARE(harness->unit->state().value("Access Point Name"), QString("internet.test"));
+    verifyUnitKeepsOddValues();
+    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+}
+
+// The rest of the Write goes out; the refused value stays changed for the user to correct.
+void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
+{
+    const int recorded = harness->unit->recordedLines().size();
+    QVERIFY(harness->setValue("Access Point Name", "cmiot\r\nAT+FACTORY"));
+    QVERIFY(harness->setValue("Server's Port", "6001"));
+    harness->press(Write);
+
+    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
+    QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
+    QCOMPARE(harness->unit->state().value("Access Point Name"), QString("internet.test"));
+    verifyUnitKeepsOddValues();
+    QVERIFY(harness->control("Access Point Name")->isValueChanged());
+}
+
+QTEST_MAIN(TestWriteOnlyEdits)
+#include "tst_writeonlyedits.moc"
