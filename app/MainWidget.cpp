@@ -638,7 +638,12 @@ QString MainWidget::askImportFileName()
 bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
 {
     QString detail;
-    const CtParameterFile::ReadResult result = CtParameterFile::readFile(fileName, lines, &detail);
+    const auto isParameter = [](const QString &label) {
+        return label == QLatin1String(DeviceTypeLabel) ||
+               CtControlsManager::getInstance()->findControlByLabel(label) != nullptr;
+    };
+    const CtParameterFile::ReadResult result =
+        CtParameterFile::readFile(fileName, isParameter, lines, &detail);
     if (result != CtParameterFile::Read) {
         warnUnreadableFile(fileProblemText(result, detail));
     }

@@ -71,15 +71,16 @@ CtParameterFile::ReadResult CtParameterFile::parse(const QByteArray &bytes, QStr
     return Read;
 }
 
-CtParameterFile::ReadResult CtParameterFile::readFile(const QString &fileName, QStringList *lines,
-                                                      QString *detail)
+CtParameterFile::ReadResult CtParameterFile::readFile(const QString &fileName,
+                                                      const LabelTest &isParameter,
+                                                      QStringList *lines, QString *detail)
 {
     QByteArray bytes;
     ReadResult result = readBytes(fileName, &bytes, detail);
     if (result == Read) {
         result = parse(bytes, lines);
     }
-    return result == Read ? checkContent(*lines, detail) : result;
+    return result == Read ? checkContent(*lines, isParameter, detail) : result;
 }
 
 QString CtParameterFile::savedForm(const QString &line)
@@ -141,13 +142,22 @@ CtParameterFile::ReadResult CtParameterFile::readBytes(const QString &fileName, 
 }
 #endif
 
-CtParameterFile::ReadResult CtParameterFile::checkContent(const QStringList &lines, QString *detail)
+// A line the unit sent unasked (a status report such as "+CREG: 1") may stand in a listing more
+// than once; only a parameter named twice makes the file ambiguous.
+CtParameterFile::ReadResult CtParameterFile::checkContent(const QStringList &lines,
+                                                          const LabelTest &isParameter,
+                                                          QString *detail)
 {
+    bool holdsParameterLine = false;
     QSet<QString> labels;
     for (const QString &line : lines) {
         QString label;
         QString value;
         if (!CtParameterListing::splitLine(line, &label, &value)) {
+            continue;
+        }
+        holdsParameterLine = true;
+        if (!isParameter(label)) {
             continue;
         }
         if (labels.contains(label)) {
@@ -156,7 +166,7 @@ CtParameterFile::ReadResult CtParameterFile::checkContent(const QStringList &lin
         }
         labels.insert(label);
     }
-    return labels.isEmpty() ? NoParameterLine : Read;
+    return holdsParameterLine ? Read : NoParameterLine;
 }
 
 // A short write sets no error; the next write of the rest then fails with the system's reason.

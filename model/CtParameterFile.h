@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The ".cfg" parameter file: the unit's whole "AT+SHOW" reply, one file line for each part
 // of the reply split at "\r\n" (the last, empty part included), each line UTF-8 and ended by
 // "\r\n". No header, no checksum: a file is of a unit's kind when it has as many lines as the
@@ -37,10 +39,14 @@ public:
     // A file that is not UTF-8 text is NotText; one whose lines end in CR only is
     // CarriageReturnsOnly.
     static ReadResult parse(const QByteArray &bytes, QStringList *lines);
+    // Tells the labels of parameters from those of other lines a unit may send.
+    using LabelTest = std::function<bool(const QString &label)>;
+
     // Reads a file the user chose for import: only a regular file (links followed) of at most
     // MaximumFileBytes, opened without waiting for a writer, with at least one "label:value"
-    // line and no label twice. detail names the system's reason or the repeated label.
-    static ReadResult readFile(const QString &fileName, QStringList *lines, QString *detail);
+    // line and no parameter label twice. detail names the system's reason or the label.
+    static ReadResult readFile(const QString &fileName, const LabelTest &isParameter,
+                               QStringList *lines, QString *detail);
     // The line as it reads back from a saved file.
     static QString savedForm(const QString &line);
 
@@ -51,7 +57,8 @@ public:
 
 private:
     static ReadResult readBytes(const QString &fileName, QByteArray *bytes, QString *detail);
-    static ReadResult checkContent(const QStringList &lines, QString *detail);
+    static ReadResult checkContent(const QStringList &lines, const LabelTest &isParameter,
+                                   QString *detail);
     static bool writeWhole(QFileDevice &file, const QByteArray &bytes);
 };
 

@@ -24,14 +24,16 @@ const QString DeviceTypeLabel = QStringLiteral("Device Type");
 const QString LineBreakValue = QStringLiteral("cmiot\r\nAT+FACTORY");
 const int DeviceTypeRx300 = 2;
 
-// The values of a listing or backup file: label (text before the first ":") to value.
+// The parameter values of a listing or backup file: label (text before the first ":") to value;
+// stray lines of the unit are passed over.
 QMap<QString, QString> valuesOf(const QStringList &lines)
 {
     QMap<QString, QString> values;
     for (const QString &line : lines) {
         const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0) {
-            values.insert(line.left(colon), line.mid(colon + 1).trimmed());
+        const QString label = line.left(colon);
+        if (colon > 0 && (label == DeviceTypeLabel || WindowFaultHarness::control(label))) {
+            values.insert(label, line.mid(colon + 1).trimmed());
         }
     }
     return values;
@@ -125,6 +127,10 @@ void RandomSessionTest::session()
                              ? quint32(qEnvironmentVariableIntValue("RX3XX_SEED"))
                              : QRandomGenerator::global()->generate();
     random.seed(seed);
+    // A box may block inside a press (a file warning) or stay open after it (refused lines).
+    QTimer boxAnswerer;
+    connect(&boxAnswerer, &QTimer::timeout, this, &RandomSessionTest::answerMessageBoxes);
+    boxAnswerer.start(50);
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
@@ -316,10 +322,19 @@ QString RandomSessionTest::importLastBackup()
     harness->window->setFileNameSource([name] { return name; });
     const QMap<QString, QString> before = unitValues;
     const int sentBefore = harness->unit->recordedLines().size();
+    const int logSize = harness->logText().size();
     harness->press(Import);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
+    }
+    // A stray line in the backup or in the unit's listing now makes the two differ in length.
+    const QString importLog = harness->logText().mid(logSize);
+    if (importLog.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch"))) {
+        QFile file(name);
+        const bool stray = (file.open(QIODevice::ReadOnly) && file.readAll().contains("+CREG")) ||
+                           importLog.contains("+CREG");
+        return stray ? checkUnitAfterWrite(before) : QString("a backup of this unit mismatched");
     }
     QMap<QString, QString> expected = before;
     for (auto value = lastBackupValues.cbegin(); value != lastBackupValues.cend(); ++value) {
