@@ -29,15 +29,44 @@ void PxLabelAndLineEdit::setLabelText(const QString &text)
 
 QString PxLabelAndLineEdit::text() const
 {
-    return m_lineEdit->text();
+    return isShownCut() ? m_wholeText : m_lineEdit->text();
 }
 
 void PxLabelAndLineEdit::setText(const QString &text)
 {
+    if (text.size() > m_lineEdit->maxLength()) {
+        setCutText(text);
+        return;
+    }
+    m_wholeText.clear();
+    m_cutText.clear();
+    m_lineEdit->setToolTip(QString());
     m_lineEdit->setText(text);
 }
 
 void PxLabelAndLineEdit::clear()
 {
-    m_lineEdit->clear();
+    setText(QString());
+}
+
+bool PxLabelAndLineEdit::isShownCut() const
+{
+    return !m_cutText.isEmpty() && m_lineEdit->text() == m_cutText;
+}
+
+void PxLabelAndLineEdit::retranslateTexts()
+{
+    if (isShownCut()) {
+        m_lineEdit->setToolTip(tr("This value has %1 characters, more than the field shows; "
+                                  "it is kept as it is unless you change it.")
+                                   .arg(m_wholeText.size()));
+    }
+}
+
+void PxLabelAndLineEdit::setCutText(const QString &text)
+{
+    m_wholeText = text;
+    m_cutText = text.left(m_lineEdit->maxLength() - 1) + QChar(0x2026);
+    m_lineEdit->setText(m_cutText);
+    retranslateTexts();
 }

@@ -18,9 +18,17 @@ public:
 
     void setLabelText(const QString &text);
 
+    // The value: the whole of one set longer than the field holds, until the user edits it.
     QString text() const;
+    // A value longer than the field's maximum length is kept whole and shown cut, ending in
+    // "\u2026", with its length in the tooltip: the field would otherwise cut it, and the cut
+    // text would then count as a change of the value.
     void setText(const QString &text);
     void clear();
+    // Whether the field shows a value cut to its length.
+    bool isShownCut() const;
+
+    void retranslateTexts() override;
 
     const ControlGeometry &controlGeometry() const { return m_geometry; }
     PxLabel *label() const { return m_label; }
@@ -36,9 +44,14 @@ signals:
     void sigClicked();
 
 private:
+    void setCutText(const QString &text);
+
     ControlGeometry m_geometry;
     PxLabel *m_label;
     PxLineEdit *m_lineEdit;
+    // The whole value and what the field shows of it, while a value is shown cut.
+    QString m_wholeText;
+    QString m_cutText;
 };
 
 #endif // PXLABELANDLINEEDIT_H

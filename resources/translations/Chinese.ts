@@ -1089,4 +1089,11 @@
         <translation>%1：未写入，该值含有换行符或其他控制字符</translation>
     </message>
 </context>
+<context>
+    <name>PxLabelAndLineEdit</name>
+    <message>
+        <source>This value has %1 characters, more than the field shows; it is kept as it is unless you change it.</source>
+        <translation>该值有 %1 个字符，超出输入框可显示的长度；除非您修改，否则将原样保留。</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 #include "CtParametersManager.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ private slots:
     void valueWithControlCharacterIsNeverSent_data();
     void valueWithControlCharacterIsNeverSent();
     void collectChangesSetsRefusedValuesApart();
+    void valueLongerThanTheFieldIsKeptWhole();
 
 private:
     bool m_settingsExisted = false;
@@ -396,6 +398,39 @@ void tst_registry::collectChangesSetsRefusedValuesApart()
                                  CtCommandValue::refusalText("Mix D")}));
     QCOMPARE(apnInformation->getOldValue(), QString("old"));
     QVERIFY(apnInformation->isValueChanged());
+}
+
+// A listing value longer than a line edit holds is not cut by the field: the registry keeps it
+// whole, the field shows it cut with a mark, and only the user's edit makes it a change.
+void tst_registry::valueLongerThanTheFieldIsKeptWhole()
+{
+    setDeviceType("RX-300");
+    CtBaseWidget owner(400, 400);
+    PxLabelAndLineEdit *field = owner.addLineEditRow("AT+LONG=", "Long Value:", nullptr, AllTypes);
+    CtControlInformation *information = registry()->findControlByLabel("Long Value");
+    const int room = field->lineEdit()->maxLength();
+    const QString value = QString(room + 10, QLatin1Char('x')) + QStringLiteral("end");
+
+    information->setOldValue(value);
+    QCOMPARE(information->getCurrentValue(), value);
+    QVERIFY(!information->isValueChanged());
+    QCOMPARE(linesStartingWith("AT+LONG="), QStringList());
+    QVERIFY(field->isShownCut());
+    QCOMPARE(field->lineEdit()->text().size(), room);
+    QVERIFY(field->lineEdit()->text().endsWith(QChar(0x2026)));
+    QVERIFY(field->lineEdit()->toolTip().contains(QString::number(value.size())));
+
+    field->lineEdit()->setFocus();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+    QVERIFY(!field->isShownCut());
+    QVERIFY(information->isValueChanged());
+    QCOMPARE(linesStartingWith("AT+LONG="),
+             QStringList{"AT+LONG=" + field->lineEdit()->text() + "\r\n"});
+
+    information->setOldValue("short");
+    QVERIFY(!field->isShownCut());
+    QVERIFY(field->lineEdit()->toolTip().isEmpty());
+    QCOMPARE(information->getCurrentValue(), QString("short"));
 }
 
 QTEST_MAIN(tst_registry)
