@@ -1,13 +1,25 @@
 #include "CtLogInformationConfigurationWidget.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "PxPushButton.h"
 
 namespace {
 const int TitleHeight = 26;
 const int Margin = 5;
+// Like a terminal's scrollback: the oldest lines go once the pane holds this many and a few
+// hundred more. They go in one cut: the document's own limit drops a line at every append, which
+// makes each append slow.
+const int MaximumLines = 5000;
+const int TrimmedLines = 500;
+// Laying out one very long line freezes the window; the rest of such a line is counted only.
+const int MaximumLineLength = 4000;
+// The view follows new text at most this often, however fast the text comes.
+const int ScrollDelayMs = 30;
+const QChar Ellipsis(0x2026);
 } // namespace
 
 CtLogInformationConfigurationWidget::CtLogInformationConfigurationWidget(int width, int height,
@@ -21,24 +33,83 @@ CtLogInformationConfigurationWidget::CtLogInformationConfigurationWidget(int wid
 
     textArea = new QTextEdit(this);
     textArea->setReadOnly(true);
+    textArea->setAcceptRichText(false);
+    scrollTimer = new QTimer(this);
+    scrollTimer->setSingleShot(true);
+    scrollTimer->setInterval(ScrollDelayMs);
+    connect(scrollTimer, &QTimer::timeout, this,
+            &CtLogInformationConfigurationWidget::onScrollToEnd);
     const int textTop = clearButton->y() + clearButton->height() + Margin;
     textArea->setGeometry(Margin, textTop, width - 2 * Margin,
                           height - TitleHeight - clearButton->height() - 4 * Margin);
 
     connect(this, &CtLogInformationConfigurationWidget::writeLogInfomation, this,
             &CtLogInformationConfigurationWidget::onAppendLog);
-    connect(textArea, &QTextEdit::textChanged, this,
-            &CtLogInformationConfigurationWidget::onScrollToEnd);
-    connect(clearButton, &PxPushButton::sigClicked, textArea, &QTextEdit::clear);
+    connect(clearButton, &PxPushButton::sigClicked, this,
+            &CtLogInformationConfigurationWidget::onClear);
     setTitleText(tr("Log Information"));
     clearButton->setText(tr("Clear"));
 }
 
+// The text goes into the document at once; bringing it into view, which lays the document out,
+// waits for the next pause of the text, so a flood of transcript costs one layout per pause.
 void CtLogInformationConfigurationWidget::onAppendLog(const QString &log)
 {
-    QTextCursor cursor = textArea->textCursor();
-    cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
-    cursor.insertText(log);
+    const QString shown = withLongLinesCut(log);
+    if (!shown.isEmpty()) {
+        QTextCursor cursor(textArea->document());
+        cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
+        cursor.insertText(shown);
+        dropOldestLines();
+    }
+    if (!scrollTimer->isActive()) {
+        scrollTimer->start();
+    }
+}
+
+// Shows at most MaximumLineLength characters of a line, however many appends it comes in; at
+// its end a note tells how many were left out.
+QString CtLogInformationConfigurationWidget::withLongLinesCut(const QString &text)
+{
+    QString shown;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\n')) {
+            if (omittedInLine > 0) {
+                shown += tr(" (%1 more characters not shown)").arg(omittedInLine);
+            }
+            shown += character;
+            shownInLine = 0;
+            omittedInLine = 0;
+        } else if (shownInLine < MaximumLineLength) {
+            shown += character;
+            ++shownInLine;
+        } else {
+            if (omittedInLine == 0) {
+                shown += Ellipsis;
+            }
+            ++omittedInLine;
+        }
+    }
+    return shown;
+}
+
+void CtLogInformationConfigurationWidget::dropOldestLines()
+{
+    QTextDocument *document = textArea->document();
+    const int excess = document->blockCount() - MaximumLines;
+    if (excess < TrimmedLines) {
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, excess);
+    cursor.removeSelectedText();
+}
+
+void CtLogInformationConfigurationWidget::onClear()
+{
+    textArea->clear();
+    shownInLine = 0;
+    omittedInLine = 0;
 }
 
 void CtLogInformationConfigurationWidget::onScrollToEnd()

@@ -7,9 +7,12 @@
 
 class PxPushButton;
 class QTextEdit;
+class QTimer;
 
-// The titled pane that shows, as one growing plain text, the transcript of every exchange
-// with the unit and the main window's own notes. Producers emit writeLogInfomation on it.
+// The titled pane that shows, as plain text, the transcript of every exchange with the unit and
+// the main window's own notes; producers emit writeLogInfomation on it. It keeps the newest
+// lines only and shows the start of a very long line, so that neither memory nor the time to lay
+// the text out grows without bound.
 class CtLogInformationConfigurationWidget : public CtBaseTitleWidget
 {
     Q_OBJECT
@@ -23,10 +26,18 @@ signals:
 private slots:
     void onAppendLog(const QString &log);
     void onScrollToEnd();
+    void onClear();
 
 private:
+    QString withLongLinesCut(const QString &text);
+    void dropOldestLines();
+
     PxPushButton *clearButton = nullptr;
     QTextEdit *textArea = nullptr;
+    QTimer *scrollTimer = nullptr;
+    // Characters of the last, unfinished line shown and left out so far.
+    int shownInLine = 0;
+    int omittedInLine = 0;
 };
 
 #endif // CTLOGINFORMATIONCONFIGURATIONWIDGET_H

@@ -42,6 +42,10 @@
 <context>
     <name>CtLogInformationConfigurationWidget</name>
     <message>
+        <source> (%1 more characters not shown)</source>
+        <translation>（另有 %1 个字符未显示）</translation>
+    </message>
+    <message>
         <source>Log Information</source>
         <translation>日志信息</translation>
     </message>

@@ -1,4 +1,6 @@
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -15,6 +17,8 @@ private slots:
     void cleanupTestCase();
     void textsAppendUnchangedUntilCleared();
     void newTextScrollsToTheEnd();
+    void veryLongLineIsShownCut();
+    void paneKeepsTheNewestLines();
 
 private:
     QTextEdit *textArea() const { return pane->findChild<QTextEdit *>(); }
@@ -60,6 +64,50 @@ void LogPaneTest::newTextScrollsToTheEnd()
     QTRY_VERIFY(scrollBar->value() > 0);
     QVERIFY(textArea()->viewport()->rect().contains(textArea()->cursorRect()));
     QVERIFY(textArea()->textCursor().atEnd());
+}
+
+// A value of 200,000 characters, arriving in pieces as a reply does, shows its start and a note
+// of the rest, and the window stays responsive while it comes.
+void LogPaneTest::veryLongLineIsShownCut()
+{
+    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    emit pane->writeLogInfomation("Access Point Name:");
+    for (int piece = 0; piece < 50; ++piece) {
+        emit pane->writeLogInfomation(QString(4000, QLatin1Char('a' + piece % 26)));
+        QCoreApplication::processEvents();
+    }
+    emit pane->writeLogInfomation("\nOK\n");
+    QCoreApplication::processEvents();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+
+    const QStringList lines = textArea()->toPlainText().split("\n");
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).startsWith("Access Point Name:aaaa"));
+    QVERIFY(lines.at(0).size() < 4100);
+    const QString note = QCoreApplication::translate("CtLogInformationConfigurationWidget",
+                                                     " (%1 more characters not shown)");
+    QVERIFY(lines.at(0).endsWith(QChar(0x2026) + note.arg(200000 + 18 - 4000)));
+    QCOMPARE(lines.at(1), QString("OK"));
+}
+
+// Like a terminal's scrollback, the pane drops its oldest lines, so a long session neither grows
+// its memory nor slows the window down.
+void LogPaneTest::paneKeepsTheNewestLines()
+{
+    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    for (int line = 0; line < 20000; ++line) {
+        emit pane->writeLogInfomation(QString("2026-01-01 00:00:00.000 line %1\n").arg(line));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(textArea()->document()->blockCount() <= 5500);
+    QVERIFY(textArea()->document()->blockCount() >= 4000);
+    QVERIFY(textArea()->toPlainText().endsWith("line 19999\n"));
+    QVERIFY(!textArea()->toPlainText().contains("line 100\n"));
 }
 
 QTEST_MAIN(LogPaneTest)
