@@ -8,42 +8,60 @@
 namespace {
 // Silent polls after which a reply is given up.
 const int silencePollLimit = 100;
+const QString lineEnd = QStringLiteral("\r\n");
 } // namespace
 
-CtReplyCollector::CtReplyCollector(const QString &command, const QString &expectedEnding,
-                                   bool errorLinesEnd)
-    : command(command), expectedEnding(expectedEnding), errorLinesEnd(errorLinesEnd)
+CtReplyCollector::CtReplyCollector(const QString &expectedEnding, const Limits &limits,
+                                   CtTranscriptMask &mask)
+    : mask(mask), expectedEnding(expectedEnding), limits(limits)
 {
 }
 
-int CtReplyCollector::longestWaitMs(int pollIntervalMs)
+QString CtReplyCollector::takePoll(const QByteArray &bytes, qint64 elapsedMs)
 {
-    return (silencePollLimit + 1) * pollIntervalMs;
-}
-
-QString CtReplyCollector::takePoll(const QByteArray &bytes)
-{
+    QString shown;
     if (bytes.isEmpty()) {
-        finished = isAnswered() || ++silentPolls > silencePollLimit;
-        return QString();
+        if (endsWithExpectedLine()) {
+            end = ExpectedLine;
+        } else if (++silentPolls > silencePollLimit) {
+            end = Silence;
+        }
+    } else {
+        silentPolls = 0;
+        receivedBytes += bytes.size();
+        const QString text = framing.decode(bytes);
+        receivedText += text;
+        const QStringList lines = framing.takeCompleteLines(text);
+        end = endAfter(lines);
+        shown = mask.maskContinuation(lines.join(QString()));
     }
-    silentPolls = 0;
-    const QString text = framing.decode(bytes);
-    receivedText += text;
-    const QStringList lines = framing.takeCompleteLines(text);
-    finished = CtReplyVerdict::endsReply(lines, errorLinesEnd);
-    return CtTranscriptMask::maskReceived(lines.join(QString()));
+    if (end == Collecting && limits.deadlineMs > 0 && elapsedMs >= limits.deadlineMs) {
+        end = Overdue;
+    }
+    return shown;
 }
 
 QString CtReplyCollector::takeRest()
 {
-    return CtTranscriptMask::maskReceived(framing.takeRest());
+    return mask.maskContinuation(framing.takeRest());
 }
 
-// A unit that echoes sends the command line back before it answers: its echo is no answer,
-// however long the unit then takes.
-bool CtReplyCollector::isAnswered() const
+// The expected ending counts only as the whole last line: a value "CMNET.OK" is no "OK", and a
+// status line is no empty line.
+bool CtReplyCollector::endsWithExpectedLine() const
 {
-    const bool echoLast = !command.isEmpty() && receivedText.endsWith(command);
-    return receivedText.endsWith(expectedEnding) && !echoLast;
+    const int start = receivedText.size() - expectedEnding.size();
+    return receivedText.endsWith(expectedEnding) &&
+           (start == 0 || receivedText.midRef(0, start).endsWith(lineEnd));
+}
+
+CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeLines) const
+{
+    if (CtReplyVerdict::endsReply(completeLines, limits.errorLinesEnd)) {
+        return VerdictLine;
+    }
+    if (limits.byteLimit > 0 && receivedBytes > limits.byteLimit) {
+        return TooLong;
+    }
+    return Collecting;
 }

@@ -6,38 +6,64 @@
 
 #include "CtReplyFraming.h"
 
+class CtTranscriptMask;
+
 // Collects one reply of the unit, poll by poll: decodes it, gives the transcript its complete
-// lines with the passwords masked (so a password split by a poll is masked whole), and decides
-// when the reply is over: at a verdict line, at the expected ending after a silent poll (an
-// echo of the command is not yet the answer), or after 101 silent polls.
+// lines with the passwords masked, and decides when the reply is over. Every end test is made
+// on whole lines: a verdict line ends the reply at once, the expected ending ends it when it is
+// the whole last line and a poll finds nothing new; 101 silent polls, a reply longer than any
+// answer and a total deadline end it as failed.
 class CtReplyCollector
 {
 public:
-    // Error lines end the reply unless errorLinesEnd is false (the unit's log may hold them).
-    CtReplyCollector(const QString &command, const QString &expectedEnding, bool errorLinesEnd);
+    // How the reply ended, or that it goes on.
+    enum Ending
+    {
+        Collecting,
+        VerdictLine,
+        ExpectedLine,
+        Silence,
+        TooLong,
+        Overdue
+    };
 
-    // How long a reply polled at this interval can go on before it is given up by silence.
-    static int longestWaitMs(int pollIntervalMs);
+    // What a reply may do besides its verdict; a bound of 0 is no bound.
+    struct Limits
+    {
+        // Error lines end the reply; not so in the unit's log, which may hold them.
+        bool errorLinesEnd = true;
+        int byteLimit = 0;
+        int deadlineMs = 0;
+    };
 
-    // Takes the bytes of one poll, none for a silent one; returns the transcript text they
-    // complete, masked.
-    QString takePoll(const QByteArray &bytes);
-    bool isFinished() const { return finished; }
+    // The mask follows everything the unit sends, across replies: a line cut at the end of the
+    // last reply is masked as the continuation it is.
+    CtReplyCollector(const QString &expectedEnding, const Limits &limits, CtTranscriptMask &mask);
+
+    // Takes the bytes of one poll, none for a silent one, elapsedMs after the command went out;
+    // returns the transcript text they complete, masked.
+    QString takePoll(const QByteArray &bytes, qint64 elapsedMs);
+    bool isFinished() const { return end != Collecting; }
+    Ending ending() const { return end; }
+    // The reply ended by its answer: a verdict line or the expected ending.
+    bool isAnswered() const { return end == VerdictLine || end == ExpectedLine; }
     // The masked text after the last complete line; afterwards nothing is pending.
     QString takeRest();
     // All text received so far, unmasked.
     QString received() const { return receivedText; }
 
 private:
-    bool isAnswered() const;
+    bool endsWithExpectedLine() const;
+    Ending endAfter(const QStringList &completeLines) const;
 
     CtReplyFraming framing;
-    QString command;
+    CtTranscriptMask &mask;
     QString expectedEnding;
-    bool errorLinesEnd;
+    Limits limits;
     QString receivedText;
+    qint64 receivedBytes = 0;
     int silentPolls = 0;
-    bool finished = false;
+    Ending end = Collecting;
 };
 
 #endif // CTREPLYCOLLECTOR_H

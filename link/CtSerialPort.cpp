@@ -1,20 +1,38 @@
 #include "CtSerialPort.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QThread>
+
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
 #endif
 
-#include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
-#include "CtTranscriptMask.h"
 
 namespace {
 const QString loginCommand = QStringLiteral("+++");
-const QString readLogCommand = QStringLiteral("AT+READFILELOG\r\n");
 const QString lineEnd = QStringLiteral("\r\n");
+
+// The listing may run far longer than the lines it configures (units list reserved items);
+// every other answer is a few lines. Whatever grows past these is no answer.
+const int listingByteLimit = 1024 * 1024;
+const int commandByteLimit = 64 * 1024;
+// Twice the silence bound of the listing and three times that of the other commands: only a
+// unit that trickles on without end meets them.
+const int listingDeadlineMs = 60000;
+const int commandDeadlineMs = 20000;
+
+// The clean start looks at the line in short steps. The line is quiet after quietMs without a
+// byte, or after cutReplyQuietMs while the rest of a reply given up in the middle is still
+// awaited (its verdict line ends the wait at once); a unit still sending after
+// cleanStartBoundMs gets no request.
+const int cleanStartPollMs = 10;
+const int quietMs = 150;
+const int cutReplyQuietMs = 2000;
+const int cleanStartBoundMs = 5000;
 
 QSerialPort::Parity toSerialParity(int parity)
 {
@@ -55,6 +73,8 @@ CtSerialPort::CtSerialPort(std::atomic_bool &cancelFlag, QObject *parent)
 
 bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
 {
+    receivedMask.reset();
+    replyCut = false;
     if (serialPort->isOpen()) {
         serialPort->close();
         return true;
@@ -87,50 +107,75 @@ QString CtSerialPort::readReturn()
     return QString::fromUtf8(takeArrivedBytes());
 }
 
+void CtSerialPort::showReceived(const QString &text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    writeLog(receivedMask.maskContinuation(text));
+    followCutReply(text);
+}
+
+void CtSerialPort::writeLogLine(const QString &line)
+{
+    writeLog(transcriptAtLineStart ? line : QStringLiteral("\n") + line);
+}
+
 QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
                                                   const QString &expectedEnding, int pollIntervalMs)
 {
     cancel = false;
     portLost = false;
+    if (!startClean()) {
+        return QString();
+    }
     const QString sendTime = timeStamp();
     // In the encoding the unit lists its values in, so that a value is written back as read.
     writeBytes(command.toUtf8());
-    emit sigWriteLog(sendTime + tr("Send:%1").arg(CtTranscriptMask::maskCommand(command)));
+    writeLogLine(sendTime + tr("Send:%1").arg(CtTranscriptMask::maskCommand(command)));
     if (command == loginCommand) {
-        emit sigWriteLog(QStringLiteral("\n"));
+        writeLog(QStringLiteral("\n"));
     }
 
-    CtReplyCollector reply(command, expectedEnding, command != readLogCommand);
+    const CtReplyCollector::Limits limits = replyLimits(command);
+    CtReplyCollector reply(expectedEnding, limits, receivedMask);
+    QElapsedTimer clock;
+    clock.start();
     bool acceptWritten = false;
     bool cancelled = false;
     while (!reply.isFinished()) {
         QThread::msleep(static_cast<unsigned long>(pollIntervalMs));
         const QByteArray bytes = takeArrivedBytes();
-        if (cancel) {
+        if (!bytes.isEmpty() && !acceptWritten) {
+            writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
+            acceptWritten = true;
+        }
+        writeLog(reply.takePoll(bytes, clock.elapsed()));
+        if (portLost) {
+            break;
+        }
+        // A reply that is whole by now is taken as it is.
+        if (cancel && !reply.isFinished()) {
             cancel = false;
             cancelled = true;
             break;
         }
-        if (portLost) {
-            break;
-        }
-        if (!bytes.isEmpty() && !acceptWritten) {
-            emit sigWriteLog(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
-            acceptWritten = true;
-        }
-        const QString shown = reply.takePoll(bytes);
-        if (!shown.isEmpty()) {
-            emit sigWriteLog(shown);
-        }
     }
 
-    const QString rest = reply.takeRest();
-    if (!rest.isEmpty()) {
-        emit sigWriteLog(rest);
-    }
+    writeLog(reply.takeRest());
     const QString received = reply.received();
-    if (!cancelled && judgeAtCommandReturn(received.split(lineEnd)) == CtReplyVerdict::NoVerdict) {
-        emit sigWriteLog(timeStamp() + tr("Timeout") + QStringLiteral("\n"));
+    replyCut = !received.isEmpty() && (cancelled || reply.ending() == CtReplyCollector::TooLong ||
+                                       reply.ending() == CtReplyCollector::Overdue);
+    if (replyCut) {
+        // Its unfinished last line, so that a verdict line cut in two is still found whole.
+        const int lastLineEnd = received.lastIndexOf(lineEnd);
+        restOfCutReply = CtReplyFraming();
+        restOfCutReply.takeCompleteLines(
+            received.mid(lastLineEnd < 0 ? 0 : lastLineEnd + lineEnd.size()));
+    }
+    // A lost unit has been reported as lost; a cancel is the user's own.
+    if (!cancelled && !portLost) {
+        writeClosingLine(reply, limits);
     }
     return received;
 }
@@ -145,15 +190,143 @@ QString CtSerialPort::timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
+QString CtSerialPort::listingCommand()
+{
+    return QStringLiteral("AT+SHOW\r\n");
+}
+
+QString CtSerialPort::deviceLogCommand()
+{
+    return QStringLiteral("AT+READFILELOG\r\n");
+}
+
+CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
+{
+    CtReplyCollector::Limits limits;
+    if (command == deviceLogCommand()) {
+        limits.errorLinesEnd = false;
+    } else if (command == listingCommand()) {
+        limits.byteLimit = listingByteLimit;
+        limits.deadlineMs = listingDeadlineMs;
+    } else {
+        limits.byteLimit = commandByteLimit;
+        limits.deadlineMs = commandDeadlineMs;
+    }
+    return limits;
+}
+
+int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
+{
+    const int deadlineMs = replyLimits(command).deadlineMs;
+    // The deadline is looked at after each poll.
+    return deadlineMs > 0 ? cleanStartBoundMs + deadlineMs + pollIntervalMs : 0;
+}
+
 void CtSerialPort::onSerialPortError(QSerialPort::SerialPortError error)
 {
     if (error != QSerialPort::ResourceError || !serialPort->isOpen()) {
         return;
     }
     serialPort->close();
+    receivedMask.reset();
     portLost = true;
-    emit sigWriteLog(timeStamp() + tr("Serial port lost") + QStringLiteral("\n"));
+    writeLogLine(timeStamp() + tr("Serial port lost") + QStringLiteral("\n"));
     emit sigSerialPortLost();
+}
+
+// What an earlier exchange left in the port, or is still sending (the rest of a cancelled
+// listing at a low baud rate), would be taken for the reply to the next command: it is shown
+// and set aside first, until the line has been quiet for a while; the rest of a reply given up
+// in the middle is awaited longer, up to its verdict line. False when the request must not go
+// out: cancelled meanwhile, the unit lost, or still sending at the bound.
+bool CtSerialPort::startClean()
+{
+    QByteArray bytes = takeArrivedBytes();
+    if (bytes.isEmpty() && !replyCut) {
+        return true;
+    }
+    CtReplyFraming decoding;
+    QString discarded;
+    bool answered = false;
+    QElapsedTimer total;
+    QElapsedTimer quiet;
+    total.start();
+    quiet.start();
+    forever
+    {
+        if (!bytes.isEmpty()) {
+            const QString text = decoding.decode(bytes);
+            showReceived(text);
+            discarded += text;
+            quiet.restart();
+        }
+        if (cancel || portLost) {
+            cancel = false;
+            return false;
+        }
+        const bool overBound = total.elapsed() >= cleanStartBoundMs;
+        if (quiet.elapsed() >= (replyCut && !overBound ? cutReplyQuietMs : quietMs)) {
+            replyCut = false;
+            const qint64 writtenBefore = bytesWritten;
+            if (!discarded.isEmpty()) {
+                emit sigInputDiscarded(std::exchange(discarded, QString()));
+            }
+            if (answered || bytesWritten == writtenBefore) {
+                return true;
+            }
+            // The unit's answer to what was written is set aside as well, once.
+            answered = true;
+            total.restart();
+            quiet.restart();
+        } else if (overBound) {
+            replyCut = true;
+            writeLogLine(timeStamp() + tr("The unit keeps sending, request not sent") +
+                         QStringLiteral("\n"));
+            return false;
+        }
+        QThread::msleep(cleanStartPollMs);
+        bytes = takeArrivedBytes();
+    }
+}
+
+// The verdict line of a reply given up in the middle ends the wait for its rest, whichever
+// look at the port it comes to.
+void CtSerialPort::followCutReply(const QString &text)
+{
+    if (replyCut && CtReplyVerdict::endsReply(restOfCutReply.takeCompleteLines(text), true)) {
+        replyCut = false;
+    }
+}
+
+void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
+                                    const CtReplyCollector::Limits &limits)
+{
+    QString line;
+    switch (reply.ending()) {
+    case CtReplyCollector::TooLong:
+        line = tr("Reply over %1 bytes, stopped").arg(limits.byteLimit);
+        break;
+    case CtReplyCollector::Overdue:
+        line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);
+        break;
+    default:
+        if (judgeAtCommandReturn(reply.received().split(lineEnd)) == CtReplyVerdict::NoVerdict) {
+            line = tr("Timeout");
+        }
+        break;
+    }
+    if (!line.isEmpty()) {
+        writeLogLine(timeStamp() + line + QStringLiteral("\n"));
+    }
+}
+
+void CtSerialPort::writeLog(const QString &text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    transcriptAtLineStart = text.endsWith(QLatin1Char('\n'));
+    emit sigWriteLog(text);
 }
 
 QByteArray CtSerialPort::takeArrivedBytes()
@@ -177,5 +350,6 @@ void CtSerialPort::writeBytes(const QByteArray &bytes)
     if (serialPort->isOpen()) {
         serialPort->write(bytes);
         serialPort->flush();
+        bytesWritten += bytes.size();
     }
 }

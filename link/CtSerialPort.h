@@ -9,6 +9,9 @@
 
 #include <atomic>
 
+#include "CtReplyCollector.h"
+#include "CtReplyFraming.h"
+#include "CtTranscriptMask.h"
 #include "SerialPortParameters.h"
 
 // The one object that touches the serial device: opens and closes it, writes AT command
@@ -29,9 +32,17 @@ public:
     void sendAtCommand(const QString &command);
     // Whatever has arrived, decoded as UTF-8; not logged.
     QString readReturn();
-    // Writes the command and collects the reply until a verdict line, the expected
-    // ending after a silent poll (an echo of the command is not yet the answer), 101 silent
-    // polls or a cancel. Returns all text received.
+    // Shows text that the unit sent outside an exchange in the transcript, masked as the
+    // continuation of everything it sent before.
+    void showReceived(const QString &text);
+    // Shows a line of the link's own in the transcript, ending in its own line break; it
+    // starts on a line of its own also where the text before it stopped inside a line.
+    void writeLogLine(const QString &line);
+    // Starts clean, writes the command and collects the reply until a verdict line, the
+    // expected ending as the whole last line after a silent poll, 101 silent polls, the
+    // reply's limits (replyLimits) or a cancel. Returns all text received for the command;
+    // nothing when it was not sent (cancelled while starting clean, the unit kept sending
+    // or was lost).
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs);
     // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.
@@ -39,21 +50,47 @@ public:
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
+    // The requests whose replies have limits of their own: the listing and the device log.
+    static QString listingCommand();
+    static QString deviceLogCommand();
+    // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
+    // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
+    static CtReplyCollector::Limits replyLimits(const QString &command);
+    // The longest an exchange of this command can last at this poll interval, its clean start
+    // included; 0 when it has no bound.
+    static int longestExchangeMs(const QString &command, int pollIntervalMs);
+
 signals:
     void sigWriteLog(const QString &ret);
     // The open device failed (unplugged, far end gone) and has been closed.
     void sigSerialPortLost();
+    // Text left from earlier exchanges was set aside before a request. A receiver connected
+    // directly may answer it with sendAtCommand (boot text does need an answer); the answer
+    // is then set aside too before the request goes out.
+    void sigInputDiscarded(const QString &text);
 
 private slots:
     void onSerialPortError(QSerialPort::SerialPortError error);
 
 private:
+    bool startClean();
+    void followCutReply(const QString &text);
+    void writeClosingLine(const CtReplyCollector &reply, const CtReplyCollector::Limits &limits);
+    void writeLog(const QString &text);
     QByteArray takeArrivedBytes();
     void writeBytes(const QByteArray &bytes);
 
     QSerialPort *serialPort;
     std::atomic_bool &cancel;
     bool portLost = false;
+    // Everything the unit sends is masked as one stream.
+    CtTranscriptMask receivedMask;
+    // The last reply was given up in the middle (cancelled, too long, overdue): its rest is
+    // still to come and must not be taken for the next reply; the lines of it seen so far.
+    bool replyCut = false;
+    CtReplyFraming restOfCutReply;
+    bool transcriptAtLineStart = true;
+    qint64 bytesWritten = 0;
 };
 
 #endif // CTSERIALPORT_H

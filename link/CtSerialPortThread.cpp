@@ -10,14 +10,13 @@
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
-#include "CtTranscriptMask.h"
 #include "PxUtility.h"
 
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");
 const QString okEnding = QStringLiteral("OK\r\n");
-const QString readListingCommand = QStringLiteral("AT+SHOW\r\n");
 const QString factoryCommand = QStringLiteral("AT+FACTORY\r\n");
+const QString keyPresses = QStringLiteral("sss");
 
 const int loginPollMs = 50;
 const int commandPollMs = 60;
@@ -47,6 +46,11 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
         Qt::BlockingQueuedConnection);
     connect(worker->serialPort, &CtSerialPort::sigWriteLog, worker,
             &CtSerialPortThread::sigWriteLog);
+    // Answered inside the clean start, before the request goes out.
+    connect(
+        worker->serialPort, &CtSerialPort::sigInputDiscarded, worker,
+        [worker](const QString &text) { worker->answerDiscardedBootText(text); },
+        Qt::DirectConnection);
     // Lines still queued for a unit that is gone would each wait out a silence bound on the
     // closed device, with the wait overlay over the closed port panel: they are dropped.
     connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
@@ -94,7 +98,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == readListingCommand ? listingPollMs : commandPollMs;
+    const int pollMs = command == CtSerialPort::listingCommand() ? listingPollMs : commandPollMs;
     return exchange(command, okEnding, pollMs).split(lineEnd);
 }
 
@@ -105,12 +109,15 @@ int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 
 int CtSerialPortThread::readBoundSeconds()
 {
-    return CtReplyCollector::longestWaitMs(listingPollMs) / 1000 + 1;
+    const int boundMs =
+        CtSerialPort::longestExchangeMs(CtSerialPort::listingCommand(), listingPollMs);
+    return (boundMs + 999) / 1000;
 }
 
 int CtSerialPortThread::commandBoundSeconds()
 {
-    return CtReplyCollector::longestWaitMs(commandPollMs) / 1000 + 1;
+    const int boundMs = CtSerialPort::longestExchangeMs(QString(), commandPollMs);
+    return (boundMs + 999) / 1000;
 }
 
 void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
@@ -130,12 +137,17 @@ void CtSerialPortThread::onLogin()
     }
 }
 
+// Only a listing that ended with its "OK" line is one: a cancelled, silent, refused or lost
+// read hands nothing on.
 void CtSerialPortThread::onReadParameters()
 {
-    const QString reply = exchange(readListingCommand, okEnding, listingPollMs);
-    emit sigGetParamters(reply);
-    emit sigReadResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                       CtReplyVerdict::Success);
+    const QString reply = exchange(CtSerialPort::listingCommand(), okEnding, listingPollMs);
+    const bool read =
+        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
+    if (read) {
+        emit sigGetParamters(reply);
+    }
+    emit sigReadResult(read);
 }
 
 void CtSerialPortThread::onExit()
@@ -154,12 +166,11 @@ void CtSerialPortThread::onReadLog()
     }
     const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
     const QStringList lines =
-        exchange(QStringLiteral("AT+READFILELOG\r\n"), okEnding, commandPollMs).split(lineEnd);
+        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs).split(lineEnd);
     // Error words inside the unit's log are part of the log: its last verdict line counts.
     const bool success = opened && writeDeviceLog(file, lines) &&
                          judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
-    emit sigWriteLog((success ? tr("Read Log Success") : tr("Read Log Error")) +
-                     QStringLiteral("\n"));
+    writeLogLine((success ? tr("Read Log Success") : tr("Read Log Error")) + QStringLiteral("\n"));
     emit sigReadOff();
 }
 
@@ -169,22 +180,44 @@ void CtSerialPortThread::onAutoEnterDebug()
     runOnWorkerThread([&] {
         QMutexLocker locker(&linkMutex);
         text = serialPort->readReturn();
+        serialPort->showReceived(text);
     });
     if (text.isEmpty()) {
         return;
     }
-    emit sigWriteLog(CtTranscriptMask::maskReceived(text));
-    if (text.contains(settingEntered, Qt::CaseInsensitive)) {
-        emit sigLoginResult(true);
-    }
-    if (text.contains(helpPrompt, Qt::CaseInsensitive)) {
-        onReadParameters();
-    }
+    reportConfigurationMode(text.contains(settingEntered, Qt::CaseInsensitive),
+                            text.contains(helpPrompt, Qt::CaseInsensitive));
     if (text.contains(bootBanner, Qt::CaseInsensitive)) {
         runOnWorkerThread([&] {
             QMutexLocker locker(&linkMutex);
-            serialPort->sendAtCommand(QStringLiteral("sss"));
+            serialPort->sendAtCommand(keyPresses);
         });
+    }
+}
+
+// The banner is answered at once, while the unit still waits for its key; the configuration
+// mode is reported, and the read it asks for made, once the request under way is over.
+void CtSerialPortThread::answerDiscardedBootText(const QString &text)
+{
+    if (text.contains(bootBanner, Qt::CaseInsensitive)) {
+        serialPort->sendAtCommand(keyPresses);
+    }
+    const bool entered = text.contains(settingEntered, Qt::CaseInsensitive);
+    const bool helpShown = text.contains(helpPrompt, Qt::CaseInsensitive);
+    if (entered || helpShown) {
+        QMetaObject::invokeMethod(
+            this, [this, entered, helpShown] { reportConfigurationMode(entered, helpShown); },
+            Qt::QueuedConnection);
+    }
+}
+
+void CtSerialPortThread::reportConfigurationMode(bool settingEntered, bool helpShown)
+{
+    if (settingEntered) {
+        emit sigLoginResult(true);
+    }
+    if (helpShown) {
+        onReadParameters();
     }
 }
 
@@ -209,14 +242,15 @@ void CtSerialPortThread::onStartTask()
         if (command.isEmpty()) {
             continue;
         }
-        const QString reply = exchange(command, lineEnd, commandPollMs);
+        // A line waits for its own verdict: a status line of the unit is no answer.
+        const QString reply = exchange(command, okEnding, commandPollMs);
         // The restored factory values are read back before the reset is reported.
         if (command == factoryCommand) {
             onReadParameters();
         }
         const int verdict = judgeAtCommandReturn(reply.split(lineEnd));
         if (verdict == CtReplyVerdict::Success) {
-            emit sigWriteLog(tr("Success") + QStringLiteral("\n"));
+            writeLogLine(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);
         } else if (verdict == CtReplyVerdict::Error) {
             emit sigWriteRefused(command);
@@ -243,6 +277,11 @@ QString CtSerialPortThread::exchange(const QString &command, const QString &expe
         reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs);
     });
     return reply;
+}
+
+void CtSerialPortThread::writeLogLine(const QString &line)
+{
+    runOnWorkerThread([&] { serialPort->writeLogLine(line); });
 }
 
 QString CtSerialPortThread::deviceLogFileName()

@@ -39,8 +39,10 @@ public:
     QStringList sendAtCommandThenReadLines(const QString &command);
     // The last verdict line of the reply decides: 1 success, -1 error, 0 neither.
     static int judgeAtCommandReturn(const QStringList &lines);
-    // The longest a read of the listing, or an exchange of any other line, can take.
+    // The longest a read of the listing can take once it runs, in whole seconds: its clean
+    // start, its total deadline and its last poll. A read always ends within it.
     static int readBoundSeconds();
+    // The longest an exchange of any other line can take once it runs, in whole seconds.
     static int commandBoundSeconds();
 
 public slots:
@@ -82,6 +84,11 @@ private:
     void runOnWorkerThread(Work work);
     // One exchange on the link, under the link mutex, on the worker thread.
     QString exchange(const QString &command, const QString &expectedEnding, int pollIntervalMs);
+    // Boot text that a clean start set aside, answered there and then: the link mutex is held.
+    void answerDiscardedBootText(const QString &text);
+    void reportConfigurationMode(bool settingEntered, bool helpShown);
+    // A line of the worker's own in the transcript.
+    void writeLogLine(const QString &line);
     static QString deviceLogFileName();
     static bool writeDeviceLog(QFile &file, const QStringList &lines);
 

@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
+const QString lineBreak = QStringLiteral("\r\n");
+
 const QStringList &passwordPrefixes()
 {
     static const QStringList prefixes{QStringLiteral("AT+PASSWORD="), QStringLiteral("AT+SMSCPW=")};
@@ -17,10 +21,18 @@ const QStringList &passwordMarkers()
     return markers;
 }
 
+int longestMarker()
+{
+    const QStringList &markers = passwordMarkers();
+    return std::max_element(markers.cbegin(), markers.cend(),
+                            [](const QString &a, const QString &b) { return a.size() < b.size(); })
+        ->size();
+}
+
 // A value ends where its reply line does, at "\r\n": a lone CR or LF belongs to the value.
 bool isLineBreak(const QString &text, int position)
 {
-    return text.midRef(position).startsWith(QLatin1String("\r\n"));
+    return text.midRef(position).startsWith(lineBreak);
 }
 
 // Masks from position up to the next line break; returns where the masking stopped.
@@ -30,6 +42,34 @@ int maskValue(QString &text, int position)
         text[position] = QLatin1Char('*');
     }
     return position;
+}
+
+// Masks every value in text; startsInsideValue: the text continues a value.
+void maskValues(QString &text, bool startsInsideValue)
+{
+    if (startsInsideValue) {
+        maskValue(text, 0);
+    }
+    for (const QString &marker : passwordMarkers()) {
+        for (int found = text.indexOf(marker, 0, Qt::CaseInsensitive); found >= 0;
+             found = text.indexOf(marker, found, Qt::CaseInsensitive)) {
+            found = maskValue(text, found + marker.size());
+        }
+    }
+}
+
+// Whether the text ends inside a value: its unfinished last line holds a label, or the text
+// continues a value and has no line break.
+bool endsInsideValue(const QString &text, bool startsInsideValue)
+{
+    const int lastBreak = text.lastIndexOf(lineBreak);
+    if (lastBreak < 0 && startsInsideValue) {
+        return true;
+    }
+    const QStringRef unfinished = text.midRef(lastBreak < 0 ? 0 : lastBreak + lineBreak.size());
+    return std::any_of(
+        passwordMarkers().cbegin(), passwordMarkers().cend(),
+        [&](const QString &marker) { return unfinished.contains(marker, Qt::CaseInsensitive); });
 }
 } // namespace
 
@@ -48,11 +88,24 @@ QString CtTranscriptMask::maskCommand(const QString &command)
 QString CtTranscriptMask::maskReceived(const QString &text)
 {
     QString masked = text;
-    for (const QString &marker : passwordMarkers()) {
-        for (int found = masked.indexOf(marker, 0, Qt::CaseInsensitive); found >= 0;
-             found = masked.indexOf(marker, found, Qt::CaseInsensitive)) {
-            found = maskValue(masked, found + marker.size());
-        }
-    }
+    maskValues(masked, false);
     return masked;
+}
+
+QString CtTranscriptMask::maskContinuation(const QString &text)
+{
+    const QString joined = lineTail + text;
+    QString masked = joined;
+    maskValues(masked, insideValue);
+    insideValue = endsInsideValue(joined, insideValue);
+    const int lastBreak = joined.lastIndexOf(lineBreak);
+    const int unfinishedStart = lastBreak < 0 ? 0 : lastBreak + lineBreak.size();
+    lineTail = joined.mid(std::max(unfinishedStart, joined.size() - (longestMarker() - 1)));
+    return masked.mid(joined.size() - text.size());
+}
+
+void CtTranscriptMask::reset()
+{
+    lineTail.clear();
+    insideValue = false;
 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray ok = "OK\r\n";
@@ -26,6 +28,20 @@ bool matchesAny(const QByteArray &command, const QList<QByteArray> &prefixes)
 
 // Bytes that are no UTF-8 text: a lone continuation byte, a NUL, a cut two-byte sequence.
 const QByteArray corruptBytes("\xff\x00\x80\xc3", 4);
+
+bool isVerdictLine(const QByteArray &line)
+{
+    return line == ok || line == error || line.startsWith("+CME ERROR:");
+}
+
+// Where the last line of a reply that ends in a line end starts.
+int lastLineStart(const QByteArray &reply)
+{
+    if (reply.size() <= lineEnd.size())
+        return 0;
+    const int previousEnd = reply.lastIndexOf(lineEnd, reply.size() - lineEnd.size() - 1);
+    return previousEnd < 0 ? 0 : previousEnd + lineEnd.size();
+}
 
 } // namespace
 
@@ -49,10 +65,41 @@ CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
         result.bytes = QByteArray(options.floodBytes, 'x');
     } else {
         result.bytes = normalReply(command, &result.restart);
-        if (!options.unsolicitedLine.isEmpty() && result.bytes.endsWith(ok))
-            result.bytes += options.unsolicitedLine + lineEnd;
     }
+    insertStrayLine(&result);
+    if (!options.unsolicitedLine.isEmpty() && result.bytes.endsWith(ok))
+        result.bytes += options.unsolicitedLine + lineEnd;
+    addPauses(&result);
     return result;
+}
+
+void CommandInterpreter::insertStrayLine(Reply *reply) const
+{
+    const int verdictStart = lastLineStart(reply->bytes);
+    if (options.strayLine.isEmpty() || !isVerdictLine(reply->bytes.mid(verdictStart)))
+        return;
+    const QByteArray stray = options.strayLine + lineEnd;
+    reply->bytes.insert(verdictStart, stray);
+    reply->pauses.append({verdictStart + stray.size(), options.strayDelayMs});
+}
+
+void CommandInterpreter::addPauses(Reply *reply) const
+{
+    const QByteArray &bytes = reply->bytes;
+    for (const SimulatorOptions::ReplyPause &pause : options.linePauses) {
+        const QByteArray line = pause.text + ':';
+        const int found = bytes.startsWith(line) ? 0 : bytes.indexOf(lineEnd + line);
+        const int end = found < 0 ? -1 : bytes.indexOf(lineEnd, found + line.size());
+        if (end >= 0)
+            reply->pauses.append({end + lineEnd.size(), pause.delayMs});
+    }
+    for (const SimulatorOptions::ReplyPause &pause : options.textPauses) {
+        const int found = bytes.indexOf(pause.text);
+        if (found >= 0)
+            reply->pauses.append({found + pause.text.size(), pause.delayMs});
+    }
+    std::sort(reply->pauses.begin(), reply->pauses.end(),
+              [](const Pause &a, const Pause &b) { return a.offset < b.offset; });
 }
 
 QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *restart)

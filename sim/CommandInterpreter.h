@@ -2,6 +2,7 @@
 #define COMMANDINTERPRETER_H
 
 #include <QByteArray>
+#include <QList>
 
 class SimulatorOptions;
 class UnitState;
@@ -10,9 +11,18 @@ class UnitState;
 class CommandInterpreter
 {
 public:
+    // A pause of the unit after the first offset bytes of its reply.
+    struct Pause
+    {
+        int offset;
+        int delayMs;
+    };
+
     struct Reply
     {
         QByteArray bytes;
+        // In the order of their offsets.
+        QList<Pause> pauses;
         bool silent = false;
         bool restart = false;
     };
@@ -24,6 +34,8 @@ public:
 
 private:
     QByteArray normalReply(const QByteArray &command, bool *restart);
+    void insertStrayLine(Reply *reply) const;
+    void addPauses(Reply *reply) const;
     QByteArray settingReply(const QByteArray &command);
     QByteArray listing() const;
     QByteArray listingValue(const QByteArray &label) const;

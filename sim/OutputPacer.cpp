@@ -20,14 +20,28 @@ void OutputPacer::send(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (pending.isEmpty()) {
-        // Idle time earns no credit: pacing starts with the first byte of new output.
-        paceClock.start();
-        sentSincePaceStart = 0;
-    }
+    if (pending.isEmpty())
+        restartPacing();
     pending += bytes;
+    queuedTotal += bytes.size();
     if (!pumpTimer.isActive())
         onPump();
+}
+
+void OutputPacer::pause(int delayMs)
+{
+    if (delayMs <= 0)
+        return;
+    pauses.append({queuedTotal, delayMs});
+    if (!pumpTimer.isActive())
+        onPump();
+}
+
+// Idle time earns no credit: pacing starts with the first byte of new output.
+void OutputPacer::restartPacing()
+{
+    paceClock.start();
+    sentSincePaceStart = 0;
 }
 
 qint64 OutputPacer::baudBudget() const
@@ -41,10 +55,26 @@ void OutputPacer::pumpLater(int delayMs)
     pumpTimer.start(delayMs);
 }
 
+// Starts the pause that the output has reached, if any; the pump resumes when it is over.
+bool OutputPacer::takeDuePause()
+{
+    if (pauses.isEmpty() || pauses.first().position > sentTotal)
+        return false;
+    pumpLater(pauses.takeFirst().delayMs);
+    pausing = true;
+    return true;
+}
+
 void OutputPacer::onPump()
 {
-    while (!pending.isEmpty()) {
+    if (pausing) {
+        pausing = false;
+        restartPacing();
+    }
+    while (!takeDuePause() && !pending.isEmpty()) {
         qint64 size = pending.size();
+        if (!pauses.isEmpty())
+            size = qMin(size, pauses.first().position - sentTotal);
         if (chunkSize > 0)
             size = qMin<qint64>(size, chunkSize);
         if (baud > 0) {
@@ -58,9 +88,12 @@ void OutputPacer::onPump()
         if (written < 0) {
             // The device is closed: the output has nowhere to go.
             pending.clear();
+            pauses.clear();
+            sentTotal = queuedTotal;
             return;
         }
         pending.remove(0, int(written));
+        sentTotal += written;
         sentSincePaceStart += written;
         if (written < size) {
             pumpLater(retryMs);

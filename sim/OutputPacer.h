@@ -3,13 +3,15 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
 class PseudoTerminal;
 
 // Sends the unit's output to the pseudo-terminal in order, at a baud rate (10 bits a
-// character) and in pieces of a fixed size with a pause between them, when asked to.
+// character) and in pieces of a fixed size with a pause between them, when asked to; a pause
+// may also be put between two pieces of output, holding back everything queued after it.
 class OutputPacer : public QObject
 {
     Q_OBJECT
@@ -18,19 +20,34 @@ public:
                 QObject *parent = nullptr);
 
     void send(const QByteArray &bytes);
+    // The output queued from now on waits delayMs once what is queued before it is sent.
+    void pause(int delayMs);
 
 private slots:
     void onPump();
 
 private:
+    struct Pause
+    {
+        qint64 position;
+        int delayMs;
+    };
+
     qint64 baudBudget() const;
     void pumpLater(int delayMs);
+    void restartPacing();
+    bool takeDuePause();
 
     PseudoTerminal *terminal;
     int baud;
     int chunkSize;
     int chunkDelayMs;
     QByteArray pending;
+    // Counted over all output, so that a pause keeps its place while the bytes before it go.
+    qint64 queuedTotal = 0;
+    qint64 sentTotal = 0;
+    QList<Pause> pauses;
+    bool pausing = false;
     QElapsedTimer paceClock;
     qint64 sentSincePaceStart = 0;
     QTimer pumpTimer;

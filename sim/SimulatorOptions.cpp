@@ -45,7 +45,16 @@ const char *description =
     "\n"
     "The options from --silent on play faults for reliability tests. PREFIX is the start of a\n"
     "command, such as AT+SHOW, AT+APN= or +++ (letter case ignored); those options may be\n"
-    "repeated. --corrupt-value takes a listing label without its colon.";
+    "repeated. --corrupt-value takes a listing label without its colon.\n"
+    "\n"
+    "Pauses inside a reply hold back the rest of it and every later reply, as a unit that is\n"
+    "busy does. --pause-after takes a listing label without its colon and pauses after the\n"
+    "whole line of it, for example --pause-after \"Access Point Name:500\"; --pause-at pauses\n"
+    "right after the first place of the text in a reply, also inside a label or a value, for\n"
+    "example --pause-at \"PPP Authentication Pass:2000\". Both take the milliseconds after the\n"
+    "last colon and may be repeated. --stray-line puts its line into every reply that ends in\n"
+    "a verdict line (OK, ERROR, +CME ERROR), just before that verdict, and --stray-delay\n"
+    "pauses between the two, as a unit that reports its state while it works does.";
 
 QList<QByteArray> prefixesOf(const QCommandLineParser &parser, const QString &name)
 {
@@ -53,6 +62,21 @@ QList<QByteArray> prefixesOf(const QCommandLineParser &parser, const QString &na
     for (const QString &value : parser.values(name))
         prefixes.append(value.toUtf8());
     return prefixes;
+}
+
+// "TEXT:MS" values, split at their last colon; false when one has no number of 0 or more.
+bool readPauses(const QCommandLineParser &parser, const QString &name,
+                QList<SimulatorOptions::ReplyPause> *pauses)
+{
+    for (const QString &value : parser.values(name)) {
+        const int colon = value.lastIndexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int delayMs = value.mid(colon + 1).toInt(&ok);
+        if (colon <= 0 || !ok || delayMs < 0)
+            return false;
+        pauses->append({value.left(colon).toUtf8(), delayMs});
+    }
+    return true;
 }
 
 bool readCount(const QCommandLineParser &parser, const QString &name, int *target)
@@ -95,6 +119,10 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"vanish-after", "Answer N commands, then close the device and exit at the next one.", "N"},
         {"unsolicited", "Send this line after every OK.", "line"},
         {"pad-listing", "Add N lines of unknown labels to the listing.", "N"},
+        {"pause-after", "Pause MS after the listing line of this label.", "label:MS"},
+        {"pause-at", "Pause MS right after this text of a reply.", "text:MS"},
+        {"stray-line", "Send this line in every reply just before its verdict line.", "line"},
+        {"stray-delay", "Pause between the stray line and the verdict (default 0).", "ms"},
     });
     QTextStream err(stderr);
     if (!parser.parse(arguments)) {
@@ -123,6 +151,14 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     floodPrefixes = prefixesOf(parser, "flood");
     corruptLabels = prefixesOf(parser, "corrupt-value");
     unsolicitedLine = parser.value("unsolicited").toUtf8();
+    strayLine = parser.value("stray-line").toUtf8();
+    for (const QString &name : {QStringLiteral("pause-after"), QStringLiteral("pause-at")}) {
+        if (!readPauses(parser, name, name == "pause-after" ? &linePauses : &textPauses)) {
+            err << "--" << name << " needs a text, a colon and a number of 0 or more\n";
+            *exitCode = 2;
+            return false;
+        }
+    }
     const QList<QPair<QString, int *>> counts = {
         {"baud", &baud},
         {"boot-ms", &bootMs},
@@ -132,6 +168,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"chunk-delay", &chunkDelayMs},
         {"vanish-after", &vanishAfter},
         {"pad-listing", &padLines},
+        {"stray-delay", &strayDelayMs},
     };
     for (const auto &count : counts) {
         if (!readCount(parser, count.first, count.second)) {

@@ -12,6 +12,13 @@
 class SimulatorOptions
 {
 public:
+    // A pause in a reply after a text of it, such as a listing label or a value.
+    struct ReplyPause
+    {
+        QByteArray text;
+        int delayMs = 0;
+    };
+
     // Parses the application's arguments; prints help or an error and returns false when the
     // program should end (exitCode tells how).
     bool parse(const QStringList &arguments, int *exitCode);
@@ -39,6 +46,14 @@ public:
     int vanishAfter = -1;
     QByteArray unsolicitedLine;
     int padLines = 0;
+    // After the whole listing line of the label (text is the label).
+    QList<ReplyPause> linePauses;
+    // Right after the text, wherever it falls, also inside a label or a value.
+    QList<ReplyPause> textPauses;
+    // A line of the unit's own inside every reply, just before its verdict line, and the
+    // pause between the two.
+    QByteArray strayLine;
+    int strayDelayMs = 0;
 };
 
 #endif // SIMULATOROPTIONS_H

@@ -101,7 +101,13 @@ void UnitSimulator::answer(const QByteArray &piece)
         return;
     if (options.echo)
         pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
-    pacer.send(reply.bytes);
+    int sent = 0;
+    for (const CommandInterpreter::Pause &pause : reply.pauses) {
+        pacer.send(reply.bytes.mid(sent, pause.offset - sent));
+        pacer.pause(pause.delayMs);
+        sent = pause.offset;
+    }
+    pacer.send(reply.bytes.mid(sent));
     if (reply.restart && options.boot)
         startBoot();
 }

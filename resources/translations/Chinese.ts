@@ -1070,6 +1070,18 @@
         <source>Serial port lost</source>
         <translation>串口已断开</translation>
     </message>
+    <message>
+        <source>Reply over %1 bytes, stopped</source>
+        <translation>回复超过 %1 字节，已停止</translation>
+    </message>
+    <message>
+        <source>No whole reply within %1 s, stopped</source>
+        <translation>%1 秒内未收到完整回复，已停止</translation>
+    </message>
+    <message>
+        <source>The unit keeps sending, request not sent</source>
+        <translation>设备仍在持续发送，请求未发送</translation>
+    </message>
 </context>
 <context>
     <name>CtSerialPortThread</name>

@@ -1,6 +1,6 @@
 // A unit that refuses a request, with "ERROR" or with "+CME ERROR: 10": the request ends at
-// the refusal, long before its silence bound, reports its failure result, confirms no write,
-// and the next request is answered as usual.
+// the refusal, long before its silence bound, reports its failure result (a refused read hands
+// on no listing), confirms no write, and the next request is answered as usual.
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
@@ -33,7 +33,7 @@ void TestErrorReplies::refusedRequest_data()
     };
     const QList<Request> requests = {
         {"login", "+++", {"login:0"}},
-        {"read", "AT+SHOW\r\n", {"params", "read:0"}},
+        {"read", "AT+SHOW\r\n", {"read:0"}},
         {"exit", "AT+QUIT\r\n", {"exit:0"}},
         {"queued write", "AT+APN=cmnet\r\n", {"closeWait"}},
     };
@@ -73,9 +73,6 @@ void TestErrorReplies::refusedRequest()
     // The refusal ends the exchange: even the 300 ms read polls a few times only.
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(link.unit->recordedLines(), QStringList{command});
-    if (request == "read") {
-        QCOMPARE(link.listing, reply);
-    }
     QVERIFY(link.transcript.contains(reply));
     QVERIFY(!link.transcript.contains("Success"));
     QVERIFY(!link.transcript.contains("Timeout"));

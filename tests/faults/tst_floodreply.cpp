@@ -1,52 +1,81 @@
-// A unit that answers with 1 MiB and no line break at all, as a unit set to another baud rate
-// prints only noise: the exchange takes every byte, ends by its silence bound, confirms
-// nothing, keeps memory and CPU time bounded, and the link answers the next request as usual.
-// (Played on the exit at its 60 ms poll: on a pseudo-terminal the link takes one terminal
-// buffer of about 4 KB per poll, so at the 300 ms listing poll the bytes alone took 76 s.)
+// A unit that streams text with no line break at all, as a unit set to another baud rate prints
+// only noise: the exchange does not run on for as long as the unit streams. It ends as failed
+// once the reply is longer than any answer to its command (1 MiB for the listing, 64 KiB for
+// any other command) or has run for its total deadline, and the transcript says which; memory
+// and CPU time stay bounded, every byte is shown, and the link answers the next request as
+// usual. (On a pseudo-terminal the link takes one terminal buffer of about 4 KB per poll, so at
+// the 300 ms listing poll a mebibyte would take longer than the listing's deadline.)
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
 
 namespace {
-const int floodBytes = 1024 * 1024;
-const int silenceBoundMs = 101 * 60;
-const int exchangeBoundMs = 45000;
 const long memoryBoundKiB = 128 * 1024;
 const qint64 cpuBoundMs = 10000;
+// The end of either line that tells why a reply was given up.
+const QString givenUp = QStringLiteral(", stopped\n");
 } // namespace
 
 class TestFloodReply : public QObject
 {
     Q_OBJECT
 private slots:
-    void mebibyteWithoutLineBreak();
+    void streamWithoutVerdict_data();
+    void streamWithoutVerdict();
 };
 
-void TestFloodReply::mebibyteWithoutLineBreak()
+void TestFloodReply::streamWithoutVerdict_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("floodBytes");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boundMs");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("listing") << "AT+SHOW" << (1024 + 64) * 1024 << "read:0"
+                             << CtSerialPortThread::readBoundSeconds() * 1000 << QString();
+    QTest::newRow("exit") << "AT+QUIT" << 1024 * 1024 << "exit:0" << 5000
+                          << "Reply over 65536 bytes, stopped\n";
+}
+
+void TestFloodReply::streamWithoutVerdict()
+{
+    QFETCH(QString, command);
+    QFETCH(int, floodBytes);
+    QFETCH(QString, result);
+    QFETCH(int, boundMs);
+    QFETCH(QString, line);
+
     LinkFaultHarness link;
-    QVERIFY(link.openUnit({"--flood", "AT+QUIT", "--flood-bytes", QString::number(floodBytes)}));
+    QVERIFY(link.openUnit({"--flood", command, "--flood-bytes", QString::number(floodBytes)}));
     const long memoryBefore = LinkFaultHarness::peakResidentKiB();
     const qint64 cpuBefore = LinkFaultHarness::cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
-    link.request(&CtSerialPortThread::onExit);
-    QVERIFY(link.waitFor("exit:0", exchangeBoundMs));
+    link.request(command == "AT+SHOW" ? &CtSerialPortThread::onReadParameters
+                                      : &CtSerialPortThread::onExit);
+    QVERIFY(link.waitFor(result, boundMs + 2000));
     const qint64 elapsed = clock.elapsed();
     const long memoryGrowth = LinkFaultHarness::peakResidentKiB() - memoryBefore;
     const qint64 cpuUsed = LinkFaultHarness::cpuTimeMs() - cpuBefore;
     qInfo("exchange of %lld ms, peak memory %ld KiB more, %lld ms CPU", elapsed, memoryGrowth,
           cpuUsed);
-    QCOMPARE(link.events, QStringList{"exit:0"});
-    QVERIFY(elapsed > silenceBoundMs);
+    QCOMPARE(link.events, QStringList{result});
+    QVERIFY2(elapsed <= boundMs, qPrintable(QString::number(elapsed)));
     QVERIFY(memoryGrowth < memoryBoundKiB);
     QVERIFY(cpuUsed < cpuBoundMs);
-    QCOMPARE(link.transcript.count('x'), floodBytes);
-    QCOMPARE(link.transcript.count("Timeout\n"), 1);
+    QCOMPARE(link.transcript.count(givenUp), 1);
+    if (!line.isEmpty()) {
+        QVERIFY2(link.transcript.contains(line), qPrintable(link.transcript.right(200)));
+    }
+    QVERIFY(!link.transcript.contains("Timeout"));
 
+    // The rest of the stream is set aside before the next request, which gets its answer.
     link.events.clear();
     link.request(&CtSerialPortThread::onLogin);
-    QTRY_COMPARE(link.events, QStringList{"login:1"});
+    QTRY_COMPARE_WITH_TIMEOUT(link.events, QStringList{"login:1"}, 10000);
+    QCOMPARE(link.transcript.count('x'), floodBytes);
+    QCOMPARE(link.transcript.count(givenUp), 1);
 }
 
 QTEST_MAIN(TestFloodReply)

@@ -1,6 +1,7 @@
-// Listing values that look like verdicts or hold colons, and values with NUL bytes and
-// invalid UTF-8: the read succeeds, such a value arrives whole, and every other line of the
-// listing is the one a clean unit gives.
+// Listing values that look like verdicts or hold colons, also a value that ends in "OK" with a
+// pause of the unit after its line, and values with NUL bytes and invalid UTF-8: the read
+// succeeds, such a value arrives whole, and every other line of the listing is the one a clean
+// unit gives.
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
@@ -57,6 +58,13 @@ void TestListingValues::verdictLikeValue_data()
                                     << "+CME ERROR: 10" << QStringList();
     QTest::newRow("colons") << "Access Point Name"
                             << ":apn:1::" << QStringList();
+    // The pause outlasts two 300 ms polls: one poll after the line finds nothing new.
+    QTest::newRow("CMNET.OK, pause after its line")
+        << "Access Point Name"
+        << "CMNET.OK" << QStringList{"--pause-after", "Access Point Name:1000"};
+    QTest::newRow("OK, pause after its line")
+        << "Custom Keep Online Info"
+        << "OK" << QStringList{"--pause-after", "Custom Keep Online Info:1000"};
 }
 
 void TestListingValues::verdictLikeValue()

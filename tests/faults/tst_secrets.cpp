@@ -1,9 +1,11 @@
 // The two passwords of the unit, read into the pages, changed and written back, never show in
 // the clear: not in the log pane, not in a debug trace of either thread, not in the settings
 // file. A line that reaches the log in pieces would leave the tail of a value unmasked, so no
-// tail of a value may show either.
+// tail of a value may show either; also not when a cancelled read cuts the password line and
+// its rest reaches the log through the next exchange or the once-a-second look at the port.
 #include <QtTest>
 
+#include "CtSerialPortThread.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -47,6 +49,8 @@ private slots:
 
     void passwordsStayHidden_data();
     void passwordsStayHidden();
+    void passwordLineCutByCancel_data();
+    void passwordLineCutByCancel();
 
 private:
     std::unique_ptr<WindowFaultHarness> harness;
@@ -138,6 +142,55 @@ void TestSecrets::passwordsStayHidden()
         QVERIFY2(shownPart(traces, value).isEmpty(), qPrintable(shownPart(traces, value)));
         QVERIFY2(shownPart(harness->settingsText(), value).isEmpty(), qPrintable(value));
     }
+}
+
+void TestSecrets::passwordLineCutByCancel_data()
+{
+    QTest::addColumn<QString>("cutAfter");
+    QTest::addColumn<QString>("next");
+
+    const QString inLabel = "PPP Authentication Pass";
+    const QString inValue = "PPP Authentication Password:cK9#cut";
+    QTest::newRow("cut in the label, rest to the automatic-login poll") << inLabel << "poll";
+    QTest::newRow("cut in the label, rest to a Login") << inLabel << "login";
+    QTest::newRow("cut in the label, rest to the next Read") << inLabel << "read";
+    QTest::newRow("cut in the value, rest to the automatic-login poll") << inValue << "poll";
+    QTest::newRow("cut in the value, rest to the next Read") << inValue << "read";
+}
+
+// The unit pauses inside the password line of its listing, the user cancels the read, and the
+// rest of the listing comes after the pause, at 9600 baud and in pieces, to whatever looks at
+// the port next: the once-a-second poll, or the next request before it is sent.
+void TestSecrets::passwordLineCutByCancel()
+{
+    QFETCH(QString, cutAfter);
+    QFETCH(QString, next);
+
+    const QString value = longValue("cK9#cutPpp");
+    const QStringList options{"--baud", "9600", "--pause-at", cutAfter + ":1500"};
+    QVERIFY(harness->openAndLogIn(options, {{PppLabel, value}}));
+    const int logBefore = harness->logText().size();
+    harness->press(Read);
+    // The line before the password line is shown once it is whole; the cut part follows it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        harness->logText().mid(logBefore).contains("PPP Authentication User Id:user"), 10000);
+    QVERIFY(harness->waitOverlay()->isVisible());
+    QTest::mouseClick(harness->waitOverlay()->findChild<PxPushButton *>(), Qt::LeftButton);
+    QTRY_COMPARE(harness->enabledButtons(), QString("0101001"));
+    if (next == "login") {
+        // The request of the Login button, which this status does not offer.
+        QMetaObject::invokeMethod(CtSerialPortThread::getInstance(), &CtSerialPortThread::onLogin,
+                                  Qt::QueuedConnection);
+    } else if (next == "read") {
+        QVERIFY(harness->readParameters());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        harness->logText().mid(logBefore).contains("The PPP authentication:AUTO"), 15000);
+
+    const QString log = harness->logText().mid(logBefore);
+    QVERIFY2(shownPart(log, value).isEmpty(), qPrintable(shownPart(log, value)));
+    QVERIFY(log.contains(masked(value.right(20))));
+    QVERIFY2(shownPart(harness->traceText(), value).isEmpty(), qPrintable(value));
 }
 
 QTEST_MAIN(TestSecrets)

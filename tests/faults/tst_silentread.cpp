@@ -1,5 +1,5 @@
 // A unit that never answers the listing request: the read waits out its silence bound of
-// 101 polls of 300 ms, hands on the empty listing, reports failure and leaves the link usable.
+// 101 polls of 300 ms, hands on no listing, reports failure and leaves the link usable.
 // On its own so that its half minute runs in parallel with the other tests.
 #include <QtTest>
 
@@ -23,8 +23,7 @@ void TestSilentRead::silentRead()
     QVERIFY(link.waitFor("read:0", boundMs + 5000));
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= boundMs * 9 / 10, qPrintable(QString::number(elapsed)));
-    QCOMPARE(link.events, (QStringList{"params", "read:0"}));
-    QCOMPARE(link.listing, QString());
+    QCOMPARE(link.events, QStringList{"read:0"});
     QVERIFY(link.transcript.endsWith(QStringLiteral("Timeout\n")));
 
     link.events.clear();

@@ -1,5 +1,6 @@
 // The main window when the unit misbehaves: a unit that vanishes in the middle of an exchange
-// leaves a closed port panel, an idle process and a window that opens the next unit; a long
+// leaves a closed port panel, a log that names the loss and no time-out after it, an idle
+// process and a window that opens the next unit; a long
 // write stopped half way drops the rest of its lines and gives the buttons back.
 #include <QtTest>
 
@@ -15,6 +16,11 @@ QString promptText(const char *source)
 QString lostText()
 {
     return QCoreApplication::translate("CtSerialPort", "Serial port lost");
+}
+
+QString timeoutText()
+{
+    return QCoreApplication::translate("CtSerialPort", "Timeout");
 }
 
 // Gives every parameter of the unit's listing another value the unit takes: free text gains a
@@ -83,6 +89,9 @@ void TestWindowFaults::verifyClosedAfterLoss(int losses)
     QVERIFY(harness->region<CtPromptWidget>()->isVisible());
     QVERIFY(!harness->waitOverlay()->isVisible());
     QCOMPARE(harness->logText().count(lostText()), losses);
+    // The exchange that lost the unit ends there: no time-out is reported for it.
+    const QString afterLoss = harness->logText().section(lostText(), -1);
+    QVERIFY2(!afterLoss.contains(timeoutText()), qPrintable(afterLoss));
 }
 
 void TestWindowFaults::unitVanishes_data()

@@ -2,55 +2,119 @@
 #define CHUNKEDREPLYCHECK_H
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
+#include "CtTranscriptMask.h"
 
-// Plays one reply, cut into arbitrary polls, through the exchange's reply collection (framing,
-// verdict and transcript masking), and checks what the transcript shows.
+// Plays what a unit sends, cut into arbitrary polls and spread over a sequence of exchanges,
+// through the exchange's reply collection (framing, verdict and transcript masking), and
+// checks what the transcript shows: every character once, in order, and no password value,
+// however the polls, the ends of exchanges, cancels and the automatic login's looks cut it.
 //
 // Input: one flags byte (bit 0: the device-log command, whose error lines do not end the
-// reply; bit 1: "\r\n" as the expected ending instead of "OK\r\n"), then polls, each a length
-// byte and that many received bytes; a length of 0 is a silent poll. After the last poll the
-// unit stays silent.
+// reply; bit 1: "\r\n" as the expected ending instead of "OK\r\n"; bit 2: replies end as too
+// long after 64 bytes), then records, each a length byte and that many received bytes, one
+// poll. A length of 0 is a silent poll; 255 (no bytes follow) cancels the exchange under way;
+// 254 (no bytes follow) has the next record taken by the automatic login's look between
+// exchanges. A poll after an exchange has ended opens the next exchange. After the last
+// record the unit stays silent.
 namespace ChunkedReplyCheck {
+
+const int cancelRecord = 255;
+const int lookRecord = 254;
+const int shortReplyLimit = 64;
 
 struct Outcome
 {
     QString received;
     QString transcript;
-    QByteArray consumedBytes;
+    // What each exchange or look took: its bytes and their text.
+    QList<QPair<QByteArray, QString>> pieces;
 };
 
-inline QList<QByteArray> pollsOf(const QByteArray &input)
+class Player
 {
-    QList<QByteArray> polls;
-    for (int at = 1; at < input.size();) {
-        const int length = static_cast<unsigned char>(input.at(at++));
-        polls << input.mid(at, length);
-        at += length;
+public:
+    explicit Player(char flags)
+        : expectedEnding((flags & 2) ? QStringLiteral("\r\n") : QStringLiteral("OK\r\n"))
+    {
+        limits.errorLinesEnd = !(flags & 1);
+        limits.byteLimit = (flags & 4) ? shortReplyLimit : 0;
     }
-    return polls;
-}
+
+    void poll(const QByteArray &bytes)
+    {
+        if (reply && reply->isFinished()) {
+            endExchange();
+        }
+        if (!reply) {
+            reply = std::make_unique<CtReplyCollector>(expectedEnding, limits, mask);
+        }
+        consumed += bytes;
+        outcome.transcript += reply->takePoll(bytes, 0);
+    }
+
+    void look(const QByteArray &bytes)
+    {
+        endExchange();
+        const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
+        outcome.transcript += mask.maskContinuation(text);
+        outcome.received += text;
+        outcome.pieces << qMakePair(bytes, text);
+    }
+
+    void endExchange()
+    {
+        if (!reply) {
+            return;
+        }
+        outcome.transcript += reply->takeRest();
+        outcome.received += reply->received();
+        outcome.pieces << qMakePair(consumed, reply->received());
+        reply.reset();
+        consumed.clear();
+    }
+
+    Outcome outcome;
+
+private:
+    QString expectedEnding;
+    CtReplyCollector::Limits limits;
+    CtTranscriptMask mask;
+    std::unique_ptr<CtReplyCollector> reply;
+    QByteArray consumed;
+};
 
 inline Outcome play(const QByteArray &input)
 {
-    const char flags = input.isEmpty() ? 0 : input.at(0);
-    const bool errorLinesEnd = !(flags & 1);
-    const QString expectedEnding = (flags & 2) ? QStringLiteral("\r\n") : QStringLiteral("OK\r\n");
-
-    Outcome outcome;
-    CtReplyCollector reply(QString(), expectedEnding, errorLinesEnd);
-    const QList<QByteArray> polls = pollsOf(input);
-    for (auto poll = polls.begin(); poll != polls.end() && !reply.isFinished(); ++poll) {
-        outcome.consumedBytes += *poll;
-        outcome.transcript += reply.takePoll(*poll);
+    Player player(input.isEmpty() ? 0 : input.at(0));
+    bool looking = false;
+    for (int at = 1; at < input.size();) {
+        const int length = static_cast<unsigned char>(input.at(at++));
+        if (length == cancelRecord) {
+            player.endExchange();
+        } else if (length == lookRecord) {
+            looking = true;
+        } else {
+            const QByteArray bytes = input.mid(at, length);
+            at += length;
+            if (looking) {
+                player.look(bytes);
+            } else {
+                player.poll(bytes);
+            }
+            looking = false;
+        }
     }
-    outcome.transcript += reply.takeRest();
-    outcome.received = reply.received();
-    return outcome;
+    player.endExchange();
+    return player.outcome;
 }
 
 // Where a password value (after its listing label, up to the line's "\r\n") shows unmasked.
@@ -83,9 +147,11 @@ inline QString leakOf(const Outcome &outcome)
 inline QString failureOf(const QByteArray &input)
 {
     const Outcome outcome = play(input);
-    const QStringList lines = outcome.received.split(QStringLiteral("\r\n"));
-    CtReplyVerdict::judgeFirstToLast(lines);
-    CtReplyVerdict::judgeLastToFirst(lines);
+    for (const auto &piece : outcome.pieces) {
+        const QStringList lines = piece.second.split(QStringLiteral("\r\n"));
+        CtReplyVerdict::judgeFirstToLast(lines);
+        CtReplyVerdict::judgeLastToFirst(lines);
+    }
 
     // The transcript shows every received character once, in order, or masks it.
     if (outcome.transcript.size() != outcome.received.size()) {
@@ -99,14 +165,16 @@ inline QString failureOf(const QByteArray &input)
             return QStringLiteral("transcript differs from the reply at %1").arg(position);
         }
     }
-    // Cutting the bytes into polls corrupts no valid character. Invalid bytes may differ in
-    // how many replacement characters they give: the decoder drops a lead byte cut off by a
-    // poll when the next poll does not continue it, and holds back an unfinished last one.
+    // Cutting an exchange's bytes into polls corrupts no valid character. Invalid bytes may
+    // differ in how many replacement characters they give: the decoder drops a lead byte cut
+    // off by a poll when the next poll does not continue it, and holds back an unfinished
+    // last one.
     const QChar replacement(QChar::ReplacementCharacter);
-    const QString whole =
-        QString::fromUtf8(outcome.consumedBytes.constData(), outcome.consumedBytes.size());
-    if (QString(whole).remove(replacement) != QString(outcome.received).remove(replacement)) {
-        return QStringLiteral("polls changed the decoded text");
+    for (const auto &piece : outcome.pieces) {
+        const QString whole = QString::fromUtf8(piece.first.constData(), piece.first.size());
+        if (QString(whole).remove(replacement) != QString(piece.second).remove(replacement)) {
+            return QStringLiteral("polls changed the decoded text");
+        }
     }
     return leakOf(outcome);
 }

@@ -1,4 +1,5 @@
-// libFuzzer target: arbitrary polls of a reply through the framing, verdict and masking.
+// libFuzzer target: arbitrary polls of replies, cut by ends of exchanges, cancels and the
+// automatic login's looks, through the framing, verdict and masking.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

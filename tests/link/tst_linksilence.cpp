@@ -4,7 +4,8 @@
 #include "SimulatorProcess.h"
 
 // The silence bound of each poll interval: a unit that never answers ends the exchange
-// after 101 empty polls, with a "Timeout" line and the results of an unanswered request.
+// after 101 empty polls, with a "Timeout" line and the results of an unanswered request (an
+// unanswered read hands on no listing).
 class TestLinkSilence : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ void TestLinkSilence::silenceBound_data()
     QTest::newRow("queued command at 60 ms") << "AT+APN="
                                              << "queue" << 101 * 60 << QStringList{"closeWait"};
     QTest::newRow("listing at 300 ms") << "AT+SHOW"
-                                       << "read" << 101 * 300 << QStringList{"params:", "read:0"};
+                                       << "read" << 101 * 300 << QStringList{"read:0"};
 }
 
 void TestLinkSilence::silenceBound()

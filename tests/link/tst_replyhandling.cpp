@@ -1,13 +1,16 @@
 #include <QtTest>
 
+#include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtSerialPortThread.h"
 #include "CtTranscriptMask.h"
 
+using Polls = QList<QByteArray>;
+
 // The small pieces of the link that turn received bytes into lines, decide a reply's
-// verdict and mask passwords in the transcript.
+// verdict and its end, and mask passwords in the transcript.
 class TestReplyHandling : public QObject
 {
     Q_OBJECT
@@ -20,10 +23,14 @@ private slots:
     void judgementOrder();
     void replyEnd_data();
     void replyEnd();
+    void collectorEnding_data();
+    void collectorEnding();
     void commandMask_data();
     void commandMask();
     void receivedMask_data();
     void receivedMask();
+    void maskContinuation_data();
+    void maskContinuation();
 };
 
 void TestReplyHandling::framing_data()
@@ -148,6 +155,85 @@ void TestReplyHandling::replyEnd()
     QCOMPARE(CtReplyVerdict::endsReply(lines, errorLinesEnd), ends);
 }
 
+void TestReplyHandling::collectorEnding_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("expectedEnding");
+    QTest::addColumn<Polls>("polls");
+    QTest::addColumn<qint64>("lastPollAtMs");
+    QTest::addColumn<int>("ending");
+
+    const QString ok = "OK\r\n";
+    const QString listing = CtSerialPort::listingCommand();
+    const QString log = CtSerialPort::deviceLogCommand();
+    const int mebibyte = 1024 * 1024;
+    QTest::newRow("value ending in OK, then a silent poll")
+        << listing << ok << Polls{"Access Point Name:CMNET.OK\r\n", ""} << qint64(0)
+        << int(CtReplyCollector::Collecting);
+    QTest::newRow("OK line") << listing << ok << Polls{"Access Point Name:CMNET.OK\r\n", "OK\r\n"}
+                             << qint64(0) << int(CtReplyCollector::VerdictLine);
+    QTest::newRow("expected ending as the whole last line")
+        << "AT+CPIN?\r\n"
+        << "READY\r\n"
+        << Polls{"+CPIN: 1\r\nREADY\r\n", ""} << qint64(0) << int(CtReplyCollector::ExpectedLine);
+    QTest::newRow("expected ending at the end of a longer line")
+        << "AT+CPIN?\r\n"
+        << "READY\r\n"
+        << Polls{"+CPIN: NOT READY\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting);
+    QTest::newRow("status line is no empty line")
+        << "AT+APN=a\r\n"
+        << "\r\n"
+        << Polls{"+CREG: 1\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting);
+    QTest::newRow("101 silent polls")
+        << "AT+QUIT\r\n"
+        << ok << QVector<QByteArray>(101).toList() << qint64(0) << int(CtReplyCollector::Silence);
+    QTest::newRow("listing of 1 MiB with its OK")
+        << listing << ok << Polls{QByteArray(mebibyte - 6, 'x'), "\r\nOK\r\n"} << qint64(0)
+        << int(CtReplyCollector::VerdictLine);
+    QTest::newRow("listing over 1 MiB") << listing << ok << Polls{QByteArray(mebibyte + 1, 'x')}
+                                        << qint64(0) << int(CtReplyCollector::TooLong);
+    QTest::newRow("other reply over 64 KiB") << "AT+QUIT\r\n"
+                                             << ok << Polls{QByteArray(64 * 1024, 'x'), "x"}
+                                             << qint64(0) << int(CtReplyCollector::TooLong);
+    QTest::newRow("device log of 2 MiB with error lines")
+        << log << ok
+        << Polls{QByteArray(mebibyte, 'x') + "\r\nERROR\r\n", QByteArray(mebibyte, 'y')}
+        << qint64(0) << int(CtReplyCollector::Collecting);
+    QTest::newRow("listing at its deadline") << listing << ok << Polls{"Device Type:RX-300\r\n"}
+                                             << qint64(60000) << int(CtReplyCollector::Overdue);
+    QTest::newRow("other reply just before its deadline")
+        << "AT+QUIT\r\n"
+        << ok << Polls{"+CREG: 1\r\n"} << qint64(19999) << int(CtReplyCollector::Collecting);
+    QTest::newRow("other reply at its deadline")
+        << "AT+QUIT\r\n"
+        << ok << Polls{""} << qint64(20000) << int(CtReplyCollector::Overdue);
+    QTest::newRow("device log after an hour")
+        << log << ok << Polls{"00001 system start\r\n"} << qint64(3600000)
+        << int(CtReplyCollector::Collecting);
+}
+
+// Every end test is made on whole lines, and the limits of the reply to each command hold.
+void TestReplyHandling::collectorEnding()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, expectedEnding);
+    QFETCH(Polls, polls);
+    QFETCH(qint64, lastPollAtMs);
+    QFETCH(int, ending);
+
+    CtTranscriptMask mask;
+    CtReplyCollector reply(expectedEnding, CtSerialPort::replyLimits(command), mask);
+    QByteArray sent;
+    for (int poll = 0; poll < polls.size(); ++poll) {
+        QVERIFY(!reply.isFinished());
+        reply.takePoll(polls.at(poll), poll == polls.size() - 1 ? lastPollAtMs : 0);
+        sent += polls.at(poll);
+    }
+    QCOMPARE(int(reply.ending()), ending);
+    QCOMPARE(reply.isFinished(), ending != CtReplyCollector::Collecting);
+    QCOMPARE(reply.received(), QString::fromUtf8(sent));
+}
+
 void TestReplyHandling::commandMask_data()
 {
     QTest::addColumn<QString>("command");
@@ -201,6 +287,71 @@ void TestReplyHandling::receivedMask()
     QFETCH(QString, received);
     QFETCH(QString, shown);
     QCOMPARE(CtTranscriptMask::maskReceived(received), shown);
+}
+
+void TestReplyHandling::maskContinuation_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<bool>("resetAfterFirst");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("label cut") << QStringList{"OK\r\nPPP Authen", "tication Password:abc\r\n"}
+                               << false << "OK\r\nPPP Authentication Password:***\r\n";
+    QTest::newRow("cut right after the label")
+        << QStringList{"DTU SMS configure password:", "1234\r\nOK\r\n"} << false
+        << "DTU SMS configure password:****\r\nOK\r\n";
+    QTest::newRow("value cut") << QStringList{"PPP Authentication Password:ab", "cd\r\nOK\r\n"}
+                               << false << "PPP Authentication Password:****\r\nOK\r\n";
+    QTest::newRow("value cut twice") << QStringList{"PPP Authentication Password:a", "b", "c\r\n"}
+                                     << false << "PPP Authentication Password:***\r\n";
+    // The carriage return could still belong to the value when it is shown.
+    QTest::newRow("line break cut") << QStringList{"DTU SMS configure password:12\r", "\nOK\r\n"}
+                                    << false << "DTU SMS configure password:***\nOK\r\n";
+    QTest::newRow("echoed command cut, other case")
+        << QStringList{"at+pass", "word=s3\r\nOK\r\n"} << false << "at+password=**\r\nOK\r\n";
+    QTest::newRow("line after a value is plain")
+        << QStringList{"PPP Authentication Password:x\r\nAccess", " Point Name:cmnet\r\n"} << false
+        << "PPP Authentication Password:*\r\nAccess Point Name:cmnet\r\n";
+    QTest::newRow("a label's start at the end of a line is no label")
+        << QStringList{"Access Point Name:PPP Authen\r\n", "tication Password:x\r\n"} << false
+        << "Access Point Name:PPP Authen\r\ntication Password:x\r\n";
+    QTest::newRow("after a reset the text starts a line")
+        << QStringList{"PPP Authentication Password:ab", "cd\r\n"} << true
+        << "PPP Authentication Password:**cd\r\n";
+}
+
+// What the unit sends is masked as one stream, however it is cut into pieces.
+void TestReplyHandling::maskContinuation()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(bool, resetAfterFirst);
+    QFETCH(QString, shown);
+
+    CtTranscriptMask mask;
+    QString text;
+    for (int piece = 0; piece < pieces.size(); ++piece) {
+        text += mask.maskContinuation(pieces.at(piece));
+        if (piece == 0 && resetAfterFirst) {
+            mask.reset();
+        }
+    }
+    QCOMPARE(text, shown);
+
+    // One character at a time gives the same, but that the carriage return of a line break
+    // after a value is masked: it could still belong to the value when it is shown.
+    if (!resetAfterFirst) {
+        CtTranscriptMask byCharacter;
+        QString characters;
+        for (const QChar character : pieces.join(QString())) {
+            characters += byCharacter.maskContinuation(QString(character));
+        }
+        QCOMPARE(characters.size(), shown.size());
+        for (int at = 0; at < shown.size(); ++at) {
+            const bool cutCarriageReturn = shown.at(at) == '\r' && characters.at(at) == '*';
+            QVERIFY2(characters.at(at) == shown.at(at) || cutCarriageReturn,
+                     qPrintable(characters));
+        }
+    }
 }
 
 QTEST_MAIN(TestReplyHandling)

@@ -41,6 +41,8 @@ private slots:
     void valueSplitAcrossChunks();
     void replyVerdicts_data();
     void replyVerdicts();
+    void pendingInputSetAside_data();
+    void pendingInputSetAside();
     void openToggles();
     void lineSettings_data();
     void lineSettings();
@@ -207,6 +209,66 @@ void TestSerialPort::replyVerdicts()
         QVERIFY(reply.contains(value.key() + ':' + value.value() + "\r\n"));
     }
     QVERIFY(transcript.filter("Timeout").isEmpty());
+}
+
+void TestSerialPort::pendingInputSetAside_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("sentBefore");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("setAside");
+    QTest::addColumn<QStringList>("recorded");
+
+    const QString helpPrompt = "enter setting!\r\nInput \"AT+LIST<cr>\" For help.\r\n";
+    QTest::newRow("reply of a command sent before")
+        << QStringList() << "AT+CSQ\r\n"
+        << "AT+VER\r\n"
+        << "+VER: RX-300 V2.1.4\r\nOK\r\n"
+        << QStringList{"+CSQ: 24,99\r\nOK\r\n"} << QStringList{"AT+CSQ\r\n", "AT+VER\r\n"};
+    // The receiver answers the banner; the unit's answer to that is set aside too.
+    QTest::newRow("boot banner")
+        << QStringList{"--boot"} << QString() << "+++"
+        << "OK\r\n"
+        << QStringList{"Press 's' key continuously to enter configure program.\r\n", helpPrompt}
+        << QStringList{"sss", "+++"};
+}
+
+// What waits in the port before a request is shown, handed to the receiver of
+// sigInputDiscarded and kept out of the request's reply.
+void TestSerialPort::pendingInputSetAside()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, sentBefore);
+    QFETCH(QString, command);
+    QFETCH(QString, reply);
+    QFETCH(QStringList, setAside);
+    QFETCH(QStringList, recorded);
+
+    QVERIFY(startUnit(options));
+    const int recordedBefore = unit.recordedLines().size();
+    QStringList discarded;
+    connect(link.get(), &CtSerialPort::sigInputDiscarded, this, [&](const QString &text) {
+        discarded << text;
+        if (text.startsWith("Press 's' key")) {
+            link->sendAtCommand("sss");
+        }
+    });
+    if (!sentBefore.isEmpty()) {
+        link->sendAtCommand(sentBefore);
+    }
+    // Long enough for the unit's text to wait in the port.
+    QTest::qWait(300);
+
+    QCOMPARE(read(command), reply);
+    // A slow start may let the banner repeat.
+    QCOMPARE(discarded.size(), setAside.size());
+    QVERIFY2(discarded.first().startsWith(setAside.first()), qPrintable(discarded.first()));
+    QCOMPARE(discarded.last(), setAside.last());
+    QCOMPARE(unit.recordedLines().mid(recordedBefore), recorded);
+    const QString shown = transcript.join(QString());
+    QVERIFY(shown.indexOf(setAside.last()) >= 0);
+    QVERIFY(shown.indexOf(setAside.last()) < shown.indexOf("Send:" + command));
 }
 
 void TestSerialPort::openToggles()

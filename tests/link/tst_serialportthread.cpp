@@ -193,8 +193,9 @@ void TestSerialPortThread::requestResults_data()
     QTest::newRow("login refused")
         << QStringList{"--refuse", "+++"} << "login" << QStringList{"login:0"};
     QTest::newRow("read") << QStringList() << "read" << QStringList{"params", "read:1"};
+    // A refused listing is no listing: only the failure is reported.
     QTest::newRow("read refused") << QStringList{"--cme-error", "AT+SHOW"} << "read"
-                                  << QStringList{"params", "read:0"};
+                                  << QStringList{"read:0"};
     QTest::newRow("exit") << QStringList() << "exit" << QStringList{"exit:1"};
     QTest::newRow("exit refused") << QStringList{"--refuse", "AT+QUIT"} << "exit"
                                   << QStringList{"exit:0"};
@@ -325,7 +326,7 @@ void TestSerialPortThread::cancelLongRead()
     QTRY_COMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
     worker->onStopTask();
     QTRY_VERIFY_WITH_TIMEOUT(events.contains("read:0"), 1000);
-    QCOMPARE(signalEvents(), (QStringList{"params", "read:0"}));
+    QCOMPARE(signalEvents(), QStringList{"read:0"});
     QVERIFY(!transcript().contains("Timeout"));
 
     emit sigLogin();
@@ -378,6 +379,9 @@ void TestSerialPortThread::deviceLog_data()
     QTest::addColumn<QString>("report");
 
     QTest::newRow("log written") << QStringList{"--log-lines", "6"} << false << "Read Log Success";
+    // About 80 KB: the log streams to its file, beyond what any other reply may hold.
+    QTest::newRow("log longer than any other reply")
+        << QStringList{"--log-lines", "4000"} << false << "Read Log Success";
     QTest::newRow("log directory blocked")
         << QStringList{"--log-lines", "6"} << true << "Read Log Error";
 }
@@ -473,31 +477,35 @@ void TestSerialPortThread::synchronousExchange()
 
 void TestSerialPortThread::vanishingUnit_data()
 {
-    QTest::addColumn<bool>("duringExchange");
+    QTest::addColumn<QString>("during");
     QTest::addColumn<QStringList>("results");
 
-    QTest::newRow("during an exchange")
-        << true << QStringList{"write:AT+APN=net1\r\n", "open:1", "closeWait", "closeWait"};
-    QTest::newRow("while the link is idle") << false << QStringList{"open:1"};
+    QTest::newRow("during a written line")
+        << "write" << QStringList{"write:AT+APN=net1\r\n", "open:1", "closeWait", "closeWait"};
+    // The lost listing is no listing: only the failure is reported.
+    QTest::newRow("during the listing") << "read" << QStringList{"open:1", "read:0"};
+    QTest::newRow("while the link is idle") << "idle" << QStringList{"open:1"};
 }
 
 // A unit that disappears closes the port at once and reports it closed, without waiting
-// for a silence bound.
+// for a silence bound nor reporting a time-out.
 void TestSerialPortThread::vanishingUnit()
 {
-    QFETCH(bool, duringExchange);
+    QFETCH(QString, during);
     QFETCH(QStringList, results);
 
-    QVERIFY(openUnit({"--vanish-after", "1"}));
+    QVERIFY(openUnit({"--vanish-after", during == "read" ? "0" : "1"}));
     QElapsedTimer clock;
     clock.start();
     // While idle the window's once-a-second look at the boot text is what notices the loss.
     QTimer poll;
     poll.setInterval(1000);
     connect(&poll, &QTimer::timeout, worker, &CtSerialPortThread::onAutoEnterDebug);
-    if (duringExchange) {
+    if (during == "write") {
         worker->addAtCommand("AT+APN=net1\r\n");
         worker->addAtCommand("AT+USERNAME=u1\r\n");
+    } else if (during == "read") {
+        emit sigReadParameters();
     } else {
         poll.start();
         unit->stop();
@@ -506,6 +514,7 @@ void TestSerialPortThread::vanishingUnit()
     poll.stop();
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(transcript().count("Serial port lost\n"), 1);
+    QVERIFY(!transcript().contains("Timeout"));
     portOpen = false;
 
     requestOpen();

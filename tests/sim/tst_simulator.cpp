@@ -88,6 +88,8 @@ private slots:
     void floodsWithoutLineBreak();
     void pacesItsOutput_data();
     void pacesItsOutput();
+    void pausesInsideReplies_data();
+    void pausesInsideReplies();
     void vanishesAfterItsLastAnswer();
 
 private:
@@ -432,6 +434,56 @@ void TestSimulator::pacesItsOutput()
     QCOMPARE(line.exchange("AT+CSQ\r\n"), signalReply);
     QVERIFY2(clock.elapsed() >= leastMs, QByteArray::number(clock.elapsed()).constData());
     QVERIFY(line.arrivals >= leastArrivals);
+}
+
+void TestSimulator::pausesInsideReplies_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("beforePause");
+    QTest::addColumn<QByteArray>("afterPause");
+
+    QTest::newRow("after a listing line")
+        << QStringList({"--pause-after", "Access Point Name:400"}) << QByteArray("AT+SHOW\r\n")
+        << QByteArray("\r\nAccess Point Name:cmnet\r\n") << QByteArray("\r\nOK\r\n");
+    QTest::newRow("inside a label")
+        << QStringList({"--pause-at", "PPP Authentication Pass:400"}) << QByteArray("AT+SHOW\r\n")
+        << QByteArray("\r\nPPP Authentication Pass") << QByteArray("\r\nOK\r\n");
+    QTest::newRow("stray line before the verdict")
+        << QStringList({"--stray-line", "+CREG: 1", "--stray-delay", "400"})
+        << QByteArray("AT+CSQ\r\n") << QByteArray("+CSQ: 24,99\r\n+CREG: 1\r\n")
+        << QByteArray("OK\r\n");
+    QTest::newRow("stray line before a refusal")
+        << QStringList({"--refuse", "AT+APN=", "--stray-line", "RING", "--stray-delay", "400"})
+        << QByteArray("AT+APN=x\r\n") << QByteArray("RING\r\n") << QByteArray("ERROR\r\n");
+}
+
+// The reply stops right after the text and goes on after the pause; a command sent during the
+// pause is answered after the rest, as a busy unit answers in order.
+void TestSimulator::pausesInsideReplies()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, beforePause);
+    QFETCH(QByteArray, afterPause);
+    const int pauseMs = 400;
+    SimulatorProcess simulator;
+    UnitLine line;
+    QVERIFY(startAndOpen(&simulator, &line, arguments));
+    line.send(command);
+    const QByteArray head = line.readUntil(beforePause);
+    QVERIFY2(head.endsWith(beforePause), head.constData());
+    QElapsedTimer clock;
+    clock.start();
+    line.send("AT+VER\r\n");
+    QVERIFY(line.port.waitForReadyRead(5000));
+    QVERIFY2(clock.elapsed() >= pauseMs * 9 / 10, QByteArray::number(clock.elapsed()).constData());
+    QByteArray rest = line.port.readAll();
+    while (!(rest.contains("+VER: ") && rest.endsWith(ok)) && line.port.waitForReadyRead(5000))
+        rest += line.port.readAll();
+    const int versionAt = rest.indexOf("+VER: ");
+    QVERIFY2(versionAt > 0 && rest.indexOf(afterPause) >= 0 && rest.indexOf(afterPause) < versionAt,
+             rest.constData());
 }
 
 void TestSimulator::vanishesAfterItsLastAnswer()
