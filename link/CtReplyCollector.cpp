@@ -33,7 +33,9 @@ QString CtReplyCollector::takePoll(const QByteArray &bytes, qint64 elapsedMs)
         receivedText += text;
         const QStringList lines = framing.takeCompleteLines(text);
         end = endAfter(lines);
-        shown = mask.maskContinuation(lines.join(QString()));
+        const QString completed = lines.join(QString());
+        completeLength += completed.size();
+        shown = mask.maskContinuation(completed);
     }
     if (end == Collecting && limits.deadlineMs > 0 && elapsedMs >= limits.deadlineMs) {
         end = Overdue;
@@ -46,6 +48,16 @@ QString CtReplyCollector::takeRest()
     return mask.maskContinuation(framing.takeRest());
 }
 
+QString CtReplyCollector::received() const
+{
+    return replyLength < 0 ? receivedText : receivedText.left(replyLength);
+}
+
+QString CtReplyCollector::trailing() const
+{
+    return replyLength < 0 ? QString() : receivedText.mid(replyLength);
+}
+
 // The expected ending counts only as the whole last line: a value "CMNET.OK" is no "OK", and a
 // status line is no empty line.
 bool CtReplyCollector::endsWithExpectedLine() const
@@ -55,9 +67,14 @@ bool CtReplyCollector::endsWithExpectedLine() const
            (start == 0 || receivedText.midRef(0, start).endsWith(lineEnd));
 }
 
-CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeLines) const
+CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeLines)
 {
-    if (CtReplyVerdict::endsReply(completeLines, limits.errorLinesEnd)) {
+    const int endingLine = CtReplyVerdict::endingLine(completeLines, limits.errorLinesEnd);
+    if (endingLine >= 0) {
+        replyLength = completeLength;
+        for (int line = 0; line <= endingLine; ++line) {
+            replyLength += completeLines.at(line).size();
+        }
         return VerdictLine;
     }
     if (limits.byteLimit > 0 && receivedBytes > limits.byteLimit) {

@@ -49,18 +49,25 @@ public:
     bool isAnswered() const { return end == VerdictLine || end == ExpectedLine; }
     // The masked text after the last complete line; afterwards nothing is pending.
     QString takeRest();
-    // All text received so far, unmasked.
-    QString received() const { return receivedText; }
+    // The reply so far, unmasked: all text received, up to its verdict line once that came.
+    QString received() const;
+    // What came after the verdict line in the same poll: no part of the reply, but what the
+    // unit sent next (a status line, its boot text after a restart).
+    QString trailing() const;
 
 private:
     bool endsWithExpectedLine() const;
-    Ending endAfter(const QStringList &completeLines) const;
+    Ending endAfter(const QStringList &completeLines);
 
     CtReplyFraming framing;
     CtTranscriptMask &mask;
     QString expectedEnding;
     Limits limits;
     QString receivedText;
+    // Characters of receivedText in the complete lines taken so far.
+    int completeLength = 0;
+    // Characters of receivedText that are the reply, once its verdict line came.
+    int replyLength = -1;
     qint64 receivedBytes = 0;
     int silentPolls = 0;
     Ending end = Collecting;

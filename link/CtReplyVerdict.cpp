@@ -40,8 +40,15 @@ int CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
 
 bool CtReplyVerdict::endsReply(const QStringList &completeLines, bool errorLinesEnd)
 {
-    return std::any_of(completeLines.cbegin(), completeLines.cend(), [=](const QString &line) {
-        const int verdict = judgeLine(line);
-        return verdict == Success || (verdict == Error && errorLinesEnd);
-    });
+    return endingLine(completeLines, errorLinesEnd) >= 0;
+}
+
+int CtReplyVerdict::endingLine(const QStringList &completeLines, bool errorLinesEnd)
+{
+    const auto ending =
+        std::find_if(completeLines.cbegin(), completeLines.cend(), [=](const QString &line) {
+            const int verdict = judgeLine(line);
+            return verdict == Success || (verdict == Error && errorLinesEnd);
+        });
+    return ending == completeLines.cend() ? -1 : int(ending - completeLines.cbegin());
 }

@@ -26,6 +26,8 @@ public:
     // Whether these complete lines end the collection of a reply; error lines do not
     // when errorLinesEnd is false (the unit's log may hold them).
     static bool endsReply(const QStringList &completeLines, bool errorLinesEnd);
+    // The first of these complete lines that ends the reply, or -1.
+    static int endingLine(const QStringList &completeLines, bool errorLinesEnd);
 };
 
 #endif // CTREPLYVERDICT_H

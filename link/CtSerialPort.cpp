@@ -177,6 +177,11 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     if (!cancelled && !portLost) {
         writeClosingLine(reply, limits);
     }
+    // What came after the verdict line was shown with the reply but is set aside, as what a
+    // clean start finds: the boot text of a unit that restarts is answered at once.
+    if (!reply.trailing().isEmpty()) {
+        emit sigInputDiscarded(reply.trailing());
+    }
     return received;
 }
 

@@ -40,9 +40,9 @@ public:
     void writeLogLine(const QString &line);
     // Starts clean, writes the command and collects the reply until a verdict line, the
     // expected ending as the whole last line after a silent poll, 101 silent polls, the
-    // reply's limits (replyLimits) or a cancel. Returns all text received for the command;
-    // nothing when it was not sent (cancelled while starting clean, the unit kept sending
-    // or was lost).
+    // reply's limits (replyLimits) or a cancel. Returns the text received for the command, up
+    // to its verdict line; nothing when it was not sent (cancelled while starting clean, the
+    // unit kept sending or was lost).
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs);
     // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.
@@ -64,9 +64,10 @@ signals:
     void sigWriteLog(const QString &ret);
     // The open device failed (unplugged, far end gone) and has been closed.
     void sigSerialPortLost();
-    // Text left from earlier exchanges was set aside before a request. A receiver connected
-    // directly may answer it with sendAtCommand (boot text does need an answer); the answer
-    // is then set aside too before the request goes out.
+    // Text that is no reply was set aside: left from earlier exchanges before a request, or
+    // come after a reply's verdict line. A receiver connected directly may answer it with
+    // sendAtCommand (boot text does need an answer); before a request the answer is then set
+    // aside too.
     void sigInputDiscarded(const QString &text);
 
 private slots:

@@ -76,8 +76,9 @@ public:
             return;
         }
         outcome.transcript += reply->takeRest();
-        outcome.received += reply->received();
-        outcome.pieces << qMakePair(consumed, reply->received());
+        const QString text = reply->received() + reply->trailing();
+        outcome.received += text;
+        outcome.pieces << qMakePair(consumed, text);
         reply.reset();
         consumed.clear();
     }

@@ -162,6 +162,7 @@ void TestReplyHandling::collectorEnding_data()
     QTest::addColumn<Polls>("polls");
     QTest::addColumn<qint64>("lastPollAtMs");
     QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("trailing");
 
     const QString ok = "OK\r\n";
     const QString listing = CtSerialPort::listingCommand();
@@ -169,50 +170,60 @@ void TestReplyHandling::collectorEnding_data()
     const int mebibyte = 1024 * 1024;
     QTest::newRow("value ending in OK, then a silent poll")
         << listing << ok << Polls{"Access Point Name:CMNET.OK\r\n", ""} << qint64(0)
-        << int(CtReplyCollector::Collecting);
+        << int(CtReplyCollector::Collecting) << QString();
+    QTest::newRow("status line after the OK line, in its poll")
+        << "AT+QUIT\r\n"
+        << ok << Polls{"OK\r\n+CREG: 1\r\nRI"} << qint64(0) << int(CtReplyCollector::VerdictLine)
+        << "+CREG: 1\r\nRI";
     QTest::newRow("OK line") << listing << ok << Polls{"Access Point Name:CMNET.OK\r\n", "OK\r\n"}
-                             << qint64(0) << int(CtReplyCollector::VerdictLine);
+                             << qint64(0) << int(CtReplyCollector::VerdictLine) << QString();
     QTest::newRow("expected ending as the whole last line")
         << "AT+CPIN?\r\n"
         << "READY\r\n"
-        << Polls{"+CPIN: 1\r\nREADY\r\n", ""} << qint64(0) << int(CtReplyCollector::ExpectedLine);
+        << Polls{"+CPIN: 1\r\nREADY\r\n", ""} << qint64(0) << int(CtReplyCollector::ExpectedLine)
+        << QString();
     QTest::newRow("expected ending at the end of a longer line")
         << "AT+CPIN?\r\n"
         << "READY\r\n"
-        << Polls{"+CPIN: NOT READY\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting);
+        << Polls{"+CPIN: NOT READY\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting)
+        << QString();
     QTest::newRow("status line is no empty line")
         << "AT+APN=a\r\n"
         << "\r\n"
-        << Polls{"+CREG: 1\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting);
-    QTest::newRow("101 silent polls")
-        << "AT+QUIT\r\n"
-        << ok << QVector<QByteArray>(101).toList() << qint64(0) << int(CtReplyCollector::Silence);
+        << Polls{"+CREG: 1\r\n", ""} << qint64(0) << int(CtReplyCollector::Collecting) << QString();
+    QTest::newRow("101 silent polls") << "AT+QUIT\r\n"
+                                      << ok << QVector<QByteArray>(101).toList() << qint64(0)
+                                      << int(CtReplyCollector::Silence) << QString();
     QTest::newRow("listing of 1 MiB with its OK")
         << listing << ok << Polls{QByteArray(mebibyte - 6, 'x'), "\r\nOK\r\n"} << qint64(0)
-        << int(CtReplyCollector::VerdictLine);
+        << int(CtReplyCollector::VerdictLine) << QString();
     QTest::newRow("listing over 1 MiB") << listing << ok << Polls{QByteArray(mebibyte + 1, 'x')}
-                                        << qint64(0) << int(CtReplyCollector::TooLong);
-    QTest::newRow("other reply over 64 KiB") << "AT+QUIT\r\n"
-                                             << ok << Polls{QByteArray(64 * 1024, 'x'), "x"}
-                                             << qint64(0) << int(CtReplyCollector::TooLong);
+                                        << qint64(0) << int(CtReplyCollector::TooLong) << QString();
+    QTest::newRow("other reply over 64 KiB")
+        << "AT+QUIT\r\n"
+        << ok << Polls{QByteArray(64 * 1024, 'x'), "x"} << qint64(0)
+        << int(CtReplyCollector::TooLong) << QString();
     QTest::newRow("device log of 2 MiB with error lines")
         << log << ok
         << Polls{QByteArray(mebibyte, 'x') + "\r\nERROR\r\n", QByteArray(mebibyte, 'y')}
-        << qint64(0) << int(CtReplyCollector::Collecting);
-    QTest::newRow("listing at its deadline") << listing << ok << Polls{"Device Type:RX-300\r\n"}
-                                             << qint64(60000) << int(CtReplyCollector::Overdue);
+        << qint64(0) << int(CtReplyCollector::Collecting) << QString();
+    QTest::newRow("listing at its deadline")
+        << listing << ok << Polls{"Device Type:RX-300\r\n"} << qint64(60000)
+        << int(CtReplyCollector::Overdue) << QString();
     QTest::newRow("other reply just before its deadline")
         << "AT+QUIT\r\n"
-        << ok << Polls{"+CREG: 1\r\n"} << qint64(19999) << int(CtReplyCollector::Collecting);
+        << ok << Polls{"+CREG: 1\r\n"} << qint64(19999) << int(CtReplyCollector::Collecting)
+        << QString();
     QTest::newRow("other reply at its deadline")
         << "AT+QUIT\r\n"
-        << ok << Polls{""} << qint64(20000) << int(CtReplyCollector::Overdue);
+        << ok << Polls{""} << qint64(20000) << int(CtReplyCollector::Overdue) << QString();
     QTest::newRow("device log after an hour")
         << log << ok << Polls{"00001 system start\r\n"} << qint64(3600000)
-        << int(CtReplyCollector::Collecting);
+        << int(CtReplyCollector::Collecting) << QString();
 }
 
-// Every end test is made on whole lines, and the limits of the reply to each command hold.
+// Every end test is made on whole lines, and the limits of the reply to each command hold; the
+// reply ends with its verdict line.
 void TestReplyHandling::collectorEnding()
 {
     QFETCH(QString, command);
@@ -220,6 +231,7 @@ void TestReplyHandling::collectorEnding()
     QFETCH(Polls, polls);
     QFETCH(qint64, lastPollAtMs);
     QFETCH(int, ending);
+    QFETCH(QString, trailing);
 
     CtTranscriptMask mask;
     CtReplyCollector reply(expectedEnding, CtSerialPort::replyLimits(command), mask);
@@ -231,7 +243,8 @@ void TestReplyHandling::collectorEnding()
     }
     QCOMPARE(int(reply.ending()), ending);
     QCOMPARE(reply.isFinished(), ending != CtReplyCollector::Collecting);
-    QCOMPARE(reply.received(), QString::fromUtf8(sent));
+    QCOMPARE(reply.trailing(), trailing);
+    QCOMPARE(reply.received() + reply.trailing(), QString::fromUtf8(sent));
 }
 
 void TestReplyHandling::commandMask_data()
