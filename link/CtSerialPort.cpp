@@ -33,6 +33,9 @@ const int cleanStartPollMs = 10;
 const int quietMs = 150;
 const int cutReplyQuietMs = 2000;
 const int cleanStartBoundMs = 5000;
+// How long bytes the unit does not take may wait to go out, looked at in steps.
+const int writeBoundMs = 2000;
+const int writeRetryMs = 20;
 
 QSerialPort::Parity toSerialParity(int parity)
 {
@@ -164,8 +167,10 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
 
     writeLog(reply.takeRest());
     const QString received = reply.received();
-    replyCut = !received.isEmpty() && (cancelled || reply.ending() == CtReplyCollector::TooLong ||
-                                       reply.ending() == CtReplyCollector::Overdue);
+    // A request cancelled before its answer came is answered all the same: that answer, too,
+    // is awaited and set aside before the next request.
+    replyCut = cancelled || reply.ending() == CtReplyCollector::TooLong ||
+               reply.ending() == CtReplyCollector::Overdue;
     if (replyCut) {
         // Its unfinished last line, so that a verdict line cut in two is still found whole.
         const int lastLineEnd = received.lastIndexOf(lineEnd);
@@ -230,6 +235,12 @@ int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
 void CtSerialPort::onSerialPortError(QSerialPort::SerialPortError error)
 {
     if (error != QSerialPort::ResourceError || !serialPort->isOpen()) {
+        return;
+    }
+    // The serial library also calls a look at the port that found nothing, or a moment when
+    // the unit takes no input, a resource error: only a device that hung up is gone.
+    if (!hasHungUp(serialPort->handle())) {
+        serialPort->clearError();
         return;
     }
     serialPort->close();
@@ -350,11 +361,22 @@ QByteArray CtSerialPort::takeArrivedBytes()
     return serialPort->isOpen() ? serialPort->readAll() : QByteArray();
 }
 
+// A unit that takes no input for a moment leaves bytes in the output buffer: they go out once it
+// takes them again, within a bound.
 void CtSerialPort::writeBytes(const QByteArray &bytes)
 {
-    if (serialPort->isOpen()) {
-        serialPort->write(bytes);
-        serialPort->flush();
-        bytesWritten += bytes.size();
+    if (!serialPort->isOpen()) {
+        return;
+    }
+    serialPort->write(bytes);
+    serialPort->flush();
+    bytesWritten += bytes.size();
+    QElapsedTimer clock;
+    clock.start();
+    while (serialPort->isOpen() && serialPort->bytesToWrite() > 0 &&
+           clock.elapsed() < writeBoundMs) {
+        if (!serialPort->waitForBytesWritten(writeRetryMs)) {
+            serialPort->clearError();
+        }
     }
 }

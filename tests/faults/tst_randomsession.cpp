@@ -4,6 +4,7 @@
 // pages must show only the unit's values or the user's pending edits, and after every write the
 // unit must hold its earlier values plus exactly the edits it accepted. RX3XX_SEED repeats a
 // session; a failure names its seed and step.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -97,6 +98,9 @@ private:
     QMap<QString, QString> unitValues;
     QMap<QString, QString> pending;
     QString lastBackup;
+    // What the log pane was given since the step began: the pane itself keeps only its newest
+    // lines.
+    QString stepLog;
     QMap<QString, QString> lastBackupValues;
     int backups = 0;
 };
@@ -104,6 +108,9 @@ private:
 void RandomSessionTest::initTestCase()
 {
     harness = std::make_unique<WindowFaultHarness>();
+    connect(harness->region<CtLogInformationConfigurationWidget>(),
+            &CtLogInformationConfigurationWidget::writeLogInfomation, this,
+            [this](const QString &text) { stepLog += text; });
     QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
     // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
     // network mode the list does not name.
@@ -124,7 +131,7 @@ void RandomSessionTest::cleanupTestCase()
 void RandomSessionTest::session()
 {
     const quint32 seed = qEnvironmentVariableIsSet("RX3XX_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("RX3XX_SEED"))
+                             ? qEnvironmentVariable("RX3XX_SEED").toUInt()
                              : QRandomGenerator::global()->generate();
     random.seed(seed);
     // A box may block inside a press (a file warning) or stay open after it (refused lines).
@@ -198,8 +205,9 @@ QString RandomSessionTest::edit(bool withLineBreak)
         if (withLineBreak || choice->comboBox()->count() < 2) {
             return QString();
         }
+        // A page may answer a choice with another (no zero servers): what it shows counts.
         choice->setCurrentIndex(random.bounded(choice->comboBox()->count()));
-        value = choice->currentData().toString();
+        value = control->getCurrentValue();
     } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {
         value = withLineBreak ? LineBreakValue : QString("v%1").arg(random.bounded(100000));
         line->setText(value);
@@ -216,8 +224,7 @@ QString RandomSessionTest::edit(bool withLineBreak)
 // cancelled before its end changes nothing.
 QString RandomSessionTest::read(bool cancelled)
 {
-    const int failuresBefore = harness->logText().count(
-        QCoreApplication::translate("MainWidget", "Read configuration fail"));
+    stepLog.clear();
     harness->press(Read);
     if (cancelled) {
         QTest::qWait(random.bounded(250));
@@ -227,9 +234,7 @@ QString RandomSessionTest::read(bool cancelled)
     if (!failure.isEmpty()) {
         return failure;
     }
-    const int failuresAfter = harness->logText().count(
-        QCoreApplication::translate("MainWidget", "Read configuration fail"));
-    if (failuresAfter == failuresBefore) {
+    if (!stepLog.contains(QCoreApplication::translate("MainWidget", "Read configuration fail"))) {
         pending.clear();
     } else if (!cancelled) {
         return QString("a read of a working unit failed");
@@ -285,15 +290,14 @@ QString RandomSessionTest::backup()
 {
     const QString name = files.filePath(QString("backup-%1.cfg").arg(++backups));
     harness->window->setFileNameSource([name] { return name; });
-    const QString success = QCoreApplication::translate("MainWidget", "Back up Success");
-    const int successesBefore = harness->logText().count(success);
+    stepLog.clear();
     harness->press(Backup);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
-    if (harness->logText().count(success) == successesBefore) {
-        return QString("the backup of a working unit failed");
+    if (!stepLog.contains(QCoreApplication::translate("MainWidget", "Back up Success"))) {
+        return QString("the backup of a working unit failed: %1").arg(stepLog.right(200));
     }
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -322,23 +326,27 @@ QString RandomSessionTest::importLastBackup()
     harness->window->setFileNameSource([name] { return name; });
     const QMap<QString, QString> before = unitValues;
     const int sentBefore = harness->unit->recordedLines().size();
-    const int logSize = harness->logText().size();
+    stepLog.clear();
     harness->press(Import);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
     // A stray line in the backup or in the unit's listing now makes the two differ in length.
-    const QString importLog = harness->logText().mid(logSize);
+    const QString importLog = stepLog;
     if (importLog.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch"))) {
         QFile file(name);
         const bool stray = (file.open(QIODevice::ReadOnly) && file.readAll().contains("+CREG")) ||
                            importLog.contains("+CREG");
-        return stray ? checkUnitAfterWrite(before) : QString("a backup of this unit mismatched");
+        return stray ? checkUnitAfterWrite(before)
+                     : QString("a backup of this unit mismatched: %1").arg(importLog.right(300));
     }
+    // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
     QMap<QString, QString> expected = before;
     for (auto value = lastBackupValues.cbegin(); value != lastBackupValues.cend(); ++value) {
-        if (before.value(value.key()) != value.value()) {
+        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        if (before.value(value.key()) != value.value() && control != nullptr &&
+            control->getOldValue() == value.value()) {
             expected.insert(value.key(), value.value());
             pending.remove(value.key());
         }
@@ -383,8 +391,9 @@ QString RandomSessionTest::waitIdle()
 
 void RandomSessionTest::answerMessageBoxes()
 {
-    for (QMessageBox *box : harness->window->findChildren<QMessageBox *>()) {
-        if (box->isVisible()) {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box != nullptr && box->isVisible()) {
             box->button(QMessageBox::Ok)->click();
         }
     }

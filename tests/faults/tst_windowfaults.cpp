@@ -4,6 +4,9 @@
 // write stopped half way drops the rest of its lines and gives the buttons back.
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "LinkFaultHarness.h"
 #include "WindowFaultHarness.h"
 
@@ -53,6 +56,7 @@ private slots:
 
     void unitVanishes_data();
     void unitVanishes();
+    void pausedUnitIsNoLostUnit();
     void longWriteStoppedHalfWay_data();
     void longWriteStoppedHalfWay();
 
@@ -92,6 +96,26 @@ void TestWindowFaults::verifyClosedAfterLoss(int losses)
     // The exchange that lost the unit ends there: no time-out is reported for it.
     const QString afterLoss = harness->logText().section(lostText(), -1);
     QVERIFY2(!afterLoss.contains(timeoutText()), qPrintable(afterLoss));
+}
+
+// A unit that stops for moments in the middle of its listing, as a busy unit may, is waited for:
+// the read succeeds and the port stays open.
+void TestWindowFaults::pausedUnitIsNoLostUnit()
+{
+    QVERIFY(harness->openAndLogIn({"--baud", "9600"}));
+    const int losses = harness->logText().count(lostText());
+    const pid_t pid = pid_t(harness->unit->processId());
+    harness->press(Read);
+    for (int pause = 0; pause < 12; ++pause) {
+        QTest::qWait(60);
+        ::kill(pid, SIGSTOP);
+        QTest::qWait(150);
+        ::kill(pid, SIGCONT);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(harness->status(), 3, 15000);
+    QCOMPARE(harness->logText().count(lostText()), losses);
+    QVERIFY(!harness->panelShowsClosed());
+    QVERIFY(harness->closePortAndUnit());
 }
 
 void TestWindowFaults::unitVanishes_data()
