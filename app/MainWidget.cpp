@@ -50,7 +50,7 @@ const int WaitDelayMs = 300;
 MainWidget::MainWidget(QWidget *parent)
     : CtBaseShadowWidget(WindowWidth, WindowHeight, parent), status(PortClosed)
 {
-    skinImageDir = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "skin/image/";
+    skinImageDir = PxPaths::getInstance()->getDataPath() + "skin/image/";
     connectSignalToThread();
     createWidgets();
     connectSignalToActionBar();

@@ -10,8 +10,7 @@ const int ShadowMargin = 23;
 
 CtBaseShadowWidget::CtBaseShadowWidget(int width, int height, QWidget *parent)
     : PxBaseWidget(width, height, parent), m_contentWidget(new QWidget(this)),
-      m_skinDirectory(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-                      QStringLiteral("skin/Base/"))
+      m_skinDirectory(PxPaths::getInstance()->getDataPath() + QStringLiteral("skin/Base/"))
 {
     setAttribute(Qt::WA_TranslucentBackground);
 

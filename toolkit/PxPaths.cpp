@@ -2,7 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+const char *const SkinFolder = "skin";
+const char *const InstalledDataFolder = "../share/rx3xx-configtool";
+
+QString withSeparator(const QString &directory)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(directory)) + QDir::separator();
+}
+
+bool holdsProgramFiles(const QString &directory)
+{
+    return QFileInfo(directory + QLatin1Char('/') + QLatin1String(SkinFolder)).isDir();
+}
+} // namespace
 
 PxPaths *PxPaths::getInstance()
 {
@@ -30,4 +46,16 @@ QString PxPaths::getPath(int type) const
         return QString();
     }
     return QDir::toNativeSeparators(directory) + QDir::separator();
+}
+
+// A copy without its files anywhere keeps looking beside itself, where they were always
+// expected.
+QString PxPaths::getDataPath() const
+{
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    const QString installed = programDirectory + QLatin1Char('/') + InstalledDataFolder;
+    if (!holdsProgramFiles(programDirectory) && holdsProgramFiles(installed)) {
+        return withSeparator(installed);
+    }
+    return getPath(ApplicationDirectory);
 }

@@ -5,11 +5,15 @@
 #include <QString>
 
 // Computes the well-known directories of the application, each ending with a separator.
+//
+// A build or portable copy keeps its files beside its executable; an installed copy reads them
+// from "../share/rx3xx-configtool/" next to its "bin/" folder.
 class PxPaths : public QObject
 {
     Q_OBJECT
 public:
-    enum PathType {
+    enum PathType
+    {
         ApplicationDirectory = 0,
         AppDataDirectory = 1,
         TempDirectory = 2,
@@ -19,6 +23,9 @@ public:
     static PxPaths *getInstance();
 
     QString getPath(int type) const;
+
+    // The folder that holds the program's own files ("skin/").
+    QString getDataPath() const;
 
 private:
     PxPaths() = default;

@@ -6,8 +6,7 @@
 
 PxPushButton::PxPushButton(QWidget *parent)
     : PxControlInterface(parent),
-      m_skinDirectory(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-                      "skin/Buttonstyle/"),
+      m_skinDirectory(PxPaths::getInstance()->getDataPath() + "skin/Buttonstyle/"),
       m_textAlignment(Qt::AlignCenter)
 {
 }

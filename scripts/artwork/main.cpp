@@ -161,12 +161,16 @@ bool drawButtons(const QString &root)
 
 // ---- Logo -----------------------------------------------------------------
 
-// A small modem with an antenna and signal arcs, on a rounded blue tile.
-QImage logoImage()
+// A small modem with an antenna and signal arcs, on a rounded blue tile, drawn on a grid of
+// 30 units for any size: the window's logo and the desktop icons are the same picture.
+const int logoUnits = 30;
+
+QImage logoImage(int size)
 {
-    QImage image = transparentImage(30, 30);
+    QImage image = transparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(size) / logoUnits, double(size) / logoUnits);
     QLinearGradient gradient(0, 3, 0, 27);
     gradient.setColorAt(0, QColor(60, 140, 225));
     gradient.setColorAt(1, QColor(25, 90, 170));
@@ -186,6 +190,17 @@ QImage logoImage()
     painter.drawArc(QRectF(15.5, 6.5, 7, 7), 30 * 16, 120 * 16);
     painter.drawArc(QRectF(13, 4, 12, 12), 35 * 16, 110 * 16);
     return image;
+}
+
+// The icons of the desktop entry, in the folders of the hicolor icon theme.
+bool drawDesktopIcons(const QString &root)
+{
+    bool ok = true;
+    for (const int size : {48, 128, 256}) {
+        const QString folder = QStringLiteral("/resources/icons/hicolor/%1x%1/apps/").arg(size);
+        ok &= save(logoImage(size), root + folder + "rx3xx-configtool.png");
+    }
+    return ok;
 }
 
 // ---- Title-bar buttons ----------------------------------------------------
@@ -304,7 +319,8 @@ int main(int argc, char *argv[])
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = drawFrame(root);
     ok &= drawButtons(root);
-    ok &= save(logoImage(), root + "/skin/image/icon_logo.png");
+    ok &= save(logoImage(logoUnits), root + "/skin/image/icon_logo.png");
+    ok &= drawDesktopIcons(root);
     ok &= drawTitleButtons(root);
     ok &= save(spinnerImage(), root + "/resources/Image/wait.png");
     return ok ? 0 : 1;
