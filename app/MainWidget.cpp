@@ -23,6 +23,7 @@
 #include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "CtSettings.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
 #include "PxCountingDownWidget.h"
@@ -150,6 +151,17 @@ void MainWidget::connectSignalToActionBar()
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
     connect(this, &MainWidget::sigHideDial, configurationWidget,
             &CtConfigurationWidget::sigHideDial);
+    reportSettingsWriteErrors();
+}
+
+// A write that failed before the window existed is shown as soon as the log pane does.
+void MainWidget::reportSettingsWriteErrors()
+{
+    CtSettings *settings = CtSettings::getInstance();
+    connect(settings, &CtSettings::sigWriteFailed, this, &MainWidget::writeLog);
+    if (!settings->getWriteError().isEmpty()) {
+        writeLog(settings->getWriteError());
+    }
 }
 
 void MainWidget::retranslateTexts()

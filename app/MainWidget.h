@@ -77,6 +77,7 @@ private:
     void createWidgets();
     void createTitleBar();
     void connectSignalToActionBar();
+    void reportSettingsWriteErrors();
 
     void writeChangedParameters();
     void startWriting(const QStringList &lines);

@@ -155,9 +155,14 @@ void CtSerialPortThread::onReadLog()
     const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
     const QStringList lines =
         exchange(QStringLiteral("AT+READFILELOG\r\n"), okEnding, commandPollMs).split(lineEnd);
+    const bool written = opened && writeDeviceLog(file, lines);
+    if (!written) {
+        emit sigWriteLog(tr("Device log not saved to %1: %2")
+                             .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
+                         QStringLiteral("\n"));
+    }
     // Error words inside the unit's log are part of the log: its last verdict line counts.
-    const bool success = opened && writeDeviceLog(file, lines) &&
-                         judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
+    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
     emit sigWriteLog((success ? tr("Read Log Success") : tr("Read Log Error")) +
                      QStringLiteral("\n"));
     emit sigReadOff();
@@ -247,8 +252,7 @@ QString CtSerialPortThread::exchange(const QString &command, const QString &expe
 
 QString CtSerialPortThread::deviceLogFileName()
 {
-    const QString directory =
-        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
+    const QString directory = PxPaths::getInstance()->getDeviceLogPath();
     // Without this the log could never be read on a fresh installation.
     QDir().mkpath(directory);
     return directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +

@@ -59,3 +59,28 @@ QString PxPaths::getDataPath() const
     }
     return getPath(ApplicationDirectory);
 }
+
+QString PxPaths::getSettingsPath() const
+{
+    if (keepsUserFilesBesideProgram()) {
+        return getPath(ApplicationDirectory) + QStringLiteral("settings") + QDir::separator();
+    }
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString PxPaths::getDeviceLogPath() const
+{
+    if (keepsUserFilesBesideProgram()) {
+        return getPath(ApplicationDirectory) + QStringLiteral("log") + QDir::separator();
+    }
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                         QStringLiteral("/log"));
+}
+
+// Only a copy that carries its own files and may write its folder is a build or portable one;
+// an installed copy writes nothing beside itself, even into a prefix the user owns.
+bool PxPaths::keepsUserFilesBesideProgram() const
+{
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    return holdsProgramFiles(programDirectory) && QFileInfo(programDirectory).isWritable();
+}

@@ -6,8 +6,10 @@
 
 // Computes the well-known directories of the application, each ending with a separator.
 //
-// A build or portable copy keeps its files beside its executable; an installed copy reads them
-// from "../share/rx3xx-configtool/" next to its "bin/" folder.
+// A build or portable copy keeps everything beside its executable: the skin it reads and the
+// settings and device logs it writes. An installed copy reads its files from
+// "../share/rx3xx-configtool/" next to its "bin/" folder and, like any copy whose folder it
+// cannot write, keeps the user's files in the user's own folders.
 class PxPaths : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,15 @@ public:
 
     // The folder that holds the program's own files ("skin/").
     QString getDataPath() const;
+    // The folder of "settings.ini": "settings/" beside the executable, else the user's
+    // configuration folder.
+    QString getSettingsPath() const;
+    // The folder of the unit's logs: "log/" beside the executable, else "log/" in the user's
+    // data folder.
+    QString getDeviceLogPath() const;
+
+    // Whether the settings and device logs are kept beside the executable.
+    bool keepsUserFilesBesideProgram() const;
 
 private:
     PxPaths() = default;

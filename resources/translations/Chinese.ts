@@ -1081,6 +1081,28 @@
         <source>Read Log Error</source>
         <translation>读取日志失败</translation>
     </message>
+    <message>
+        <source>Device log not saved to %1: %2</source>
+        <translation>设备日志未能保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PxSettings</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入该文件</translation>
+    </message>
+</context>
+<context>
+    <name>CtSettings</name>
+    <message>
+        <source>Settings not saved to %1: %2</source>
+        <translation>设置未能保存到 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CtCommandValue</name>
