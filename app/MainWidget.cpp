@@ -33,7 +33,7 @@
 #include "PxUtility.h"
 
 namespace {
-const char *const Version = "v1.1.3";
+const char *const Version = "v" CONFIGTOOL_VERSION;
 const char *const LineEnd = "\r\n";
 const char *const DeviceTypeLabel = "Device Type";
 const char *const ReadListingCommand = "AT+SHOW\r\n";
@@ -55,7 +55,7 @@ MainWidget::MainWidget(QWidget *parent)
     connectSignalToThread();
     createWidgets();
     connectSignalToActionBar();
-    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::Chinese);
+    installStartLanguage();
     setWindowIcon(QIcon(skinImageDir + "icon_logo.png"));
 }
 
@@ -162,6 +162,20 @@ void MainWidget::reportSettingsWriteErrors()
     if (!settings->getWriteError().isEmpty()) {
         writeLog(settings->getWriteError());
     }
+}
+
+// The language last chosen, by the Translate action or on the command line; Chinese at the
+// very first start.
+void MainWidget::installStartLanguage()
+{
+    const QString stored = CtSettings::getInstance()
+                               ->getValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey)
+                               .toString();
+    const int language = PxMultiLanguage::languageOfCode(stored) == PxMultiLanguage::English
+                             ? PxMultiLanguage::English
+                             : PxMultiLanguage::Chinese;
+    languageFlag = language == PxMultiLanguage::Chinese;
+    PxMultiLanguage::getInstance()->setLanguage(language);
 }
 
 void MainWidget::retranslateTexts()
@@ -283,8 +297,10 @@ void MainWidget::translate()
     qDebug() << Q_FUNC_INFO << status << "Translate";
     const bool switchToEnglish = languageFlag;
     languageFlag = !languageFlag;
-    PxMultiLanguage::getInstance()->setLanguage(switchToEnglish ? PxMultiLanguage::English
-                                                                : PxMultiLanguage::Chinese);
+    const int language = switchToEnglish ? PxMultiLanguage::English : PxMultiLanguage::Chinese;
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
+                                        PxMultiLanguage::languageCode(language));
 }
 
 void MainWidget::onGetParameters(QString params)

@@ -78,6 +78,7 @@ private:
     void createTitleBar();
     void connectSignalToActionBar();
     void reportSettingsWriteErrors();
+    void installStartLanguage();
 
     void writeChangedParameters();
     void startWriting(const QStringList &lines);

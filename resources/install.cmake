@@ -15,3 +15,12 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/skin/ DESTINATION share/rx3xx-configtool/s
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/rx3xx-configtool.desktop DESTINATION share/applications)
 install(FILES ${CONFIGTOOL_METAINFO} DESTINATION share/metainfo)
 install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/icons/hicolor DESTINATION share/icons)
+
+# The manual page, compressed without a time stamp as Debian wants it.
+set(CONFIGTOOL_MANPAGE ${CMAKE_BINARY_DIR}/resources/rx3xx-configtool.1)
+configure_file(${CMAKE_SOURCE_DIR}/docs/rx3xx-configtool.1.in ${CONFIGTOOL_MANPAGE} @ONLY)
+add_custom_command(OUTPUT ${CONFIGTOOL_MANPAGE}.gz
+    COMMAND gzip -9nc ${CONFIGTOOL_MANPAGE} > ${CONFIGTOOL_MANPAGE}.gz
+    DEPENDS ${CONFIGTOOL_MANPAGE} VERBATIM)
+add_custom_target(manpage ALL DEPENDS ${CONFIGTOOL_MANPAGE}.gz)
+install(FILES ${CONFIGTOOL_MANPAGE}.gz DESTINATION share/man/man1)

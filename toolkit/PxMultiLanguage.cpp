@@ -4,6 +4,11 @@
 #include <QDebug>
 #include <QTranslator>
 
+namespace {
+const char *const ChineseCode = "zh";
+const char *const EnglishCode = "en";
+} // namespace
+
 PxMultiLanguage::PxMultiLanguage() : m_translator(new QTranslator(this)) {}
 
 PxMultiLanguage *PxMultiLanguage::getInstance()
@@ -22,4 +27,17 @@ void PxMultiLanguage::setLanguage(int language)
     // Installing again is what posts the language change, also for the translator
     // that is installed already.
     QCoreApplication::installTranslator(m_translator);
+}
+
+QString PxMultiLanguage::languageCode(int language)
+{
+    return QString::fromLatin1(language == English ? EnglishCode : ChineseCode);
+}
+
+int PxMultiLanguage::languageOfCode(const QString &code)
+{
+    if (code == QLatin1String(ChineseCode)) {
+        return Chinese;
+    }
+    return code == QLatin1String(EnglishCode) ? English : -1;
 }

@@ -2,6 +2,7 @@
 #define PXMULTILANGUAGE_H
 
 #include <QObject>
+#include <QString>
 
 class QTranslator;
 
@@ -21,6 +22,11 @@ public:
 
     // Any number other than English selects the Chinese texts.
     void setLanguage(int language);
+
+    // The short name of a language on the command line and in the settings: "zh" or "en".
+    static QString languageCode(int language);
+    // The language of a short name; -1 for a name that stands for none.
+    static int languageOfCode(const QString &code);
 
 private:
     PxMultiLanguage();
