@@ -32,6 +32,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 fuzz: deps
+	@bash scripts/install-deps.sh fuzz
 	cmake -S tests/fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_BUILD_DIR)
@@ -47,6 +48,7 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD_DIR)/bin/rx3xx-bench
 
 demo: deps
+	@bash scripts/install-deps.sh demo
 	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
 
 clean:
