@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test test-asan fuzz demo bench clean
+.PHONY: deps build test test-asan fuzz demo bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,6 +50,13 @@ bench: deps
 demo: deps
 	@bash scripts/install-deps.sh demo
 	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
+
+# The Debian package of the build, in $(BUILD_DIR)/package/, checked with lintian.
+package: build
+	@bash scripts/install-deps.sh package
+	rm -rf $(BUILD_DIR)/package
+	cd $(BUILD_DIR) && cpack
+	lintian --fail-on error $(BUILD_DIR)/package/*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -136,6 +136,13 @@ ProgramRun::Result ProgramRun::run(const QString &executable, const QStringList 
                         QStringLiteral("LANG=C.UTF-8"),
                         QStringLiteral("QT_QPA_PLATFORM=") + platform,
                         executable};
+    // A sanitizer build of the program reports as the test's own build is told to.
+    for (const char *variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(variable)) {
+            command.insert(command.size() - 1,
+                           QString::fromLatin1(variable) + "=" + qEnvironmentVariable(variable));
+        }
+    }
     command << arguments;
     if (isRoot()) {
         command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
