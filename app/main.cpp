@@ -44,6 +44,10 @@ int main(int argc, char *argv[])
         return answerWithoutWindow(commandLine);
     }
 
+    // On a screen of twice the density the window scales as a whole, and the images that
+    // have a twin drawn at twice the size paint sharp.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // Before anything asks for the user's folders, which are named after the program.
     QApplication::setApplicationName(CtCommandLine::getProgramName());

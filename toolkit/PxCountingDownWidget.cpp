@@ -6,6 +6,7 @@
 
 #include "PxLabel.h"
 #include "PxPushButton.h"
+#include "PxUtility.h"
 
 namespace {
 const int countdownIntervalMs = 1000;
@@ -26,9 +27,10 @@ PxCountingDownWidget::PxCountingDownWidget(int width, int height, QWidget *paren
     m_rotationTimer->setInterval(rotationIntervalMs);
     connect(m_rotationTimer, &QTimer::timeout, this, &PxCountingDownWidget::onRotationTimeout);
 
-    m_spinner = QPixmap(":/Resource/Image/wait.png");
-    m_spinnerRect = QRect((width - m_spinner.width()) / 2, height / 2 - m_spinner.height(),
-                          m_spinner.width(), m_spinner.height());
+    m_spinner = PxUtility::getInstance()->loadPixmap(":/Resource/Image/wait.png");
+    const QSize spinnerSize = PxUtility::paintedSize(m_spinner);
+    m_spinnerRect = QRect((width - spinnerSize.width()) / 2, height / 2 - spinnerSize.height(),
+                          spinnerSize.width(), spinnerSize.height());
 
     const QFont baseFont = toolkitFont();
     QFont countFont = baseFont;

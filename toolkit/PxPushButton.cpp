@@ -46,7 +46,7 @@ void PxPushButton::lookChanged()
 // keeps its own size and is centred.
 void PxPushButton::drawImage(QPainter &painter) const
 {
-    const QSize imageSize = m_currentImage.size();
+    const QSize imageSize = PxUtility::paintedSize(m_currentImage);
     if (imageSize.width() >= width() && imageSize.height() >= height()) {
         painter.drawImage(rect(), m_currentImage);
         return;
