@@ -48,7 +48,6 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD_DIR)/bin/rx3xx-bench
 
 demo: deps
-	@bash scripts/install-deps.sh demo
 	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
 
 # The Debian package of the build, in $(BUILD_DIR)/package/, checked with lintian.
