@@ -1,7 +1,6 @@
 #include "MainWidget.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -27,6 +26,7 @@
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
 #include "PxCountingDownWidget.h"
+#include "PxLogCategories.h"
 #include "PxMultiLanguage.h"
 #include "PxPaths.h"
 #include "PxTitleBar.h"
@@ -294,7 +294,7 @@ void MainWidget::readParameters()
 // listing is not read again and the next Write sends exactly what the user changed.
 void MainWidget::translate()
 {
-    qDebug() << Q_FUNC_INFO << status << "Translate";
+    qCDebug(lcApp) << Q_FUNC_INFO << status << "Translate";
     const bool switchToEnglish = languageFlag;
     languageFlag = !languageFlag;
     const int language = switchToEnglish ? PxMultiLanguage::English : PxMultiLanguage::Chinese;
@@ -308,7 +308,7 @@ void MainWidget::onGetParameters(QString params)
     CtControlsManager *controls = CtControlsManager::getInstance();
     const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        qDebug() << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
+        qCDebug(lcApp) << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
         QString label;
         QString value;
         if (!CtParameterListing::splitLine(line, &label, &value)) {
@@ -320,22 +320,22 @@ void MainWidget::onGetParameters(QString params)
             CtParametersManager::getInstance()->setDeviceType(value);
         }
         if (control == nullptr) {
-            qDebug() << Q_FUNC_INFO << "infomation not found";
+            qCDebug(lcApp) << Q_FUNC_INFO << "infomation not found";
             continue;
         }
-        qDebug() << Q_FUNC_INFO
-                 << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
+        qCDebug(lcApp) << Q_FUNC_INFO
+                       << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
         control->setOldValue(value);
     }
 }
 
 void MainWidget::onWriteSuccess(QString command)
 {
-    qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
+    qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
     writeTally.confirm(command);
     CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
     if (control != nullptr) {
-        qDebug() << Q_FUNC_INFO << control->getLabel();
+        qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
         const QString prefix = control->getCommand().trimmed();
         control->setOldValue(command.mid(prefix.size()).trimmed());
     }
@@ -510,7 +510,7 @@ void MainWidget::onWaitTimeout()
 void MainWidget::onWaitCancel()
 {
     CtSerialPortThread::getInstance()->onStopTask();
-    qDebug() << Q_FUNC_INFO << "Cancel";
+    qCDebug(lcApp) << Q_FUNC_INFO << "Cancel";
     emit logWidget->writeLogInfomation(tr("Cancel"));
 }
 
@@ -563,7 +563,7 @@ void MainWidget::setFileNameSource(FileNameSource source)
 void MainWidget::onBackup()
 {
     const QString fileName = askBackupFileName();
-    qDebug() << Q_FUNC_INFO << fileName;
+    qCDebug(lcApp) << Q_FUNC_INFO << fileName;
     if (fileName.isEmpty()) {
         return;
     }
@@ -598,7 +598,7 @@ void MainWidget::reportValuesNotSavedAsTheyAre(const QStringList &lines)
 void MainWidget::importParameters()
 {
     const QString fileName = askImportFileName();
-    qDebug() << Q_FUNC_INFO << "path:" << fileName;
+    qCDebug(lcApp) << Q_FUNC_INFO << "path:" << fileName;
     QStringList fileLines;
     if (fileName.isEmpty() || !readParameterFile(fileName, &fileLines)) {
         return;
@@ -717,8 +717,8 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     CtControlsManager *controls = CtControlsManager::getInstance();
     QStringList commands;
     for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
-        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
-        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
+        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
+        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
         QString label;
         QString value;
         // A unit's value that a file cannot hold exactly reads back as its saved form: that is

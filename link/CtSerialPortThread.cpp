@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
@@ -11,6 +10,7 @@
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtTranscriptMask.h"
+#include "PxLogCategories.h"
 #include "PxUtility.h"
 
 namespace {
@@ -117,7 +117,7 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 {
     bool result = false;
     runOnWorkerThread([&] { result = serialPort->openSerialPort(params); });
-    qDebug() << Q_FUNC_INFO << params.portName << result;
+    qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;
     emit sigOpenSerialPortResult(result);
 }
 

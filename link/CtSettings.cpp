@@ -1,7 +1,6 @@
 #include "CtSettings.h"
 
-#include <QDebug>
-
+#include "PxLogCategories.h"
 #include "PxPaths.h"
 #include "PxSettings.h"
 
@@ -24,8 +23,9 @@ CtSettings::CtSettings() : m_settings(nullptr)
 
     const QString directory = PxPaths::getInstance()->getSettingsPath();
     m_settings = new PxSettings(directory, QStringLiteral("settings.ini"), this);
-    qDebug() << Q_FUNC_INFO
-             << (m_settings->isExist() ? "CtSettings file exist" : "CtSettings file unexist");
+    qCDebug(lcLink) << Q_FUNC_INFO
+                    << (m_settings->isExist() ? "CtSettings file exist"
+                                              : "CtSettings file unexist");
 }
 
 QVariant CtSettings::getValue(int group, int key) const

@@ -11,9 +11,9 @@ set -euo pipefail
 set_name=${1:-build}
 
 debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
-    qttools5-dev-tools fonts-wqy-microhei)
+    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
-    qt5-linguist wqy-microhei-fonts)
+    qt5-linguist wqy-microhei-fonts qt5-qttranslations)
 debian_demo=(xvfb xauth)
 fedora_demo=(xorg-x11-server-Xvfb xorg-x11-xauth)
 debian_package=(dpkg-dev file lintian desktop-file-utils appstream)

@@ -1,10 +1,10 @@
 #include "PxCountingDownWidget.h"
 
-#include <QDebug>
 #include <QPainter>
 #include <QTimer>
 
 #include "PxLabel.h"
+#include "PxLogCategories.h"
 #include "PxPushButton.h"
 #include "PxUtility.h"
 
@@ -60,7 +60,7 @@ PxCountingDownWidget::PxCountingDownWidget(int width, int height, QWidget *paren
 
 void PxCountingDownWidget::startCounting(int seconds, const QString &prefixText)
 {
-    qDebug() << Q_FUNC_INFO << seconds << "seconds";
+    qCDebug(lcToolkit) << Q_FUNC_INFO << seconds << "seconds";
     // A count below one second would never reach zero and run forever.
     m_remainingSeconds = qMax(1, seconds);
     m_prefixText = prefixText;

@@ -6,8 +6,8 @@
 
 class QTranslator;
 
-// Owns the application's one translator and loads the Chinese or the English
-// texts into it; installing it retranslates every widget.
+// Owns the application's translator and loads the Chinese or the English texts into it;
+// installing it retranslates every widget. A second translator carries Qt's own texts.
 class PxMultiLanguage : public QObject
 {
     Q_OBJECT
@@ -30,8 +30,10 @@ public:
 
 private:
     PxMultiLanguage();
+    void installQtTranslation(int language);
 
     QTranslator *m_translator;
+    QTranslator *m_qtTranslator;
 };
 
 #endif // PXMULTILANGUAGE_H

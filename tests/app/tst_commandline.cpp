@@ -25,6 +25,8 @@ private slots:
     void portAndBaudPreselectThePanel_data();
     void portAndBaudPreselectThePanel();
     void languageLastChosenIsKept();
+    void tracesAreOffUnlessTurnedOn_data();
+    void tracesAreOffUnlessTurnedOn();
 
 private:
     static QString settingsFolder();
@@ -246,6 +248,40 @@ void CommandLineTest::languageLastChosenIsKept()
     QSettings settings(QFileInfo(executable).absolutePath() + "/settings/settings.ini",
                        QSettings::IniFormat);
     QCOMPARE(settings.value("Interface/Language").toString(), QString("zh"));
+}
+
+void CommandLineTest::tracesAreOffUnlessTurnedOn_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("modelTraces");
+    QTest::addColumn<bool>("toolkitTraces");
+
+    // A model trace names each parameter registered; a toolkit one the translation loaded.
+    QTest::newRow("by default") << "" << false << false;
+    QTest::newRow("every area") << "rx3xx.*.debug=true" << true << true;
+    QTest::newRow("one area") << "rx3xx.model.debug=true" << true << false;
+    QTest::newRow("turned off again")
+        << "rx3xx.*.debug=true\nrx3xx.model.debug=false" << false << true;
+}
+
+void CommandLineTest::tracesAreOffUnlessTurnedOn()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, modelTraces);
+    QFETCH(bool, toolkitTraces);
+
+    ProgramRun program;
+    const QString executable = program.copyProgram("program");
+    QVERIFY(!executable.isEmpty());
+    const QStringList environment =
+        rules.isEmpty() ? QStringList() : QStringList{"QT_LOGGING_RULES=" + rules};
+    const ProgramRun::Result result = program.run(
+        executable, {"--screenshot", program.homePath() + "/start.png"}, "offscreen", environment);
+
+    QVERIFY2(result.finished && result.exitCode == 0, result.standardError.constData());
+    const QString traces = QString::fromUtf8(result.standardError);
+    QCOMPARE(traces.contains("addControlInformation"), modelTraces);
+    QCOMPARE(traces.contains("PxMultiLanguage::setLanguage"), toolkitTraces);
 }
 
 QTEST_MAIN(CommandLineTest)

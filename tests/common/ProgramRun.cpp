@@ -46,6 +46,16 @@ void openToEveryone(const QString &path)
                                     QFileDevice::ExeGroup);
 }
 
+void openTreeToEveryone(const QString &folder)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        openToEveryone(entries.next());
+    }
+    openToEveryone(folder);
+}
+
 // As root, the folder becomes the ordinary user's, who runs the program.
 void handToRunningUser(const QString &folder)
 {
@@ -75,12 +85,7 @@ QString ProgramRun::copyProgram(const QString &folder) const
         !QFile::copy(program.absoluteFilePath(), target + "/" + program.fileName())) {
         return QString();
     }
-    QDirIterator entries(target, QDir::AllEntries | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        openToEveryone(entries.next());
-    }
-    openToEveryone(target);
+    openTreeToEveryone(target);
     handToRunningUser(target);
     return target + "/" + program.fileName();
 }
@@ -95,12 +100,7 @@ QString ProgramRun::installProgram(const QString &folder) const
         qWarning("cmake --install failed: %s", install.readAllStandardError().constData());
         return QString();
     }
-    QDirIterator entries(prefix, QDir::AllEntries | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        openToEveryone(entries.next());
-    }
-    openToEveryone(prefix);
+    openTreeToEveryone(prefix);
     return prefix + QStringLiteral("/bin/") + QFileInfo(RX3XX_CONFIGTOOL_PATH).fileName();
 }
 
@@ -127,23 +127,21 @@ bool ProgramRun::canRunAsOrdinaryUser()
 // The environment is built from nothing, so that no folder of the test's own user (XDG
 // variables, a display) leaks into the run.
 ProgramRun::Result ProgramRun::run(const QString &executable, const QStringList &arguments,
-                                   const QString &platform) const
+                                   const QString &platform, const QStringList &environment) const
 {
     QStringList command{QStringLiteral("env"),
                         QStringLiteral("-i"),
                         QStringLiteral("HOME=") + homePath(),
                         QStringLiteral("PATH=") + qEnvironmentVariable("PATH"),
                         QStringLiteral("LANG=C.UTF-8"),
-                        QStringLiteral("QT_QPA_PLATFORM=") + platform,
-                        executable};
+                        QStringLiteral("QT_QPA_PLATFORM=") + platform};
     // A sanitizer build of the program reports as the test's own build is told to.
     for (const char *variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
         if (qEnvironmentVariableIsSet(variable)) {
-            command.insert(command.size() - 1,
-                           QString::fromLatin1(variable) + "=" + qEnvironmentVariable(variable));
+            command << QString::fromLatin1(variable) + "=" + qEnvironmentVariable(variable);
         }
     }
-    command << arguments;
+    command << environment << executable << arguments;
     if (isRoot()) {
         command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
                               QString::fromLatin1(OrdinaryUser), QStringLiteral("--")} +

@@ -44,9 +44,11 @@ public:
     // without runuser or without the user "nobody").
     static bool canRunAsOrdinaryUser();
 
-    // Runs the executable offscreen with HOME set to homePath() and no other user folder set.
+    // Runs the executable offscreen with HOME set to homePath() and no other user folder set,
+    // plus the given environment ("NAME=value" each).
     Result run(const QString &executable, const QStringList &arguments,
-               const QString &platform = QStringLiteral("offscreen")) const;
+               const QString &platform = QStringLiteral("offscreen"),
+               const QStringList &environment = QStringList()) const;
 
     // The picture that --screenshot saved to homePath()/<name>.
     QImage picture(const QString &name) const;
