@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test test-asan fuzz demo bench clean
+.PHONY: deps build test test-asan fuzz demo bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 fuzz: deps
+	@bash scripts/install-deps.sh fuzz
 	cmake -S tests/fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_BUILD_DIR)
@@ -48,6 +49,13 @@ bench: deps
 
 demo: deps
 	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
+
+# The Debian package of the build, in $(BUILD_DIR)/package/, checked with lintian.
+package: build
+	@bash scripts/install-deps.sh package
+	rm -rf $(BUILD_DIR)/package
+	cd $(BUILD_DIR) && cpack
+	lintian --fail-on error $(BUILD_DIR)/package/*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)

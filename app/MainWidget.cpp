@@ -1,7 +1,6 @@
 #include "MainWidget.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -23,16 +22,18 @@
 #include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "CtSettings.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
 #include "PxCountingDownWidget.h"
+#include "PxLogCategories.h"
 #include "PxMultiLanguage.h"
 #include "PxPaths.h"
 #include "PxTitleBar.h"
 #include "PxUtility.h"
 
 namespace {
-const char *const Version = "v1.1.3";
+const char *const Version = "v" CONFIGTOOL_VERSION;
 const char *const LineEnd = "\r\n";
 const char *const DeviceTypeLabel = "Device Type";
 const char *const ReadListingCommand = "AT+SHOW\r\n";
@@ -50,11 +51,11 @@ const int WaitDelayMs = 300;
 MainWidget::MainWidget(QWidget *parent)
     : CtBaseShadowWidget(WindowWidth, WindowHeight, parent), status(PortClosed)
 {
-    skinImageDir = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "skin/image/";
+    skinImageDir = PxPaths::getInstance()->getDataPath() + "skin/image/";
     connectSignalToThread();
     createWidgets();
     connectSignalToActionBar();
-    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::Chinese);
+    installStartLanguage();
     setWindowIcon(QIcon(skinImageDir + "icon_logo.png"));
 }
 
@@ -150,6 +151,31 @@ void MainWidget::connectSignalToActionBar()
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
     connect(this, &MainWidget::sigHideDial, configurationWidget,
             &CtConfigurationWidget::sigHideDial);
+    reportSettingsWriteErrors();
+}
+
+// A write that failed before the window existed is shown as soon as the log pane does.
+void MainWidget::reportSettingsWriteErrors()
+{
+    CtSettings *settings = CtSettings::getInstance();
+    connect(settings, &CtSettings::sigWriteFailed, this, &MainWidget::writeLog);
+    if (!settings->getWriteError().isEmpty()) {
+        writeLog(settings->getWriteError());
+    }
+}
+
+// The language last chosen, by the Translate action or on the command line; Chinese at the
+// very first start.
+void MainWidget::installStartLanguage()
+{
+    const QString stored = CtSettings::getInstance()
+                               ->getValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey)
+                               .toString();
+    const int language = PxMultiLanguage::languageOfCode(stored) == PxMultiLanguage::English
+                             ? PxMultiLanguage::English
+                             : PxMultiLanguage::Chinese;
+    languageFlag = language == PxMultiLanguage::Chinese;
+    PxMultiLanguage::getInstance()->setLanguage(language);
 }
 
 void MainWidget::retranslateTexts()
@@ -268,11 +294,13 @@ void MainWidget::readParameters()
 // listing is not read again and the next Write sends exactly what the user changed.
 void MainWidget::translate()
 {
-    qDebug() << Q_FUNC_INFO << status << "Translate";
+    qCDebug(lcApp) << Q_FUNC_INFO << status << "Translate";
     const bool switchToEnglish = languageFlag;
     languageFlag = !languageFlag;
-    PxMultiLanguage::getInstance()->setLanguage(switchToEnglish ? PxMultiLanguage::English
-                                                                : PxMultiLanguage::Chinese);
+    const int language = switchToEnglish ? PxMultiLanguage::English : PxMultiLanguage::Chinese;
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
+                                        PxMultiLanguage::languageCode(language));
 }
 
 void MainWidget::onGetParameters(QString params)
@@ -280,7 +308,7 @@ void MainWidget::onGetParameters(QString params)
     CtControlsManager *controls = CtControlsManager::getInstance();
     const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        qDebug() << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
+        qCDebug(lcApp) << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
         QString label;
         QString value;
         if (!CtParameterListing::splitLine(line, &label, &value)) {
@@ -292,22 +320,22 @@ void MainWidget::onGetParameters(QString params)
             CtParametersManager::getInstance()->setDeviceType(value);
         }
         if (control == nullptr) {
-            qDebug() << Q_FUNC_INFO << "infomation not found";
+            qCDebug(lcApp) << Q_FUNC_INFO << "infomation not found";
             continue;
         }
-        qDebug() << Q_FUNC_INFO
-                 << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
+        qCDebug(lcApp) << Q_FUNC_INFO
+                       << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
         control->setOldValue(value);
     }
 }
 
 void MainWidget::onWriteSuccess(QString command)
 {
-    qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
+    qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
     writeTally.confirm(command);
     CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
     if (control != nullptr) {
-        qDebug() << Q_FUNC_INFO << control->getLabel();
+        qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
         const QString prefix = control->getCommand().trimmed();
         control->setOldValue(command.mid(prefix.size()).trimmed());
     }
@@ -482,7 +510,7 @@ void MainWidget::onWaitTimeout()
 void MainWidget::onWaitCancel()
 {
     CtSerialPortThread::getInstance()->onStopTask();
-    qDebug() << Q_FUNC_INFO << "Cancel";
+    qCDebug(lcApp) << Q_FUNC_INFO << "Cancel";
     emit logWidget->writeLogInfomation(tr("Cancel"));
 }
 
@@ -535,7 +563,7 @@ void MainWidget::setFileNameSource(FileNameSource source)
 void MainWidget::onBackup()
 {
     const QString fileName = askBackupFileName();
-    qDebug() << Q_FUNC_INFO << fileName;
+    qCDebug(lcApp) << Q_FUNC_INFO << fileName;
     if (fileName.isEmpty()) {
         return;
     }
@@ -570,7 +598,7 @@ void MainWidget::reportValuesNotSavedAsTheyAre(const QStringList &lines)
 void MainWidget::importParameters()
 {
     const QString fileName = askImportFileName();
-    qDebug() << Q_FUNC_INFO << "path:" << fileName;
+    qCDebug(lcApp) << Q_FUNC_INFO << "path:" << fileName;
     QStringList fileLines;
     if (fileName.isEmpty() || !readParameterFile(fileName, &fileLines)) {
         return;
@@ -694,8 +722,8 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     CtControlsManager *controls = CtControlsManager::getInstance();
     QStringList commands;
     for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
-        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
-        qDebug() << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
+        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
+        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
         QString label;
         QString value;
         // A unit's value that a file cannot hold exactly reads back as its saved form: that is

@@ -77,6 +77,8 @@ private:
     void createWidgets();
     void createTitleBar();
     void connectSignalToActionBar();
+    void reportSettingsWriteErrors();
+    void installStartLanguage();
 
     void writeChangedParameters();
     void startWriting(const QStringList &lines);

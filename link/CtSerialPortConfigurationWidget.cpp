@@ -114,6 +114,22 @@ void CtSerialPortConfigurationWidget::preselectStoredChoices()
     checkChoice->setCurrentText(parameters->getCheck());
 }
 
+void CtSerialPortConfigurationWidget::preselect(const QString &portName, const QString &baudRate)
+{
+    if (!portName.isEmpty()) {
+        chosenPortName = portName;
+        showChosenPort();
+    }
+    if (!baudRate.isEmpty()) {
+        baudRateChoice->setCurrentText(baudRate);
+    }
+}
+
+QStringList CtSerialPortConfigurationWidget::baudRates()
+{
+    return BaudRates;
+}
+
 void CtSerialPortConfigurationWidget::onRefreshTimer()
 {
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();

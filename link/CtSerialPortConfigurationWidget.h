@@ -22,6 +22,12 @@ public:
     CtSerialPortConfigurationWidget(int width, int height, QWidget *parent = nullptr);
     void retranslateTexts() override;
 
+    // Shows this port and baud rate as chosen, in place of the stored ones; an empty one
+    // leaves its choice as it is. Nothing is stored until the port is opened.
+    void preselect(const QString &portName, const QString &baudRate);
+    // The baud rates the panel offers, as decimal text.
+    static QStringList baudRates();
+
 signals:
     void sigOpenSerialPort(SerialPortParameters params);
     void sigStopTest();

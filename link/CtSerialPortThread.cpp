@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
@@ -10,6 +9,7 @@
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
+#include "PxLogCategories.h"
 #include "PxUtility.h"
 
 namespace {
@@ -124,7 +124,7 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 {
     bool result = false;
     runOnWorkerThread([&] { result = serialPort->openSerialPort(params); });
-    qDebug() << Q_FUNC_INFO << params.portName << result;
+    qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;
     emit sigOpenSerialPortResult(result);
 }
 
@@ -167,9 +167,14 @@ void CtSerialPortThread::onReadLog()
     const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
     const QStringList lines =
         exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs).split(lineEnd);
+    const bool written = opened && writeDeviceLog(file, lines);
+    if (!written) {
+        writeLogLine(tr("Device log not saved to %1: %2")
+                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
+                     QStringLiteral("\n"));
+    }
     // Error words inside the unit's log are part of the log: its last verdict line counts.
-    const bool success = opened && writeDeviceLog(file, lines) &&
-                         judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
+    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
     writeLogLine((success ? tr("Read Log Success") : tr("Read Log Error")) + QStringLiteral("\n"));
     emit sigReadOff();
 }
@@ -286,8 +291,7 @@ void CtSerialPortThread::writeLogLine(const QString &line)
 
 QString CtSerialPortThread::deviceLogFileName()
 {
-    const QString directory =
-        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
+    const QString directory = PxPaths::getInstance()->getDeviceLogPath();
     // Without this the log could never be read on a fresh installation.
     QDir().mkpath(directory);
     return directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +

@@ -1,9 +1,8 @@
 #include "CtSettings.h"
 
-#include <QDebug>
-
+#include "PxLogCategories.h"
+#include "PxPaths.h"
 #include "PxSettings.h"
-#include "PxUtility.h"
 
 CtSettings *CtSettings::getInstance()
 {
@@ -14,17 +13,19 @@ CtSettings *CtSettings::getInstance()
 CtSettings::CtSettings() : m_settings(nullptr)
 {
     m_groupNames.insert(SerialPortGroup, QStringLiteral("SerialPort"));
+    m_groupNames.insert(InterfaceGroup, QStringLiteral("Interface"));
     m_keyNames.insert(NameKey, QStringLiteral("Name"));
     m_keyNames.insert(BaudRateKey, QStringLiteral("BaudRate"));
     m_keyNames.insert(ParityKey, QStringLiteral("Parity"));
     m_keyNames.insert(DataBitsKey, QStringLiteral("DataBits"));
     m_keyNames.insert(StopBitsKey, QStringLiteral("StopBits"));
+    m_keyNames.insert(LanguageKey, QStringLiteral("Language"));
 
-    const QString directory = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-                              QStringLiteral("settings/");
+    const QString directory = PxPaths::getInstance()->getSettingsPath();
     m_settings = new PxSettings(directory, QStringLiteral("settings.ini"), this);
-    qDebug() << Q_FUNC_INFO
-             << (m_settings->isExist() ? "CtSettings file exist" : "CtSettings file unexist");
+    qCDebug(lcLink) << Q_FUNC_INFO
+                    << (m_settings->isExist() ? "CtSettings file exist"
+                                              : "CtSettings file unexist");
 }
 
 QVariant CtSettings::getValue(int group, int key) const
@@ -35,4 +36,14 @@ QVariant CtSettings::getValue(int group, int key) const
 void CtSettings::setValue(int group, int key, const QVariant &value)
 {
     m_settings->setValue(m_groupNames.value(group), m_keyNames.value(key), value);
+    QString reason;
+    if (m_settings->save(&reason)) {
+        m_writeError.clear();
+        return;
+    }
+    const QString error = tr("Settings not saved to %1: %2").arg(m_settings->getFileName(), reason);
+    if (error != m_writeError) {
+        m_writeError = error;
+        emit sigWriteFailed(error);
+    }
 }

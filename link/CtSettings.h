@@ -8,15 +8,18 @@
 
 class PxSettings;
 
-// The serial-port choices last used, kept in "settings/settings.ini" beside the
-// executable and addressed by group and key indices.
+// The serial-port choices and the interface language last used, kept in "settings.ini" (in
+// "settings/" beside the executable of a build or portable copy, else in the user's
+// configuration folder) and addressed by group and key indices. Every value is written to
+// the file as it is set; a file that cannot be written is reported, never passed over.
 class CtSettings : public QObject
 {
     Q_OBJECT
 public:
     enum Group
     {
-        SerialPortGroup = 0
+        SerialPortGroup = 0,
+        InterfaceGroup = 1
     };
 
     enum Key
@@ -25,7 +28,8 @@ public:
         BaudRateKey = 1,
         ParityKey = 2,
         DataBitsKey = 3,
-        StopBitsKey = 4
+        StopBitsKey = 4,
+        LanguageKey = 5
     };
 
     static CtSettings *getInstance();
@@ -34,12 +38,20 @@ public:
     QVariant getValue(int group, int key) const;
     void setValue(int group, int key, const QVariant &value);
 
+    // Why the last write failed, naming the file; empty while writes succeed.
+    QString getWriteError() const { return m_writeError; }
+
+signals:
+    // A write failed where the one before it did not, or for another reason.
+    void sigWriteFailed(const QString &message);
+
 private:
     CtSettings();
 
     QMap<int, QString> m_groupNames;
     QMap<int, QString> m_keyNames;
     PxSettings *m_settings;
+    QString m_writeError;
 };
 
 #endif // CTSETTINGS_H

@@ -1,11 +1,10 @@
 #include "CtControlInformation.h"
 
-#include <QDebug>
-
 #include "CtParametersManager.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "PxLogCategories.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ QString CtControlInformation::getScreenLabel() const
 
 bool CtControlInformation::isValueChanged() const
 {
-    qDebug() << Q_FUNC_INFO << "Value Changed";
+    qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
     if (scope != deviceTypeIndex && scope != AllDeviceTypes) {
         return false;

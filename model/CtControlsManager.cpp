@@ -1,9 +1,8 @@
 #include "CtControlsManager.h"
 
-#include <QDebug>
-
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
+#include "PxLogCategories.h"
 
 namespace {
 const char *const LineEnd = "\r\n";
@@ -23,7 +22,7 @@ void CtControlsManager::addControlInformation(CtControlInformation *information)
     m_controlsByLabel.insert(information->getLabel().toUpper(), information);
     const QString commandKey = information->getAtCommand(QString::fromLatin1(LineEnd)).toUpper();
     m_controlsByCommand.insert(commandKey, information);
-    qDebug() << Q_FUNC_INFO << commandKey;
+    qCDebug(lcModel) << Q_FUNC_INFO << commandKey;
 }
 
 CtControlInformation *CtControlsManager::findControlByLabel(const QString &label) const

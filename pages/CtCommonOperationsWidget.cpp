@@ -3,9 +3,9 @@
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
 #include "CtWaitingExchange.h"
+#include "PxLogCategories.h"
 #include "PxPushButton.h"
 
-#include <QDebug>
 #include <QLocale>
 
 namespace {
@@ -108,7 +108,7 @@ QString CtCommonOperationsWidget::timeSetCommand(const QDateTime &time)
 void CtCommonOperationsWidget::onTimeSet()
 {
     const QString command = timeSetCommand(m_clock());
-    qDebug() << Q_FUNC_INFO << command;
+    qCDebug(lcPages) << Q_FUNC_INFO << command;
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     QMetaObject::invokeMethod(
         worker, [worker, command] { worker->sendAtCommandThenReadLines(command); },
@@ -150,7 +150,7 @@ void CtCommonOperationsWidget::retranslateTexts()
 
 void CtCommonOperationsWidget::adjustInterface()
 {
-    qDebug() << Q_FUNC_INFO << "adjustInterface";
+    qCDebug(lcPages) << Q_FUNC_INFO << "adjustInterface";
     connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
             &CtCommonOperationsWidget::onAdjustTimeSet);
 }

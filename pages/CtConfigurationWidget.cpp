@@ -9,8 +9,8 @@
 #include "CtSerialPortWidget.h"
 #include "CtWirelessDialingWidget.h"
 #include "CtWorkModeWidget.h"
+#include "PxLogCategories.h"
 
-#include <QDebug>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -89,19 +89,19 @@ void CtConfigurationWidget::retranslateTexts()
 
 void CtConfigurationWidget::adjustInterface()
 {
-    qDebug() << Q_FUNC_INFO << "adjustInterface";
+    qCDebug(lcPages) << Q_FUNC_INFO << "adjustInterface";
     connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
             &CtConfigurationWidget::onAdjustIOTab);
 }
 
 void CtConfigurationWidget::autoAdjustLayout()
 {
-    qDebug() << Q_FUNC_INFO << "change";
+    qCDebug(lcPages) << Q_FUNC_INFO << "change";
 }
 
 void CtConfigurationWidget::onAdjustIOTab()
 {
-    qDebug() << Q_FUNC_INFO << m_tabCount;
+    qCDebug(lcPages) << Q_FUNC_INFO << m_tabCount;
     const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
     if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
         m_ioScrollArea->setEnabled(false);

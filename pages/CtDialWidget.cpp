@@ -5,8 +5,8 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "PxLogCategories.h"
 
-#include <QDebug>
 #include <QGroupBox>
 #include <iterator>
 
@@ -77,7 +77,7 @@ void CtDialWidget::onQueryNetworkMode()
 {
     const QStringList lines =
         CtWaitingExchange::getInstance()->run(QLatin1String(networkModeCommand));
-    qDebug() << Q_FUNC_INFO << lines;
+    qCDebug(lcPages) << Q_FUNC_INFO << lines;
     if (CtSerialPortThread::judgeAtCommandReturn(lines) != 1) {
         return;
     }

@@ -4,8 +4,7 @@
 #include "CtGlobalOtherWidget.h"
 #include "CtMODBUSWidget.h"
 #include "CtParametersManager.h"
-
-#include <QDebug>
+#include "PxLogCategories.h"
 
 namespace {
 const int GroupHeight = 100;
@@ -24,7 +23,7 @@ CtGlobalParametersWidget::CtGlobalParametersWidget(int width, int height, QWidge
 
 void CtGlobalParametersWidget::adjustInterface()
 {
-    qDebug() << Q_FUNC_INFO << "adjustInterface";
+    qCDebug(lcPages) << Q_FUNC_INFO << "adjustInterface";
     connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
             &CtGlobalParametersWidget::onAdjustModbus);
 }

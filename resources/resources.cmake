@@ -6,12 +6,10 @@ set(TS_FILES
 set_source_files_properties(${TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/resources/Language)
 qt5_add_translation(QM_FILES ${TS_FILES})
 
+# Copied, not written: a copy whose content has not changed keeps its time stamp, so that
+# configuring again rebuilds no resource and relinks nothing.
 set(LANGUAGE_QRC ${CMAKE_BINARY_DIR}/resources/language.qrc)
-file(WRITE ${LANGUAGE_QRC}
-    "<RCC>\n  <qresource prefix=\"/\">\n"
-    "    <file>Language/Chinese.qm</file>\n"
-    "    <file>Language/English.qm</file>\n"
-    "  </qresource>\n</RCC>\n")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/language.qrc.in ${LANGUAGE_QRC} COPYONLY)
 qt5_add_resources(LANGUAGE_RESOURCES ${LANGUAGE_QRC})
 set_source_files_properties(${LANGUAGE_RESOURCES} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(translations DEPENDS ${QM_FILES})

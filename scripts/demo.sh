@@ -2,6 +2,10 @@
 # Builds the tool and the unit simulator, starts a simulated RX-300 on a pseudo-terminal and
 # starts the tool with that port preselected in its serial port panel: press Open and follow
 # the prompts. The simulator stops when the tool is closed.
+#
+# The tool runs from a portable copy in a temporary folder, removed afterwards, so that what
+# the demo stores (the pseudo-terminal as the last port, device logs) never reaches the
+# user's own settings, neither those of the build nor those of an installed copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +13,7 @@ build_dir=${BUILD_DIR:-build}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 
 bash scripts/install-deps.sh
+bash scripts/install-deps.sh demo
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target rx3xx-configtool rx3xx-sim
 
@@ -20,10 +25,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 bin_dir="$build_dir/bin"
+demo_dir=$(mktemp -d)
+cp -r "$bin_dir/rx3xx-configtool" "$bin_dir/skin" "$demo_dir/"
+
 # The simulator runs as long as its standard input stays open: the coprocess pipe.
 coproc SIMULATOR { exec "$bin_dir/rx3xx-sim" --type RX-300 --boot; }
 simulator_pid=$SIMULATOR_PID
-trap 'kill "$simulator_pid" 2>/dev/null || true' EXIT
+trap 'kill "$simulator_pid" 2>/dev/null || true; rm -rf "$demo_dir"' EXIT
 
 port=""
 if read -r -t 10 -u "${SIMULATOR[0]}" word path && [ "$word" = "PORT" ]; then
@@ -34,19 +42,7 @@ if [ -z "$port" ]; then
     exit 1
 fi
 
-# The serial port panel preselects the port stored in the tool's settings.
-settings_dir="$bin_dir/settings"
-mkdir -p "$settings_dir"
-cat >"$settings_dir/settings.ini" <<SETTINGS
-[SerialPort]
-Name=$port
-BaudRate=115200
-Parity=None
-DataBits=8
-StopBits=1
-SETTINGS
-
 echo "Simulated RX-300 unit on $port (preselected in the tool)."
 echo "Press Open: the unit boots, the tool logs in and reads its parameters by itself."
 echo "If the boot text has passed already, press Login and then Read."
-"$bin_dir/rx3xx-configtool"
+"$demo_dir/rx3xx-configtool" --port "$port" --baud 115200

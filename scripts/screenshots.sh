@@ -8,6 +8,7 @@ root=$(pwd)
 build_dir=${BUILD_DIR:-build}
 
 bash scripts/install-deps.sh
+bash scripts/install-deps.sh demo
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target tst_mainwindow rx3xx-sim
 

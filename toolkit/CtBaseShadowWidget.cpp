@@ -10,58 +10,62 @@ const int ShadowMargin = 23;
 
 CtBaseShadowWidget::CtBaseShadowWidget(int width, int height, QWidget *parent)
     : PxBaseWidget(width, height, parent), m_contentWidget(new QWidget(this)),
-      m_skinDirectory(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-                      QStringLiteral("skin/Base/"))
+      m_skinDirectory(PxPaths::getInstance()->getDataPath() + QStringLiteral("skin/Base/"))
 {
     setAttribute(Qt::WA_TranslucentBackground);
 
+    const PxUtility *skin = PxUtility::getInstance();
     // A missing image stays a null pixmap: its piece paints nothing and that part
     // of the frame is see-through.
-    m_topLeft.load(m_skinDirectory + QStringLiteral("bg_top_left.png"));
-    m_topMiddle.load(m_skinDirectory + QStringLiteral("bg_top_middle.png"));
-    m_topRight.load(m_skinDirectory + QStringLiteral("bg_top_right.png"));
-    m_leftMiddle.load(m_skinDirectory + QStringLiteral("bg_left_middle.png"));
-    m_rightMiddle.load(m_skinDirectory + QStringLiteral("bg_right_middle.png"));
-    m_bottomLeft.load(m_skinDirectory + QStringLiteral("bg_bottom_left.png"));
-    m_bottomMiddle.load(m_skinDirectory + QStringLiteral("bg_bottom_middle.png"));
-    m_bottomRight.load(m_skinDirectory + QStringLiteral("bg_bottom_right.png"));
-    m_center.load(m_skinDirectory + QStringLiteral("bg_center.png"));
+    m_topLeft = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_top_left.png"));
+    m_topMiddle = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_top_middle.png"));
+    m_topRight = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_top_right.png"));
+    m_leftMiddle = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_left_middle.png"));
+    m_rightMiddle = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_right_middle.png"));
+    m_bottomLeft = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_bottom_left.png"));
+    m_bottomMiddle = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_bottom_middle.png"));
+    m_bottomRight = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_bottom_right.png"));
+    m_center = skin->loadPixmap(m_skinDirectory + QStringLiteral("bg_center.png"));
 
     m_contentWidget->setGeometry(ShadowMargin, ShadowMargin, width - 2 * ShadowMargin,
                                  height - 2 * ShadowMargin);
 }
 
-// Corners at their own size; edges and centre stretched to fill what is left.
+// Corners at their own size; edges and centre stretched to fill what is left. Sizes are those
+// the images paint at, whatever the density they were drawn for.
 void CtBaseShadowWidget::paintEvent(QPaintEvent *event)
 {
     const int w = width();
     const int h = height();
+    const QSize topLeft = PxUtility::paintedSize(m_topLeft);
+    const QSize topRight = PxUtility::paintedSize(m_topRight);
+    const QSize bottomLeft = PxUtility::paintedSize(m_bottomLeft);
+    const QSize bottomRight = PxUtility::paintedSize(m_bottomRight);
+    const int topHeight = PxUtility::paintedSize(m_topMiddle).height();
+    const int bottomHeight = PxUtility::paintedSize(m_bottomMiddle).height();
+    const int leftWidth = PxUtility::paintedSize(m_leftMiddle).width();
+    const int rightWidth = PxUtility::paintedSize(m_rightMiddle).width();
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, m_topLeft.width(), m_topLeft.height()), m_topLeft);
-    painter.drawPixmap(QRect(w - m_topRight.width(), 0, m_topRight.width(), m_topRight.height()),
-                       m_topRight);
-    painter.drawPixmap(QRect(m_topLeft.width(), 0, w - m_topLeft.width() - m_topRight.width(),
-                             m_topMiddle.height()),
+    painter.drawPixmap(QRect(QPoint(0, 0), topLeft), m_topLeft);
+    painter.drawPixmap(QRect(QPoint(w - topRight.width(), 0), topRight), m_topRight);
+    painter.drawPixmap(QRect(topLeft.width(), 0, w - topLeft.width() - topRight.width(), topHeight),
                        m_topMiddle);
+    painter.drawPixmap(QRect(QPoint(0, h - bottomLeft.height()), bottomLeft), m_bottomLeft);
     painter.drawPixmap(
-        QRect(0, h - m_bottomLeft.height(), m_bottomLeft.width(), m_bottomLeft.height()),
-        m_bottomLeft);
-    painter.drawPixmap(QRect(w - m_bottomRight.width(), h - m_bottomRight.height(),
-                             m_bottomRight.width(), m_bottomRight.height()),
-                       m_bottomRight);
-    painter.drawPixmap(QRect(m_bottomLeft.width(), h - m_bottomMiddle.height(),
-                             w - m_bottomLeft.width() - m_bottomRight.width(),
-                             m_bottomMiddle.height()),
+        QRect(QPoint(w - bottomRight.width(), h - bottomRight.height()), bottomRight),
+        m_bottomRight);
+    painter.drawPixmap(QRect(bottomLeft.width(), h - bottomHeight,
+                             w - bottomLeft.width() - bottomRight.width(), bottomHeight),
                        m_bottomMiddle);
-    painter.drawPixmap(QRect(0, m_topLeft.height(), m_leftMiddle.width(),
-                             h - m_topLeft.height() - m_bottomLeft.height()),
-                       m_leftMiddle);
-    painter.drawPixmap(QRect(w - m_rightMiddle.width(), m_topRight.height(), m_rightMiddle.width(),
-                             h - m_topRight.height() - m_bottomRight.height()),
+    painter.drawPixmap(
+        QRect(0, topLeft.height(), leftWidth, h - topLeft.height() - bottomLeft.height()),
+        m_leftMiddle);
+    painter.drawPixmap(QRect(w - rightWidth, topRight.height(), rightWidth,
+                             h - topRight.height() - bottomRight.height()),
                        m_rightMiddle);
-    painter.drawPixmap(QRect(m_topLeft.width(), m_topLeft.height(),
-                             w - m_topLeft.width() - m_topRight.width(),
-                             h - m_topLeft.height() - m_bottomRight.height()),
+    painter.drawPixmap(QRect(topLeft.width(), topLeft.height(),
+                             w - topLeft.width() - topRight.width(),
+                             h - topLeft.height() - bottomRight.height()),
                        m_center);
     painter.end();
     PxBaseWidget::paintEvent(event);

@@ -1,5 +1,7 @@
 #include "PxButtonInterface.h"
 
+#include "PxUtility.h"
+
 void PxButtonInterface::setText(const QString &text)
 {
     for (QString &stateText : m_texts) {
@@ -54,25 +56,25 @@ void PxButtonInterface::setDisabledBackgroundColor(const QColor &color)
 
 void PxButtonInterface::setNormalImage(const QString &path)
 {
-    m_images[Normal] = QImage(path);
+    m_images[Normal] = PxUtility::getInstance()->loadImage(path);
     lookChanged();
 }
 
 void PxButtonInterface::setHoverImage(const QString &path)
 {
-    m_images[Hover] = QImage(path);
+    m_images[Hover] = PxUtility::getInstance()->loadImage(path);
     lookChanged();
 }
 
 void PxButtonInterface::setPressedImage(const QString &path)
 {
-    m_images[Pressed] = QImage(path);
+    m_images[Pressed] = PxUtility::getInstance()->loadImage(path);
     lookChanged();
 }
 
 void PxButtonInterface::setDisabledImage(const QString &path)
 {
-    m_images[Disabled] = QImage(path);
+    m_images[Disabled] = PxUtility::getInstance()->loadImage(path);
     lookChanged();
 }
 

@@ -1,11 +1,12 @@
 #include "PxCountingDownWidget.h"
 
-#include <QDebug>
 #include <QPainter>
 #include <QTimer>
 
 #include "PxLabel.h"
+#include "PxLogCategories.h"
 #include "PxPushButton.h"
+#include "PxUtility.h"
 
 namespace {
 const int countdownIntervalMs = 1000;
@@ -26,9 +27,10 @@ PxCountingDownWidget::PxCountingDownWidget(int width, int height, QWidget *paren
     m_rotationTimer->setInterval(rotationIntervalMs);
     connect(m_rotationTimer, &QTimer::timeout, this, &PxCountingDownWidget::onRotationTimeout);
 
-    m_spinner = QPixmap(":/Resource/Image/wait.png");
-    m_spinnerRect = QRect((width - m_spinner.width()) / 2, height / 2 - m_spinner.height(),
-                          m_spinner.width(), m_spinner.height());
+    m_spinner = PxUtility::getInstance()->loadPixmap(":/Resource/Image/wait.png");
+    const QSize spinnerSize = PxUtility::paintedSize(m_spinner);
+    m_spinnerRect = QRect((width - spinnerSize.width()) / 2, height / 2 - spinnerSize.height(),
+                          spinnerSize.width(), spinnerSize.height());
 
     const QFont baseFont = toolkitFont();
     QFont countFont = baseFont;
@@ -58,7 +60,7 @@ PxCountingDownWidget::PxCountingDownWidget(int width, int height, QWidget *paren
 
 void PxCountingDownWidget::startCounting(int seconds, const QString &prefixText)
 {
-    qDebug() << Q_FUNC_INFO << seconds << "seconds";
+    qCDebug(lcToolkit) << Q_FUNC_INFO << seconds << "seconds";
     // A count below one second would never reach zero and run forever.
     m_remainingSeconds = qMax(1, seconds);
     m_prefixText = prefixText;

@@ -1,7 +1,8 @@
 #include "PxLabel.h"
 
 #include <QPalette>
-#include <QPixmap>
+
+#include "PxUtility.h"
 
 PxLabel::PxLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -22,5 +23,5 @@ void PxLabel::setTextColor(const QColor &color)
 
 void PxLabel::setPixmapFile(const QString &path)
 {
-    setPixmap(QPixmap(path));
+    setPixmap(PxUtility::getInstance()->loadPixmap(path));
 }

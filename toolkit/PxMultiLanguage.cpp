@@ -1,10 +1,21 @@
 #include "PxMultiLanguage.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
-PxMultiLanguage::PxMultiLanguage() : m_translator(new QTranslator(this)) {}
+#include "PxLogCategories.h"
+
+namespace {
+const char *const ChineseCode = "zh";
+const char *const EnglishCode = "en";
+} // namespace
+
+PxMultiLanguage::PxMultiLanguage()
+    : m_translator(new QTranslator(this)), m_qtTranslator(new QTranslator(this))
+{
+}
 
 PxMultiLanguage *PxMultiLanguage::getInstance()
 {
@@ -16,10 +27,42 @@ void PxMultiLanguage::setLanguage(int language)
 {
     const QString file = language == English ? QStringLiteral(":/Language/English.qm")
                                              : QStringLiteral(":/Language/Chinese.qm");
-    qDebug() << Q_FUNC_INFO << "loading" << file;
+    qCDebug(lcToolkit) << Q_FUNC_INFO << "loading" << file;
     // A translator that fails to load translates nothing: the source texts show.
     m_translator->load(file, QString(), QString(), QString());
     // Installing again is what posts the language change, also for the translator
     // that is installed already.
     QCoreApplication::installTranslator(m_translator);
+    installQtTranslation(language);
+}
+
+// Qt's own dialogs and buttons (the file dialogs, the message boxes' buttons) follow the
+// interface: in Chinese with Qt's translation where it is installed (qttranslations5-l10n),
+// in English without.
+void PxMultiLanguage::installQtTranslation(int language)
+{
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    if (language == English) {
+        return;
+    }
+    if (m_qtTranslator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                             QStringLiteral("_"),
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(m_qtTranslator);
+    } else {
+        qCDebug(lcToolkit) << Q_FUNC_INFO << "no Chinese translation of Qt's own texts";
+    }
+}
+
+QString PxMultiLanguage::languageCode(int language)
+{
+    return QString::fromLatin1(language == English ? EnglishCode : ChineseCode);
+}
+
+int PxMultiLanguage::languageOfCode(const QString &code)
+{
+    if (code == QLatin1String(ChineseCode)) {
+        return Chinese;
+    }
+    return code == QLatin1String(EnglishCode) ? English : -1;
 }

@@ -6,8 +6,7 @@
 
 PxPushButton::PxPushButton(QWidget *parent)
     : PxControlInterface(parent),
-      m_skinDirectory(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-                      "skin/Buttonstyle/"),
+      m_skinDirectory(PxPaths::getInstance()->getDataPath() + "skin/Buttonstyle/"),
       m_textAlignment(Qt::AlignCenter)
 {
 }
@@ -47,7 +46,7 @@ void PxPushButton::lookChanged()
 // keeps its own size and is centred.
 void PxPushButton::drawImage(QPainter &painter) const
 {
-    const QSize imageSize = m_currentImage.size();
+    const QSize imageSize = PxUtility::paintedSize(m_currentImage);
     if (imageSize.width() >= width() && imageSize.height() >= height()) {
         painter.drawImage(rect(), m_currentImage);
         return;

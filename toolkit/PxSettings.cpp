@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 PxSettings::PxSettings(const QString &directory, const QString &fileName, QObject *parent)
     : QSettings(parent), m_settings(nullptr)
@@ -33,4 +35,36 @@ void PxSettings::setValue(const QString &group, const QString &key, const QVaria
 bool PxSettings::isExist() const
 {
     return QFile::exists(m_settings->fileName());
+}
+
+bool PxSettings::save(QString *reason)
+{
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        return true;
+    }
+    *reason = writeFailureReason();
+    return false;
+}
+
+QString PxSettings::getFileName() const
+{
+    return QDir::toNativeSeparators(m_settings->fileName());
+}
+
+// The settings object only says that the write failed: the same kind of write, tried again
+// and dropped, says why.
+QString PxSettings::writeFailureReason() const
+{
+    const QFileInfo file(m_settings->fileName());
+    if (!file.absoluteDir().exists()) {
+        return tr("the folder %1 cannot be created")
+            .arg(QDir::toNativeSeparators(file.absolutePath()));
+    }
+    QSaveFile probe(file.absoluteFilePath());
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return probe.errorString();
+    }
+    probe.cancelWriting();
+    return tr("the file cannot be written");
 }

@@ -21,7 +21,14 @@ public:
     // Whether the file exists on disk; it is written only once a value is stored.
     bool isExist() const;
 
+    // Writes what was stored to the file at once. False when the file cannot be written,
+    // with the reason in reason.
+    bool save(QString *reason);
+    QString getFileName() const;
+
 private:
+    QString writeFailureReason() const;
+
     QSettings *m_settings;
 };
 

@@ -1,10 +1,10 @@
 #include "PxTitleBar.h"
 
-#include <QPixmap>
 #include <QResizeEvent>
 
 #include "PxLabel.h"
 #include "PxPushButton.h"
+#include "PxUtility.h"
 
 namespace {
 const int buttonWidth = 40;
@@ -33,7 +33,7 @@ PxTitleBar::PxTitleBar(QWidget *parent) : PxBaseWidget(parent)
 
 void PxTitleBar::setIcon(const QString &path)
 {
-    m_iconLabel->setPixmap(QPixmap(path));
+    m_iconLabel->setPixmap(PxUtility::getInstance()->loadPixmap(path));
 }
 
 void PxTitleBar::setTitle(const QString &text)

@@ -1097,6 +1097,28 @@
         <source>Read Log Error</source>
         <translation>读取日志失败</translation>
     </message>
+    <message>
+        <source>Device log not saved to %1: %2</source>
+        <translation>设备日志未能保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PxSettings</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>无法写入该文件</translation>
+    </message>
+</context>
+<context>
+    <name>CtSettings</name>
+    <message>
+        <source>Settings not saved to %1: %2</source>
+        <translation>设置未能保存到 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CtCommandValue</name>
@@ -1110,6 +1132,72 @@
     <message>
         <source>This value has %1 characters, more than the field shows; it is kept as it is unless you change it.</source>
         <translation>该值有 %1 个字符，超出输入框可显示的长度；除非您修改，否则将原样保留。</translation>
+    </message>
+</context>
+<context>
+    <name>CtCommandLine</name>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>显示本帮助并结束。</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>显示版本并结束。</translation>
+    </message>
+    <message>
+        <source>Preselects the serial port PATH, listed or not.</source>
+        <translation>预选串口 PATH，无论系统是否列出。</translation>
+    </message>
+    <message>
+        <source>Preselects the baud rate N.</source>
+        <translation>预选波特率 N。</translation>
+    </message>
+    <message>
+        <source>Starts in Chinese or English, as later starts do.</source>
+        <translation>以中文或英文启动，之后的启动也如此。</translation>
+    </message>
+    <message>
+        <source>Saves the window as it first shows to FILE (PNG), ends.</source>
+        <translation>将窗口首次显示的画面保存到 FILE（PNG）并结束。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>The serial port must not be empty.</source>
+        <translation>串口不能为空。</translation>
+    </message>
+    <message>
+        <source>Baud rate '%1' is not one of %2.</source>
+        <translation>波特率“%1”不在 %2 之中。</translation>
+    </message>
+    <message>
+        <source>Language '%1' is neither zh nor en.</source>
+        <translation>语言“%1”既不是 zh 也不是 en。</translation>
+    </message>
+    <message>
+        <source>The picture file must not be empty.</source>
+        <translation>图片文件不能为空。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>Configures an RX-3XX cellular data terminal unit over a serial port.</source>
+        <translation>通过串口配置 RX-3XX 蜂窝数据终端。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+</context>
+<context>
+    <name>CtStartupPicture</name>
+    <message>
+        <source>Cannot save the picture to %1</source>
+        <translation>无法将图片保存到 %1</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,28 @@ bool save(const QImage &image, const QString &path)
     return true;
 }
 
+// Every image is drawn twice: at its own size for a screen of ordinary density, and at twice
+// the size beside it ("name@2x.png"), which the tool paints instead on a screen of twice the
+// density.
+const int densities[] = {1, 2};
+
+QString densityPath(const QString &path, int scale)
+{
+    if (scale == 1) {
+        return path;
+    }
+    return path.left(path.size() - 4) + QStringLiteral("@%1x.png").arg(scale);
+}
+
+bool saveAtEveryDensity(const std::function<QImage(int scale)> &draw, const QString &path)
+{
+    bool ok = true;
+    for (const int scale : densities) {
+        ok &= save(draw(scale), densityPath(path, scale));
+    }
+    return ok;
+}
+
 // ---- Shadow frame ---------------------------------------------------------
 
 const int frameMargin = 23;
@@ -55,14 +77,16 @@ int shadowAlpha(double distance)
 
 // A 3 x 3 grid of margin-sized tiles: the window's edge runs around the centre
 // tile, so the edge tiles are uniform along their length and stretch cleanly.
-QImage frameTemplate()
+QImage frameTemplate(int scale)
 {
-    const int size = 3 * frameMargin;
+    const int size = 3 * frameMargin * scale;
     QImage image = transparentImage(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const double dx = qMax(0.0, qMax(frameMargin - (x + 0.5), x + 0.5 - 2 * frameMargin));
-            const double dy = qMax(0.0, qMax(frameMargin - (y + 0.5), y + 0.5 - 2 * frameMargin));
+            const double px = (x + 0.5) / scale;
+            const double py = (y + 0.5) / scale;
+            const double dx = qMax(0.0, qMax(frameMargin - px, px - 2 * frameMargin));
+            const double dy = qMax(0.0, qMax(frameMargin - py, py - 2 * frameMargin));
             const double distance = std::sqrt(dx * dx + dy * dy);
             QColor colour;
             if (distance == 0.0) {
@@ -85,13 +109,17 @@ bool drawFrame(const QString &root)
         {"bg_left_middle", "bg_center", "bg_right_middle"},
         {"bg_bottom_left", "bg_bottom_middle", "bg_bottom_right"},
     };
-    const QImage grid = frameTemplate();
     bool ok = true;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QImage tile =
-                grid.copy(column * frameMargin, row * frameMargin, frameMargin, frameMargin);
-            ok &= save(tile, root + "/skin/Base/" + names[row][column] + ".png");
+    for (const int scale : densities) {
+        const QImage grid = frameTemplate(scale);
+        const int tileSize = frameMargin * scale;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QImage tile =
+                    grid.copy(column * tileSize, row * tileSize, tileSize, tileSize);
+                const QString path = root + "/skin/Base/" + names[row][column] + ".png";
+                ok &= save(tile, densityPath(path, scale));
+            }
         }
     }
     return ok;
@@ -106,11 +134,12 @@ struct ButtonLook
     QColor border;
 };
 
-QImage buttonImage(const ButtonLook &look, bool sunken)
+QImage buttonImage(const ButtonLook &look, bool sunken, int scale)
 {
-    QImage image = transparentImage(80, 28);
+    QImage image = transparentImage(80 * scale, 28 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     const QRectF body(0.5, 0.5, 79, 27);
     QLinearGradient gradient(0, 0, 0, 28);
     gradient.setColorAt(0, sunken ? look.bottom : look.top);
@@ -150,23 +179,34 @@ bool drawButtons(const QString &root)
     const QString directory = root + "/skin/Buttonstyle/";
     for (const Style &style : styles) {
         const QString colour = QString::fromLatin1(style.name);
-        ok &= save(buttonImage(style.normal, false), directory + "btn_normal_" + colour + ".png");
-        ok &= save(buttonImage(style.hover, false), directory + "btn_hover_" + colour + ".png");
-        ok &= save(buttonImage(style.pressed, true), directory + "btn_pressed_" + colour + ".png");
+        const auto draw = [](const ButtonLook &look, bool sunken) {
+            return [look, sunken](int scale) { return buttonImage(look, sunken, scale); };
+        };
+        ok &= saveAtEveryDensity(draw(style.normal, false),
+                                 directory + "btn_normal_" + colour + ".png");
+        ok &= saveAtEveryDensity(draw(style.hover, false),
+                                 directory + "btn_hover_" + colour + ".png");
+        ok &= saveAtEveryDensity(draw(style.pressed, true),
+                                 directory + "btn_pressed_" + colour + ".png");
     }
     const ButtonLook disabled{QColor(222, 222, 222), QColor(200, 200, 200), QColor(165, 165, 165)};
-    ok &= save(buttonImage(disabled, false), directory + "btn_disabled.png");
+    ok &= saveAtEveryDensity([&](int scale) { return buttonImage(disabled, false, scale); },
+                             directory + "btn_disabled.png");
     return ok;
 }
 
 // ---- Logo -----------------------------------------------------------------
 
-// A small modem with an antenna and signal arcs, on a rounded blue tile.
-QImage logoImage()
+// A small modem with an antenna and signal arcs, on a rounded blue tile, drawn on a grid of
+// 30 units for any size: the window's logo and the desktop icons are the same picture.
+const int logoUnits = 30;
+
+QImage logoImage(int size)
 {
-    QImage image = transparentImage(30, 30);
+    QImage image = transparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(size) / logoUnits, double(size) / logoUnits);
     QLinearGradient gradient(0, 3, 0, 27);
     gradient.setColorAt(0, QColor(60, 140, 225));
     gradient.setColorAt(1, QColor(25, 90, 170));
@@ -186,6 +226,17 @@ QImage logoImage()
     painter.drawArc(QRectF(15.5, 6.5, 7, 7), 30 * 16, 120 * 16);
     painter.drawArc(QRectF(13, 4, 12, 12), 35 * 16, 110 * 16);
     return image;
+}
+
+// The icons of the desktop entry, in the folders of the hicolor icon theme.
+bool drawDesktopIcons(const QString &root)
+{
+    bool ok = true;
+    for (const int size : {48, 128, 256}) {
+        const QString folder = QStringLiteral("/resources/icons/hicolor/%1x%1/apps/").arg(size);
+        ok &= save(logoImage(size), root + folder + "rx3xx-configtool.png");
+    }
+    return ok;
 }
 
 // ---- Title-bar buttons ----------------------------------------------------
@@ -230,12 +281,13 @@ void fade(QImage &image, int alpha)
     }
 }
 
-QImage titleButtonImage(Glyph glyph, const QColor &background, int glyphAlpha)
+QImage titleButtonImage(Glyph glyph, const QColor &background, int glyphAlpha, int scale)
 {
-    QImage image(36, 28, QImage::Format_ARGB32);
+    QImage image(36 * scale, 28 * scale, QImage::Format_ARGB32);
     image.fill(background);
     {
         QPainter painter(&image);
+        painter.scale(scale, scale);
         drawGlyph(painter, glyph);
     }
     if (glyphAlpha < 255) {
@@ -268,8 +320,11 @@ bool drawTitleButtons(const QString &root)
     };
     bool ok = true;
     for (const Entry &entry : entries) {
-        const QImage image = titleButtonImage(entry.glyph, entry.background, entry.alpha);
-        ok &= save(image, root + "/resources/Image/" + entry.name + ".png");
+        ok &= saveAtEveryDensity(
+            [&](int scale) {
+                return titleButtonImage(entry.glyph, entry.background, entry.alpha, scale);
+            },
+            root + "/resources/Image/" + entry.name + ".png");
     }
     return ok;
 }
@@ -277,11 +332,12 @@ bool drawTitleButtons(const QString &root)
 // ---- Spinner --------------------------------------------------------------
 
 // Twelve bars around the centre, fading clockwise from the brightest one.
-QImage spinnerImage()
+QImage spinnerImage(int scale)
 {
-    QImage image = transparentImage(96, 96);
+    QImage image = transparentImage(96 * scale, 96 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.translate(48, 48);
     const int bars = 12;
     for (int i = 0; i < bars; ++i) {
@@ -304,8 +360,10 @@ int main(int argc, char *argv[])
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = drawFrame(root);
     ok &= drawButtons(root);
-    ok &= save(logoImage(), root + "/skin/image/icon_logo.png");
+    ok &= saveAtEveryDensity([](int scale) { return logoImage(logoUnits * scale); },
+                             root + "/skin/image/icon_logo.png");
+    ok &= drawDesktopIcons(root);
     ok &= drawTitleButtons(root);
-    ok &= save(spinnerImage(), root + "/resources/Image/wait.png");
+    ok &= saveAtEveryDensity(spinnerImage, root + "/resources/Image/wait.png");
     return ok ? 0 : 1;
 }

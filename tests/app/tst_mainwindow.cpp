@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -119,6 +120,8 @@ void MainWindowTest::initTestCase()
 {
     QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
         .removeRecursively();
+    // The tool's traces are off by default: the password check needs every one of them.
+    QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
     previousHandler = qInstallMessageHandler(recordTrace);
     window = new MainWidget;
     window->show();

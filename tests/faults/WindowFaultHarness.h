@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
@@ -42,6 +43,8 @@ public:
     WindowFaultHarness()
     {
         removeSettings();
+        // The tool's traces are off by default: the checks need every one of them.
+        QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
         tracesOf().previousHandler = qInstallMessageHandler(recordTrace);
         window = std::make_unique<MainWidget>();
         window->show();

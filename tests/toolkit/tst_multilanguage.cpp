@@ -37,6 +37,16 @@ void tst_multilanguage::translatesForTheChosenLanguage_data()
     QTest::newRow("Chinese names the language to switch to")
         << int(PxMultiLanguage::Chinese) << QByteArray("CtActionBar") << QByteArray("Translate")
         << QString("English");
+    // Qt's own buttons and dialogs, from Qt's translation (qttranslations5-l10n).
+    QTest::newRow("Qt's button in Chinese")
+        << int(PxMultiLanguage::Chinese) << QByteArray("QPlatformTheme") << QByteArray("Cancel")
+        << QString::fromUtf8("取消");
+    QTest::newRow("Qt's file dialog in Chinese")
+        << int(PxMultiLanguage::Chinese) << QByteArray("QFileDialog") << QByteArray("Save As")
+        << QString::fromUtf8("另存为");
+    QTest::newRow("Qt's button in English")
+        << int(PxMultiLanguage::English) << QByteArray("QPlatformTheme") << QByteArray("Cancel")
+        << QString("Cancel");
 }
 
 void tst_multilanguage::translatesForTheChosenLanguage()

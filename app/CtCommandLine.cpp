@@ -1,0 +1,169 @@
+#include "CtCommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QWidget>
+
+#include "CtSerialPortConfigurationWidget.h"
+#include "CtSettings.h"
+#include "PxMultiLanguage.h"
+
+namespace {
+const char *const ProgramName = "rx3xx-configtool";
+
+// Every option with its value name (empty for a switch) and its description, in the order of
+// the help text.
+struct OptionText
+{
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+
+const OptionText Options[] = {
+    {"help", "", QT_TRANSLATE_NOOP("CtCommandLine", "Shows this help and ends.")},
+    {"version", "", QT_TRANSLATE_NOOP("CtCommandLine", "Shows the version and ends.")},
+    {"port", "PATH",
+     QT_TRANSLATE_NOOP("CtCommandLine", "Preselects the serial port PATH, listed or not.")},
+    {"baud", "N", QT_TRANSLATE_NOOP("CtCommandLine", "Preselects the baud rate N.")},
+    {"language", "zh|en",
+     QT_TRANSLATE_NOOP("CtCommandLine", "Starts in Chinese or English, as later starts do.")},
+    {"screenshot", "FILE",
+     QT_TRANSLATE_NOOP("CtCommandLine", "Saves the window as it first shows to FILE (PNG), ends.")},
+};
+
+// "--help" may also be given as "-h".
+QList<QCommandLineOption> parserOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const OptionText &option : Options) {
+        QStringList names{QString::fromLatin1(option.name)};
+        if (names.first() == QLatin1String("help")) {
+            names.prepend(QStringLiteral("h"));
+        }
+        QCommandLineOption parserOption(names);
+        parserOption.setValueName(QString::fromLatin1(option.valueName));
+        options << parserOption;
+    }
+    return options;
+}
+} // namespace
+
+CtCommandLine::CtCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions(parserOptions());
+    if (!parser.parse(arguments)) {
+        outcome = Invalid;
+        error = parser.errorText();
+        return;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        outcome = Invalid;
+        error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        outcome = ShowHelp;
+        return;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        outcome = ShowVersion;
+        return;
+    }
+    if (!readValues(parser.values(QStringLiteral("port")), parser.values(QStringLiteral("baud")),
+                    parser.values(QStringLiteral("language")),
+                    parser.values(QStringLiteral("screenshot")))) {
+        outcome = Invalid;
+    }
+}
+
+// The last of repeated options counts, as with most programs.
+bool CtCommandLine::readValues(const QStringList &portValues, const QStringList &baudValues,
+                               const QStringList &languageValues,
+                               const QStringList &screenshotValues)
+{
+    if (!portValues.isEmpty()) {
+        portName = portValues.last();
+        if (portName.isEmpty()) {
+            error = tr("The serial port must not be empty.");
+            return false;
+        }
+    }
+    if (!baudValues.isEmpty()) {
+        baudRate = baudValues.last();
+        if (!CtSerialPortConfigurationWidget::baudRates().contains(baudRate)) {
+            error =
+                tr("Baud rate '%1' is not one of %2.")
+                    .arg(baudRate,
+                         CtSerialPortConfigurationWidget::baudRates().join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    if (!languageValues.isEmpty()) {
+        language = PxMultiLanguage::languageOfCode(languageValues.last());
+        if (language < 0) {
+            error = tr("Language '%1' is neither zh nor en.").arg(languageValues.last());
+            return false;
+        }
+    }
+    if (!screenshotValues.isEmpty()) {
+        screenshotFile = screenshotValues.last();
+        if (screenshotFile.isEmpty()) {
+            error = tr("The picture file must not be empty.");
+            return false;
+        }
+    }
+    return true;
+}
+
+QString CtCommandLine::getHelpText() const
+{
+    QString text = tr("Usage: %1 [options]").arg(getProgramName()) + QStringLiteral("\n") +
+                   tr("Configures an RX-3XX cellular data terminal unit over a serial port.") +
+                   QStringLiteral("\n\n") + tr("Options:") + QStringLiteral("\n");
+    const int column = 24;
+    for (const OptionText &option : Options) {
+        QString names = QStringLiteral("  --") + QLatin1String(option.name);
+        if (qstrcmp(option.name, "help") == 0) {
+            names = QStringLiteral("  -h, --help");
+        }
+        if (*option.valueName != '\0') {
+            names += QLatin1Char(' ') + QLatin1String(option.valueName);
+        }
+        text += names.leftJustified(column - 1) + QLatin1Char(' ') + tr(option.description) +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString CtCommandLine::getVersionText()
+{
+    return QStringLiteral("%1 %2\n").arg(getProgramName(), QStringLiteral(CONFIGTOOL_VERSION));
+}
+
+QString CtCommandLine::getProgramName()
+{
+    return QString::fromLatin1(ProgramName);
+}
+
+int CtCommandLine::getExitStatus() const
+{
+    return outcome == Invalid ? 2 : 0;
+}
+
+void CtCommandLine::storeLanguage() const
+{
+    if (language >= 0) {
+        CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
+                                            PxMultiLanguage::languageCode(language));
+    }
+}
+
+void CtCommandLine::preselectPort(QWidget *window) const
+{
+    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
+    if (panel != nullptr) {
+        panel->preselect(portName, baudRate);
+    }
+}

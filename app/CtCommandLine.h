@@ -1,0 +1,61 @@
+#ifndef CTCOMMANDLINE_H
+#define CTCOMMANDLINE_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The program's command line. It is read before the application object exists, so that
+// --help, --version and a mistaken option end the program without opening a window, and
+// without needing a display.
+class CtCommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CtCommandLine)
+public:
+    enum Outcome
+    {
+        Run,
+        ShowHelp,
+        ShowVersion,
+        Invalid
+    };
+
+    // The arguments as the program got them, its own name first.
+    explicit CtCommandLine(const QStringList &arguments);
+
+    Outcome getOutcome() const { return outcome; }
+    // What went wrong, for an Invalid outcome.
+    QString getError() const { return error; }
+    QString getHelpText() const;
+    static QString getVersionText();
+    // The program's name: its executable, its desktop entry and its folders are named so.
+    static QString getProgramName();
+    // The exit status for each outcome but Run: 0, or 2 for a mistaken command line.
+    int getExitStatus() const;
+
+    QString getPortName() const { return portName; }
+    QString getBaudRate() const { return baudRate; }
+    // A PxMultiLanguage language, or -1 when none was given.
+    int getLanguage() const { return language; }
+    QString getScreenshotFile() const { return screenshotFile; }
+
+    // A language given here becomes the language last chosen, which the window starts in.
+    void storeLanguage() const;
+    // Preselects the port and the baud rate in the serial port panel of the window.
+    void preselectPort(QWidget *window) const;
+
+private:
+    bool readValues(const QStringList &portValues, const QStringList &baudValues,
+                    const QStringList &languageValues, const QStringList &screenshotValues);
+
+    Outcome outcome = Run;
+    QString error;
+    QString portName;
+    QString baudRate;
+    int language = -1;
+    QString screenshotFile;
+};
+
+#endif // CTCOMMANDLINE_H

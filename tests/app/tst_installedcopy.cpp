@@ -1,0 +1,99 @@
+#include <QDir>
+#include <QSettings>
+#include <QtTest>
+
+#include "ProgramRun.h"
+
+// The real program where a user meets it: installed under a prefix with cmake --install, or
+// copied with its skin into a folder of its own, read-only or not. Each start paints the
+// window with its skin found, and the settings land where that layout keeps them: beside a
+// writable copy, in the user's configuration folder otherwise. The program runs as an
+// ordinary user with a home of its own, so a folder without write permission is one for it
+// even when the tests run as root.
+class InstalledCopyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void userFilesFollowTheLayout_data();
+    void userFilesFollowTheLayout();
+};
+
+namespace {
+enum Layout
+{
+    InstalledTree,
+    ReadOnlyCopy,
+    WritableCopy
+};
+
+const char *const UserSettings = "home/.config/rx3xx-configtool/settings.ini";
+const char *const CopySettings = "program/settings/settings.ini";
+const int ShadowMargin = 23;
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// The window's top-left corner, where the frame's corner tile of the skin is painted as it is.
+QImage skinCorner()
+{
+    return QImage(QString(CONFIGTOOL_SOURCE_DIR) + "/skin/Base/bg_top_left.png")
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+void InstalledCopyTest::userFilesFollowTheLayout_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("unusedSettingsFile");
+
+    QTest::newRow("installed tree")
+        << int(InstalledTree) << UserSettings << "prefix/bin/settings/settings.ini";
+    QTest::newRow("read-only copy") << int(ReadOnlyCopy) << UserSettings << CopySettings;
+    QTest::newRow("writable copy") << int(WritableCopy) << CopySettings << UserSettings;
+}
+
+void InstalledCopyTest::userFilesFollowTheLayout()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, unusedSettingsFile);
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP("running as root without runuser or the user nobody");
+    }
+
+    ProgramRun program;
+    QVERIFY(program.isValid());
+    const QString executable =
+        layout == InstalledTree ? program.installProgram("prefix") : program.copyProgram("program");
+    QVERIFY(!executable.isEmpty());
+    const QString programFolder = QFileInfo(executable).absolutePath();
+    if (layout == ReadOnlyCopy) {
+        QVERIFY(ProgramRun::makeReadOnly(programFolder));
+    }
+    const QStringList programFiles = entriesOf(programFolder);
+
+    const ProgramRun::Result result = program.run(
+        executable, {"--language", "en", "--screenshot", program.homePath() + "/start.png"});
+
+    QVERIFY2(result.finished && result.exitCode == 0, result.standardError.constData());
+    const QImage picture = program.picture("start.png");
+    QCOMPARE(picture.size(), QSize(1039, 664));
+    QCOMPARE(picture.copy(0, 0, ShadowMargin, ShadowMargin)
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             skinCorner());
+
+    const QString root = program.rootPath() + "/";
+    QSettings settings(root + settingsFile, QSettings::IniFormat);
+    QVERIFY2(QFile::exists(root + settingsFile), qPrintable(settingsFile));
+    QCOMPARE(settings.value("Interface/Language").toString(), QString("en"));
+    QVERIFY(!QFile::exists(root + unusedSettingsFile));
+    if (layout != WritableCopy) {
+        QCOMPARE(entriesOf(programFolder), programFiles);
+    }
+}
+
+QTEST_MAIN(InstalledCopyTest)
+#include "tst_installedcopy.moc"

@@ -1,0 +1,147 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "CtLogInformationConfigurationWidget.h"
+#include "CtSerialPortConfigurationWidget.h"
+#include "CtSerialPortThread.h"
+#include "MainWidget.h"
+#include "PxLabelAndComboBox.h"
+#include "PxPaths.h"
+#include "PxPushButton.h"
+#include "SimulatorProcess.h"
+
+// Where the settings and the unit's logs go, and that a file which cannot be written is
+// named in the log pane with the reason. The folders "settings" and "log" beside this test
+// are made impossible to create (a plain file of that name stands in the way), which holds
+// for every user, root included.
+class UserFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void buildCopyKeepsUserFilesBesideItself();
+    void unsavedSettingsAreNamedInTheLog();
+    void unsavedDeviceLogIsNamedInTheLog();
+
+private:
+    QString logText() const;
+    QString programFolder() const;
+    void openPort(const QString &name);
+    bool portOpen() const;
+
+    MainWidget *window = nullptr;
+    SimulatorProcess unit;
+};
+
+namespace {
+const QStringList BlockedFolders = {"settings", "log"};
+}
+
+QString UserFilesTest::programFolder() const
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+}
+
+QString UserFilesTest::logText() const
+{
+    return window->findChild<CtLogInformationConfigurationWidget *>()
+        ->findChild<QTextEdit *>()
+        ->toPlainText();
+}
+
+void UserFilesTest::initTestCase()
+{
+    for (const QString &name : BlockedFolders) {
+        QDir(programFolder() + name).removeRecursively();
+        QFile blocker(programFolder() + name);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    window = new MainWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void UserFilesTest::cleanupTestCase()
+{
+    delete window;
+    for (const QString &name : BlockedFolders) {
+        QFile::remove(programFolder() + name);
+    }
+}
+
+void UserFilesTest::buildCopyKeepsUserFilesBesideItself()
+{
+    PxPaths *paths = PxPaths::getInstance();
+    QVERIFY(paths->keepsUserFilesBesideProgram());
+    QCOMPARE(paths->getDataPath(), programFolder());
+    QCOMPARE(paths->getSettingsPath(), programFolder() + "settings" + QDir::separator());
+    QCOMPARE(paths->getDeviceLogPath(), programFolder() + "log" + QDir::separator());
+}
+
+// Opening a port stores five choices: the failure is reported once, naming the file and why.
+void UserFilesTest::openPort(const QString &name)
+{
+    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
+    QLineEdit *edit = panel->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::mouseClick(panel->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
+}
+
+bool UserFilesTest::portOpen() const
+{
+    return !window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
+}
+
+// Opening a port stores five choices: the failure is reported once, naming the file and why.
+void UserFilesTest::unsavedSettingsAreNamedInTheLog()
+{
+    openPort("/dev/rx3xx-no-such-port");
+
+    const QString file = programFolder() + "settings" + QDir::separator() + "settings.ini";
+    const QString reason =
+        QCoreApplication::translate("PxSettings", "the folder %1 cannot be created")
+            .arg(programFolder() + "settings");
+    const QString report =
+        QCoreApplication::translate("CtSettings", "Settings not saved to %1: %2").arg(file, reason);
+    QTRY_VERIFY2(logText().contains(report), qPrintable(logText()));
+    QCOMPARE(logText().count(report), 1);
+    QTRY_VERIFY(window->findChild<PxPushButton *>("openButton")->isEnabled());
+}
+
+void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
+{
+    QVERIFY(unit.start({"--log-lines", "6"}));
+    openPort(unit.portName());
+    QTRY_VERIFY(portOpen());
+
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadLog, Qt::QueuedConnection);
+    const QString readLogError =
+        QCoreApplication::translate("CtSerialPortThread", "Read Log Error");
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(readLogError), 10000);
+
+    // The report in the window's language, with a log file name of its own and a reason.
+    const QString unsaved =
+        QCoreApplication::translate("CtSerialPortThread", "Device log not saved to %1: %2");
+    QString pattern = QRegularExpression::escape(unsaved);
+    pattern.replace(QRegularExpression::escape("%1"),
+                    QRegularExpression::escape(programFolder() + "log" + QDir::separator()) +
+                        "\\d{14}\\.log");
+    pattern.replace(QRegularExpression::escape("%2"), "\\S.*");
+    const QRegularExpressionMatch report = QRegularExpression(pattern).match(logText());
+    QVERIFY2(report.hasMatch(), qPrintable(logText()));
+    const int at = report.capturedStart();
+    QVERIFY(at < logText().lastIndexOf(readLogError));
+
+    QTest::mouseClick(window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
+    QTRY_VERIFY(!portOpen());
+}
+
+QTEST_MAIN(UserFilesTest)
+#include "tst_userfiles.moc"

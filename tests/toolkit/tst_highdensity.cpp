@@ -1,0 +1,90 @@
+#include <QLabel>
+#include <QtTest>
+
+#include "MainWidget.h"
+#include "PxTitleBar.h"
+
+// The window on a screen of twice the density, as the program starts it there: it keeps its
+// size in its own pixels and paints at twice as many, with the images drawn for that density
+// (their "@2x" twins) and no ordinary image blown up.
+class HighDensityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowScalesAsAWhole();
+    void skinPaintsSharp_data();
+    void skinPaintsSharp();
+
+private:
+    MainWidget *window = nullptr;
+};
+
+namespace {
+QImage skinImage(const QString &name)
+{
+    return QImage(QString(CONFIGTOOL_SOURCE_DIR) + "/skin/" + name)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+void HighDensityTest::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    window = new MainWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void HighDensityTest::cleanupTestCase()
+{
+    delete window;
+    QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+}
+
+void HighDensityTest::windowScalesAsAWhole()
+{
+    QCOMPARE(window->size(), QSize(1039, 664));
+    const QPixmap picture = window->grab();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), QSize(2078, 1328));
+}
+
+// Each piece is compared pixel for pixel with the image drawn for twice the density.
+void HighDensityTest::skinPaintsSharp_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("frame, top left") << "Base/bg_top_left@2x.png" << QPoint(0, 0);
+    QTest::newRow("frame, bottom right") << "Base/bg_bottom_right@2x.png" << QPoint(2032, 1282);
+}
+
+void HighDensityTest::skinPaintsSharp()
+{
+    QFETCH(QString, image);
+    QFETCH(QPoint, at);
+
+    QImage expected = skinImage(image);
+    expected.setDevicePixelRatio(1.0);
+    QVERIFY(!expected.isNull());
+    const QImage picture =
+        window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage piece = picture.copy(QRect(at, expected.size()));
+    piece.setDevicePixelRatio(1.0);
+    QCOMPARE(piece, expected);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication application(argc, argv);
+    HighDensityTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdensity.moc"
