@@ -105,6 +105,13 @@ void CtLogInformationConfigurationWidget::dropOldestLines()
     cursor.removeSelectedText();
 }
 
+void CtLogInformationConfigurationWidget::appendNote(const QString &note)
+{
+    const bool inLine = shownInLine > 0 || omittedInLine > 0;
+    emit writeLogInfomation((inLine ? QStringLiteral("\n") : QString()) + note +
+                            QStringLiteral("\n"));
+}
+
 void CtLogInformationConfigurationWidget::onClear()
 {
     textArea->clear();

@@ -19,6 +19,9 @@ class CtLogInformationConfigurationWidget : public CtBaseTitleWidget
 public:
     CtLogInformationConfigurationWidget(int width, int height, QWidget *parent = nullptr);
     void retranslateTexts() override;
+    // One line of the window's own, on a line of its own even when the transcript stopped in
+    // the middle of one (a cancelled reply).
+    void appendNote(const QString &note);
 
 signals:
     void writeLogInfomation(QString log);

@@ -503,7 +503,7 @@ void MainWidget::onWriteLog(const QString &text)
 void MainWidget::onWaitTimeout()
 {
     CtSerialPortThread::getInstance()->onStopTask();
-    emit logWidget->writeLogInfomation(tr("Timeout, stop test"));
+    writeLog(tr("Timeout, stop test"));
     QMessageBox::information(this, tr("Tips"), tr("Timeout, reset"), QMessageBox::Ok);
 }
 
@@ -511,7 +511,7 @@ void MainWidget::onWaitCancel()
 {
     CtSerialPortThread::getInstance()->onStopTask();
     qCDebug(lcApp) << Q_FUNC_INFO << "Cancel";
-    emit logWidget->writeLogInfomation(tr("Cancel"));
+    writeLog(tr("Cancel"));
 }
 
 void MainWidget::onStopTest()
@@ -750,5 +750,5 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
 
 void MainWidget::writeLog(const QString &text)
 {
-    emit logWidget->writeLogInfomation(text + QStringLiteral("\n"));
+    logWidget->appendNote(text);
 }

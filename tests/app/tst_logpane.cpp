@@ -19,6 +19,7 @@ private slots:
     void newTextScrollsToTheEnd();
     void veryLongLineIsShownCut();
     void paneKeepsTheNewestLines();
+    void noteStandsOnALineOfItsOwn();
 
 private:
     QTextEdit *textArea() const { return pane->findChild<QTextEdit *>(); }
@@ -108,6 +109,18 @@ void LogPaneTest::paneKeepsTheNewestLines()
     QVERIFY(textArea()->document()->blockCount() >= 4000);
     QVERIFY(textArea()->toPlainText().endsWith("line 19999\n"));
     QVERIFY(!textArea()->toPlainText().contains("line 100\n"));
+}
+
+// A reply cut in the middle of a line (a cancelled read) leaves the transcript inside a line: the
+// window's note still starts a line of its own.
+void LogPaneTest::noteStandsOnALineOfItsOwn()
+{
+    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    emit pane->writeLogInfomation("Access Point Name:cm");
+    pane->appendNote("Cancel");
+    pane->appendNote("Read configuration fail");
+    QCOMPARE(textArea()->toPlainText(),
+             QString("Access Point Name:cm\nCancel\nRead configuration fail\n"));
 }
 
 QTEST_MAIN(LogPaneTest)

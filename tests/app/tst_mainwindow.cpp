@@ -589,7 +589,7 @@ void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
     elapsed.start();
     QTest::mouseClick(overlay->findChild<PxPushButton *>(), Qt::LeftButton);
     QVERIFY(!overlay->isVisible());
-    QVERIFY(logText().endsWith(text("Cancel")));
+    QVERIFY(logText().endsWith(text("Cancel") + "\n"));
     QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));
     QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
