@@ -160,14 +160,21 @@ void CtSerialPortThread::onExit()
 void CtSerialPortThread::onReadLog()
 {
     emit sigReadOn();
-    QFile file(deviceLogFileName());
-    if (file.exists()) {
-        file.remove();
+    QFile file;
+    QString reason;
+    // The unit sends its log once per request: a folder that cannot take it is found first.
+    if (!createDeviceLogFile(file, &reason)) {
+        const QString directory =
+            QDir::toNativeSeparators(PxPaths::getInstance()->getDeviceLogPath());
+        writeLogLine(tr("Device log folder %1 cannot be written: %2").arg(directory, reason) +
+                     QStringLiteral("\n"));
+        writeLogLine(tr("Read Log Error") + QStringLiteral("\n"));
+        emit sigReadOff();
+        return;
     }
-    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
     const QStringList lines =
         exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs).split(lineEnd);
-    const bool written = opened && writeDeviceLog(file, lines);
+    const bool written = writeDeviceLog(file, lines);
     if (!written) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
@@ -289,13 +296,35 @@ void CtSerialPortThread::writeLogLine(const QString &line)
     runOnWorkerThread([&] { serialPort->writeLogLine(line); });
 }
 
-QString CtSerialPortThread::deviceLogFileName()
+// A log is named after the second it is read in; a name already taken, by a log of the same
+// second or a file of the user's, gets a number: "-2", "-3"... No earlier file is touched.
+bool CtSerialPortThread::createDeviceLogFile(QFile &file, QString *reason)
 {
     const QString directory = PxPaths::getInstance()->getDeviceLogPath();
-    // Without this the log could never be read on a fresh installation.
-    QDir().mkpath(directory);
-    return directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
-           QStringLiteral(".log");
+    if (!QDir().mkpath(directory)) {
+        *reason = tr("it cannot be created");
+        return false;
+    }
+    const QString stem =
+        directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    for (int copy = 1;; ++copy) {
+        const QString suffix = copy == 1 ? QString() : QStringLiteral("-%1").arg(copy);
+        file.setFileName(stem + suffix + QStringLiteral(".log"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            break;
+        }
+        if (!file.exists()) {
+            *reason = file.errorString();
+            return false;
+        }
+    }
+    // Set before anything is written: the unit's log may hold its settings.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *reason = file.errorString();
+        file.remove();
+        return false;
+    }
+    return true;
 }
 
 bool CtSerialPortThread::writeDeviceLog(QFile &file, const QStringList &lines)

@@ -89,7 +89,9 @@ private:
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);
-    static QString deviceLogFileName();
+    // A new, empty log file in the log folder, readable by its owner only; false with the
+    // reason when the folder cannot take one.
+    static bool createDeviceLogFile(QFile &file, QString *reason);
     static bool writeDeviceLog(QFile &file, const QStringList &lines);
 
     std::atomic_bool cancel{false};

@@ -1101,6 +1101,14 @@
         <source>Device log not saved to %1: %2</source>
         <translation>设备日志未能保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>Device log folder %1 cannot be written: %2</source>
+        <translation>设备日志文件夹 %1 无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>无法创建该文件夹</translation>
+    </message>
 </context>
 <context>
     <name>PxSettings</name>

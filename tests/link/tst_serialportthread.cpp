@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 #include <utility>
 
 #include "CtSerialPortThread.h"
@@ -56,6 +57,7 @@ private slots:
     void automaticLogin();
     void deviceLog_data();
     void deviceLog();
+    void deviceLogFolderBlocked();
     void synchronousExchange_data();
     void synchronousExchange();
     void vanishingUnit_data();
@@ -375,29 +377,36 @@ void TestSerialPortThread::automaticLogin()
 void TestSerialPortThread::deviceLog_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<bool>("blockDirectory");
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("earlierFiles");
 
-    QTest::newRow("log written") << QStringList{"--log-lines", "6"} << false << "Read Log Success";
+    QTest::newRow("log written") << QStringList{"--log-lines", "6"} << false;
     // About 80 KB: the log streams to its file, beyond what any other reply may hold.
-    QTest::newRow("log longer than any other reply")
-        << QStringList{"--log-lines", "4000"} << false << "Read Log Success";
-    QTest::newRow("log directory blocked")
-        << QStringList{"--log-lines", "6"} << true << "Read Log Error";
+    QTest::newRow("log longer than any other reply") << QStringList{"--log-lines", "4000"} << false;
+    QTest::newRow("earlier file of the same second kept")
+        << QStringList{"--log-lines", "6"} << true;
 }
 
 // The log file holds every reply line with a line break, the empty piece after the last
-// one too; its outcome is reported once the exchange is over.
+// one too, and is its owner's only; its outcome is reported once the exchange is over. A file
+// that has the name of the second the log is read in stays as it was.
 void TestSerialPortThread::deviceLog()
 {
     QFETCH(QStringList, options);
-    QFETCH(bool, blockDirectory);
-    QFETCH(QString, report);
+    QFETCH(bool, earlierFiles);
 
     QVERIFY(!QFileInfo::exists(logDirectory()));
-    if (blockDirectory) {
-        QFile blocker(logDirectory().chopped(1));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QStringList earlier;
+    if (earlierFiles) {
+        QVERIFY(QDir().mkpath(logDirectory()));
+        // Every second the read may fall in, so that the log's own second is among them.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 10; ++second) {
+            const QString name = now.addSecs(second).toString("yyyyMMddhhmmss") + ".log";
+            QFile file(logDirectory() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier " + name.toUtf8());
+            earlier << name;
+        }
     }
     QVERIFY(openUnit(options));
     emit sigReadLog();
@@ -405,17 +414,28 @@ void TestSerialPortThread::deviceLog()
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
     QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
-    const QString reportLine = logPrefix + report + "\n";
+    const QString reportLine = logPrefix + "Read Log Success\n";
     QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
     const int accepted = events.indexOf(QRegularExpression("^log:.*Accept:\n$"));
     QVERIFY(accepted >= 0);
     QVERIFY(events.indexOf(reportLine) > accepted);
-    if (blockDirectory) {
-        return;
+
+    QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    for (const QString &name : qAsConst(earlier)) {
+        QFile file(logDirectory() + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
+        files.removeOne(name);
     }
-    const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
     QCOMPARE(files.size(), 1);
-    QVERIFY(QRegularExpression("^\\d{14}\\.log$").match(files.first()).hasMatch());
+    const QString namePattern = earlierFiles ? "^\\d{14}-2\\.log$" : "^\\d{14}\\.log$";
+    QVERIFY2(QRegularExpression(namePattern).match(files.first()).hasMatch(),
+             qPrintable(files.first()));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(logDirectory() + files.first()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
     QFile file(logDirectory() + files.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -426,6 +446,25 @@ void TestSerialPortThread::deviceLog()
     QCOMPARE(content, reply + "\r\n");
     QVERIFY(content.endsWith("\r\nOK\r\n\r\n"));
     QVERIFY(content.contains("\r\nERROR\r\n"));
+}
+
+// A folder that cannot take the log is named with the reason before the unit is asked.
+void TestSerialPortThread::deviceLogFolderBlocked()
+{
+    QFile blocker(logDirectory().chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QVERIFY(openUnit({"--log-lines", "6"}));
+    emit sigReadLog();
+    QTRY_VERIFY(events.contains("readOff"));
+
+    QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
+    QVERIFY(!unit->recordedLines().contains("AT+READFILELOG\r\n"));
+    const QString folder = QDir::toNativeSeparators(logDirectory());
+    QCOMPARE(events.filter("Device log folder"),
+             QStringList{logPrefix + "Device log folder " + folder +
+                         " cannot be written: it cannot be created\n"});
+    QCOMPARE(events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
+    QVERIFY(events.filter("Accept:").isEmpty());
 }
 
 void TestSerialPortThread::synchronousExchange_data()
