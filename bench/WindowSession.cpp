@@ -279,14 +279,14 @@ WindowSession::LogTiming WindowSession::readDeviceLog()
     timing.durationMs = finishedAt;
     timing.worstLatenessMs = probe.worstLatenessMs();
 
-    // The worker writes the reply's lines, each with its line end: the reply and one more.
+    // The worker writes the reply as it came.
     const QFileInfoList logs = QDir(deviceLogDirectory()).entryInfoList({"*.log"}, QDir::Files);
     if (finished && logs.size() == 1) {
         QFile log(logs.first().filePath());
         if (log.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = log.readAll();
-            timing.ok = bytes.endsWith("\r\nOK\r\n\r\n");
-            timing.replyBytes = bytes.size() - 2;
+            timing.ok = bytes.endsWith("\r\nOK\r\n");
+            timing.replyBytes = bytes.size();
         }
     }
     QDir(deviceLogDirectory()).removeRecursively();

@@ -173,14 +173,16 @@ void CtSerialPortThread::onReadLog()
         return;
     }
     const QStringList lines =
-        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs).split(lineEnd);
-    const bool written = writeDeviceLog(file, lines);
+        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
+    file.close();
+    const bool written = file.error() == QFileDevice::NoError;
     if (!written) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
                      QStringLiteral("\n"));
     }
-    // Error words inside the unit's log are part of the log: its last verdict line counts.
+    // Error words inside the unit's log are part of the log: its last line, the one kept,
+    // decides.
     const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
     writeLogLine((success ? tr("Read Log Success") : tr("Read Log Error")) + QStringLiteral("\n"));
     emit sigReadOff();
@@ -281,12 +283,13 @@ void CtSerialPortThread::onStopTask()
 }
 
 QString CtSerialPortThread::exchange(const QString &command, const QString &expectedEnding,
-                                     int pollIntervalMs)
+                                     int pollIntervalMs, QFileDevice *replyFile)
 {
     QString reply;
     runOnWorkerThread([&] {
         QMutexLocker locker(&linkMutex);
-        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs);
+        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs,
+                                                        replyFile);
     });
     return reply;
 }
@@ -325,15 +328,4 @@ bool CtSerialPortThread::createDeviceLogFile(QFile &file, QString *reason)
         return false;
     }
     return true;
-}
-
-bool CtSerialPortThread::writeDeviceLog(QFile &file, const QStringList &lines)
-{
-    bool written = true;
-    for (const QString &line : lines) {
-        const QByteArray bytes = line.toUtf8() + "\r\n";
-        written = file.write(bytes) == bytes.size() && written;
-    }
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
 }

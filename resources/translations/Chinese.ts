@@ -1055,6 +1055,14 @@
 <context>
     <name>CtSerialPort</name>
     <message>
+        <source>Receiving: %1 bytes, saved to %2</source>
+        <translation>正在接收：%1 字节，保存到 %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes received, %2 lines not shown here, saved to %3</source>
+        <translation>已接收 %1 字节，此处未显示 %2 行，已保存到 %3</translation>
+    </message>
+    <message>
         <source>Send:%1</source>
         <translation>发送:%1</translation>
     </message>
