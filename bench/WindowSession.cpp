@@ -37,7 +37,7 @@ const int PollMs = 5;
 const int OpenTimeoutMs = 5000;
 const int LoginTimeoutMs = 10000;
 const int ReadTimeoutMs = 60000;
-const int LogTimeoutMs = 120000;
+const int LogTimeoutMs = 240000;
 const int WriteTimeoutMsPerLine = 2000;
 
 // Other values for a line edit, nearest first: the number at its end one up or down in the
