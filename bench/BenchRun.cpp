@@ -20,8 +20,12 @@ const QStringList Models = {"RX-300", "RX-300-V", "RX-330-V"};
 const QList<int> ReadBaudRates = {115200, 9600};
 const int WriteBaud = 115200;
 const int LogBaud = 115200;
-// The unit's log lines run about 20 bytes (five-digit number, event, CR LF): about 256 KiB.
+// The unit's log lines run about 20 bytes (five-digit number, event, CR LF): about 256 KiB,
+// and a long log of about 10 MB at the fastest rate the port offers.
 const int DeviceLogLines = 12866;
+const int LongLogBaud = 921600;
+const int LongLogLines = 500000;
+const qint64 LogPeakResidentLimitKiB = 100 * 1024;
 const int ReadRepeats = 3;
 const int ApplyRounds = 5;
 const int IdleSeconds = 20;
@@ -76,7 +80,8 @@ int BenchRun::run()
     measureReads();
     measurePeakMemory();
     measureWriteAndIdle();
-    measureDeviceLog();
+    measureDeviceLog(LogBaud, DeviceLogLines);
+    measureDeviceLog(LongLogBaud, LongLogLines);
     measureApplyingListings();
     session->close();
     QTextStream(stdout) << table.toMarkdown();
@@ -206,13 +211,14 @@ void BenchRun::measureIdle()
         QStringLiteral("< 0.5 % of one core"), percent < 0.5);
 }
 
-void BenchRun::measureDeviceLog()
+void BenchRun::measureDeviceLog(int baud, int lines)
 {
-    const QString figure = QStringLiteral("Device log at %1 baud via Read Log").arg(LogBaud);
+    const QString figure =
+        QStringLiteral("Device log of %1 lines at %2 baud via Read Log").arg(lines).arg(baud);
     progress(figure);
-    if (!session->start({"--type", Models.first(), "--baud", QString::number(LogBaud),
-                         "--log-lines", QString::number(DeviceLogLines)},
-                        LogBaud)) {
+    if (!session->start({"--type", Models.first(), "--baud", QString::number(baud), "--log-lines",
+                         QString::number(lines)},
+                        baud)) {
         table.addFailure(figure, QStringLiteral("no session with the unit"));
         return;
     }
@@ -223,10 +229,16 @@ void BenchRun::measureDeviceLog()
     }
     table.addRatio(
         QStringLiteral("%1 (%2 bytes), press to read finished").arg(figure).arg(timing.replyBytes),
-        timing.durationMs, wireMs(timing.replyBytes, LogBaud) + CommandPollMs, TargetRatio);
-    table.addAbsolute(QStringLiteral("Worst lateness of a 50 ms GUI timer during the log read"),
+        timing.durationMs, wireMs(timing.replyBytes, baud) + CommandPollMs, TargetRatio);
+    table.addAbsolute(QStringLiteral("%1: worst lateness of a 50 ms GUI timer").arg(figure),
                       BenchTable::formatMs(timing.worstLatenessMs), QStringLiteral("< 100 ms"),
                       timing.worstLatenessMs < 100);
+    // The peak of the whole run so far: the log read may only have raised it.
+    const qint64 peakKiB = ProcessUsage::peakResidentKiB();
+    table.addAbsolute(QStringLiteral("%1: peak resident memory").arg(figure),
+                      QStringLiteral("%1 MiB").arg(peakKiB / 1024.0, 0, 'f', 1),
+                      QStringLiteral("< %1 MiB").arg(LogPeakResidentLimitKiB / 1024),
+                      peakKiB < LogPeakResidentLimitKiB);
 }
 
 void BenchRun::measureApplyingListings()

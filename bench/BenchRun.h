@@ -33,7 +33,7 @@ private:
     void measurePeakMemory();
     void measureWriteAndIdle();
     void measureIdle();
-    void measureDeviceLog();
+    void measureDeviceLog(int baud, int lines);
     void measureApplyingListings();
     static void removeFilesBesideExecutable();
 

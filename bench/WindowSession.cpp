@@ -37,7 +37,7 @@ const int PollMs = 5;
 const int OpenTimeoutMs = 5000;
 const int LoginTimeoutMs = 10000;
 const int ReadTimeoutMs = 60000;
-const int LogTimeoutMs = 120000;
+const int LogTimeoutMs = 240000;
 const int WriteTimeoutMsPerLine = 2000;
 
 // Other values for a line edit, nearest first: the number at its end one up or down in the
@@ -279,14 +279,14 @@ WindowSession::LogTiming WindowSession::readDeviceLog()
     timing.durationMs = finishedAt;
     timing.worstLatenessMs = probe.worstLatenessMs();
 
-    // The worker writes the reply's lines, each with its line end: the reply and one more.
+    // The worker writes the reply as it came.
     const QFileInfoList logs = QDir(deviceLogDirectory()).entryInfoList({"*.log"}, QDir::Files);
     if (finished && logs.size() == 1) {
         QFile log(logs.first().filePath());
         if (log.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = log.readAll();
-            timing.ok = bytes.endsWith("\r\nOK\r\n\r\n");
-            timing.replyBytes = bytes.size() - 2;
+            timing.ok = bytes.endsWith("\r\nOK\r\n");
+            timing.replyBytes = bytes.size();
         }
     }
     QDir(deviceLogDirectory()).removeRecursively();

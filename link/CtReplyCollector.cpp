@@ -1,5 +1,6 @@
 #include "CtReplyCollector.h"
 
+#include <QIODevice>
 #include <QStringList>
 
 #include "CtReplyVerdict.h"
@@ -36,6 +37,9 @@ QString CtReplyCollector::takePoll(const QByteArray &bytes, qint64 elapsedMs)
         const QString completed = lines.join(QString());
         completeLength += completed.size();
         shown = mask.maskContinuation(completed);
+        if (sink) {
+            passCompleteLinesToSink();
+        }
     }
     if (end == Collecting && limits.deadlineMs > 0 && elapsedMs >= limits.deadlineMs) {
         end = Overdue;
@@ -46,6 +50,38 @@ QString CtReplyCollector::takePoll(const QByteArray &bytes, qint64 elapsedMs)
 QString CtReplyCollector::takeRest()
 {
     return mask.maskContinuation(framing.takeRest());
+}
+
+void CtReplyCollector::finishSink()
+{
+    if (!sink) {
+        return;
+    }
+    QString rest = received();
+    if (!rest.isEmpty() && !rest.endsWith(lineEnd)) {
+        rest += lineEnd;
+    }
+    sink->write(rest.toUtf8());
+    sink = nullptr;
+}
+
+// All complete lines of the reply but the last go out: the end tests look at the last line
+// only, and what follows the verdict line is no part of the reply.
+void CtReplyCollector::passCompleteLinesToSink()
+{
+    const int replyEnd = replyLength < 0 ? completeLength : replyLength;
+    const int lastLineStart =
+        replyEnd < 2 * lineEnd.size() ? -1 : receivedText.lastIndexOf(lineEnd, replyEnd - 3);
+    if (lastLineStart < 0) {
+        return;
+    }
+    const int passed = lastLineStart + lineEnd.size();
+    sink->write(receivedText.leftRef(passed).toUtf8());
+    receivedText.remove(0, passed);
+    completeLength -= passed;
+    if (replyLength >= 0) {
+        replyLength -= passed;
+    }
 }
 
 QString CtReplyCollector::received() const

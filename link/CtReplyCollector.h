@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include "CtReplyFraming.h"
 
 class CtTranscriptMask;
@@ -40,6 +42,15 @@ public:
     // last reply is masked as the continuation it is.
     CtReplyCollector(const QString &expectedEnding, const Limits &limits, CtTranscriptMask &mask);
 
+    // The reply's text goes to the sink, in UTF-8, as its lines complete, and is not kept: the
+    // unit's log has no bound. received() then holds only its last complete line and what came
+    // after it. finishSink() writes the rest once the reply is over.
+    void setSink(QIODevice *device) { sink = device; }
+    // Writes what of the reply the sink has not had, a last unfinished line with a line end.
+    void finishSink();
+    // Bytes received so far.
+    qint64 receivedByteCount() const { return receivedBytes; }
+
     // Takes the bytes of one poll, none for a silent one, elapsedMs after the command went out;
     // returns the transcript text they complete, masked.
     QString takePoll(const QByteArray &bytes, qint64 elapsedMs);
@@ -57,6 +68,7 @@ public:
 
 private:
     bool endsWithExpectedLine() const;
+    void passCompleteLinesToSink();
     Ending endAfter(const QStringList &completeLines);
 
     CtReplyFraming framing;
@@ -70,6 +82,7 @@ private:
     int replyLength = -1;
     qint64 receivedBytes = 0;
     int silentPolls = 0;
+    QIODevice *sink = nullptr;
     Ending end = Collecting;
 };
 

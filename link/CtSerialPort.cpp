@@ -1,7 +1,9 @@
 #include "CtSerialPort.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDevice>
 #include <QThread>
 
 #include <utility>
@@ -36,6 +38,11 @@ const int cleanStartBoundMs = 5000;
 // How long bytes the unit does not take may wait to go out, looked at in steps.
 const int writeBoundMs = 2000;
 const int writeRetryMs = 20;
+// A reply streamed to a file shows this many of its first and last lines, and between them a
+// progress line at this interval.
+const int summaryHeadLines = 5;
+const int summaryTailLines = 5;
+const int progressIntervalMs = 5000;
 
 QSerialPort::Parity toSerialParity(int parity)
 {
@@ -125,7 +132,8 @@ void CtSerialPort::writeLogLine(const QString &line)
 }
 
 QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
-                                                  const QString &expectedEnding, int pollIntervalMs)
+                                                  const QString &expectedEnding, int pollIntervalMs,
+                                                  QFileDevice *replyFile)
 {
     cancel = false;
     portLost = false;
@@ -142,8 +150,12 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
 
     const CtReplyCollector::Limits limits = replyLimits(command);
     CtReplyCollector reply(expectedEnding, limits, receivedMask);
+    reply.setSink(replyFile);
+    streamedTo = replyFile;
+    summary = CtReplySummary(summaryHeadLines, summaryTailLines);
     QElapsedTimer clock;
     clock.start();
+    progressClock.start();
     bool acceptWritten = false;
     bool cancelled = false;
     while (!reply.isFinished()) {
@@ -153,7 +165,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
             writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
             acceptWritten = true;
         }
-        writeLog(reply.takePoll(bytes, clock.elapsed()));
+        showReply(reply.takePoll(bytes, clock.elapsed()), reply);
         if (portLost) {
             break;
         }
@@ -165,7 +177,9 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         }
     }
 
-    writeLog(reply.takeRest());
+    showReplyEnd(reply.takeRest(), reply);
+    reply.finishSink();
+    streamedTo = nullptr;
     const QString received = reply.received();
     // A request cancelled before its answer came is answered all the same: that answer, too,
     // is awaited and set aside before the next request.
@@ -334,6 +348,42 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
     if (!line.isEmpty()) {
         writeLogLine(timeStamp() + line + QStringLiteral("\n"));
     }
+}
+
+// A reply that goes to a file is shown as its first lines, a progress line now and then and,
+// once it is over, its last lines; any other reply line by line.
+void CtSerialPort::showReply(const QString &lines, const CtReplyCollector &reply)
+{
+    if (!streamedTo) {
+        writeLog(lines);
+        return;
+    }
+    writeLog(summary.takeLines(lines));
+    if (summary.omittedLines() > 0 && progressClock.elapsed() >= progressIntervalMs) {
+        writeLogLine(timeStamp() +
+                     tr("Receiving: %1 bytes, saved to %2")
+                         .arg(reply.receivedByteCount())
+                         .arg(QDir::toNativeSeparators(streamedTo->fileName())) +
+                     QStringLiteral("\n"));
+        progressClock.restart();
+    }
+}
+
+void CtSerialPort::showReplyEnd(const QString &rest, const CtReplyCollector &reply)
+{
+    if (!streamedTo) {
+        writeLog(rest);
+        return;
+    }
+    if (summary.omittedLines() > 0) {
+        writeLogLine(timeStamp() +
+                     tr("%1 bytes received, %2 lines not shown here, saved to %3")
+                         .arg(reply.receivedByteCount())
+                         .arg(summary.omittedLines())
+                         .arg(QDir::toNativeSeparators(streamedTo->fileName())) +
+                     QStringLiteral("\n"));
+    }
+    writeLog(summary.takeEnd(rest));
 }
 
 void CtSerialPort::writeLog(const QString &text)

@@ -2,6 +2,7 @@
 #define CTSERIALPORT_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -11,12 +12,15 @@
 
 #include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
+#include "CtReplySummary.h"
 #include "CtTranscriptMask.h"
 #include "SerialPortParameters.h"
 
 // The one object that touches the serial device: opens and closes it, writes AT command
 // lines and collects the unit's reply by polling, streaming a time-stamped transcript.
 // It must be created and used on one thread only, the thread the device lives on.
+class QFileDevice;
+
 class CtSerialPort : public QObject
 {
     Q_OBJECT
@@ -42,9 +46,11 @@ public:
     // expected ending as the whole last line after a silent poll, 101 silent polls, the
     // reply's limits (replyLimits) or a cancel. Returns the text received for the command, up
     // to its verdict line; nothing when it was not sent (cancelled while starting clean, the
-    // unit kept sending or was lost).
+    // unit kept sending or was lost). With a replyFile the reply's text goes there as it
+    // arrives instead (the reply returned is then only its last line and what came after it),
+    // and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
-                                        int pollIntervalMs);
+                                        int pollIntervalMs, QFileDevice *replyFile = nullptr);
     // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.
     static int judgeAtCommandReturn(const QStringList &lines);
     // The local time as each transcript line begins with it.
@@ -77,6 +83,8 @@ private:
     bool startClean();
     void followCutReply(const QString &text);
     void writeClosingLine(const CtReplyCollector &reply, const CtReplyCollector::Limits &limits);
+    void showReply(const QString &lines, const CtReplyCollector &reply);
+    void showReplyEnd(const QString &rest, const CtReplyCollector &reply);
     void writeLog(const QString &text);
     QByteArray takeArrivedBytes();
     void writeBytes(const QByteArray &bytes);
@@ -91,6 +99,10 @@ private:
     bool replyCut = false;
     CtReplyFraming restOfCutReply;
     bool transcriptAtLineStart = true;
+    // The file the reply under way streams to, none for most; how its transcript is cut short.
+    QFileDevice *streamedTo = nullptr;
+    CtReplySummary summary{0, 0};
+    QElapsedTimer progressClock;
     qint64 bytesWritten = 0;
 };
 

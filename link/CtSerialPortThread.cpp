@@ -160,20 +160,29 @@ void CtSerialPortThread::onExit()
 void CtSerialPortThread::onReadLog()
 {
     emit sigReadOn();
-    QFile file(deviceLogFileName());
-    if (file.exists()) {
-        file.remove();
+    QFile file;
+    QString reason;
+    // The unit sends its log once per request: a folder that cannot take it is found first.
+    if (!createDeviceLogFile(file, &reason)) {
+        const QString directory =
+            QDir::toNativeSeparators(PxPaths::getInstance()->getDeviceLogPath());
+        writeLogLine(tr("Device log folder %1 cannot be written: %2").arg(directory, reason) +
+                     QStringLiteral("\n"));
+        writeLogLine(tr("Read Log Error") + QStringLiteral("\n"));
+        emit sigReadOff();
+        return;
     }
-    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
     const QStringList lines =
-        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs).split(lineEnd);
-    const bool written = opened && writeDeviceLog(file, lines);
+        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
+    file.close();
+    const bool written = file.error() == QFileDevice::NoError;
     if (!written) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
                      QStringLiteral("\n"));
     }
-    // Error words inside the unit's log are part of the log: its last verdict line counts.
+    // Error words inside the unit's log are part of the log: its last line, the one kept,
+    // decides.
     const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
     writeLogLine((success ? tr("Read Log Success") : tr("Read Log Error")) + QStringLiteral("\n"));
     emit sigReadOff();
@@ -274,12 +283,13 @@ void CtSerialPortThread::onStopTask()
 }
 
 QString CtSerialPortThread::exchange(const QString &command, const QString &expectedEnding,
-                                     int pollIntervalMs)
+                                     int pollIntervalMs, QFileDevice *replyFile)
 {
     QString reply;
     runOnWorkerThread([&] {
         QMutexLocker locker(&linkMutex);
-        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs);
+        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs,
+                                                        replyFile);
     });
     return reply;
 }
@@ -289,22 +299,33 @@ void CtSerialPortThread::writeLogLine(const QString &line)
     runOnWorkerThread([&] { serialPort->writeLogLine(line); });
 }
 
-QString CtSerialPortThread::deviceLogFileName()
+// A log is named after the second it is read in; a name already taken, by a log of the same
+// second or a file of the user's, gets a number: "-2", "-3"... No earlier file is touched.
+bool CtSerialPortThread::createDeviceLogFile(QFile &file, QString *reason)
 {
     const QString directory = PxPaths::getInstance()->getDeviceLogPath();
-    // Without this the log could never be read on a fresh installation.
-    QDir().mkpath(directory);
-    return directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
-           QStringLiteral(".log");
-}
-
-bool CtSerialPortThread::writeDeviceLog(QFile &file, const QStringList &lines)
-{
-    bool written = true;
-    for (const QString &line : lines) {
-        const QByteArray bytes = line.toUtf8() + "\r\n";
-        written = file.write(bytes) == bytes.size() && written;
+    if (!QDir().mkpath(directory)) {
+        *reason = tr("it cannot be created");
+        return false;
     }
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const QString stem =
+        directory + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    for (int copy = 1;; ++copy) {
+        const QString suffix = copy == 1 ? QString() : QStringLiteral("-%1").arg(copy);
+        file.setFileName(stem + suffix + QStringLiteral(".log"));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            break;
+        }
+        if (!file.exists()) {
+            *reason = file.errorString();
+            return false;
+        }
+    }
+    // Set before anything is written: the unit's log may hold its settings.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *reason = file.errorString();
+        file.remove();
+        return false;
+    }
+    return true;
 }

@@ -14,6 +14,7 @@
 
 class CtSerialPort;
 class QFile;
+class QFileDevice;
 
 // The worker of the device link: lives on a thread of its own, owns the serial device
 // and the mutex that serialises all traffic on it, runs the queue of command lines and
@@ -83,14 +84,17 @@ private:
     template <typename Work>
     void runOnWorkerThread(Work work);
     // One exchange on the link, under the link mutex, on the worker thread.
-    QString exchange(const QString &command, const QString &expectedEnding, int pollIntervalMs);
+    // With a replyFile the reply's text goes there as it arrives (see CtSerialPort).
+    QString exchange(const QString &command, const QString &expectedEnding, int pollIntervalMs,
+                     QFileDevice *replyFile = nullptr);
     // Boot text that a clean start set aside, answered there and then: the link mutex is held.
     void answerDiscardedBootText(const QString &text);
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);
-    static QString deviceLogFileName();
-    static bool writeDeviceLog(QFile &file, const QStringList &lines);
+    // A new, empty log file in the log folder, readable by its owner only; false with the
+    // reason when the folder cannot take one.
+    static bool createDeviceLogFile(QFile &file, QString *reason);
 
     std::atomic_bool cancel{false};
     std::atomic_bool stop{false};

@@ -1055,6 +1055,14 @@
 <context>
     <name>CtSerialPort</name>
     <message>
+        <source>Receiving: %1 bytes, saved to %2</source>
+        <translation>正在接收：%1 字节，保存到 %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes received, %2 lines not shown here, saved to %3</source>
+        <translation>已接收 %1 字节，此处未显示 %2 行，已保存到 %3</translation>
+    </message>
+    <message>
         <source>Send:%1</source>
         <translation>发送:%1</translation>
     </message>
@@ -1100,6 +1108,14 @@
     <message>
         <source>Device log not saved to %1: %2</source>
         <translation>设备日志未能保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Device log folder %1 cannot be written: %2</source>
+        <translation>设备日志文件夹 %1 无法写入：%2</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>无法创建该文件夹</translation>
     </message>
 </context>
 <context>

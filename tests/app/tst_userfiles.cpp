@@ -126,18 +126,15 @@ void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
         QCoreApplication::translate("CtSerialPortThread", "Read Log Error");
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(readLogError), 10000);
 
-    // The report in the window's language, with a log file name of its own and a reason.
-    const QString unsaved =
-        QCoreApplication::translate("CtSerialPortThread", "Device log not saved to %1: %2");
-    QString pattern = QRegularExpression::escape(unsaved);
-    pattern.replace(QRegularExpression::escape("%1"),
-                    QRegularExpression::escape(programFolder() + "log" + QDir::separator()) +
-                        "\\d{14}\\.log");
-    pattern.replace(QRegularExpression::escape("%2"), "\\S.*");
-    const QRegularExpressionMatch report = QRegularExpression(pattern).match(logText());
-    QVERIFY2(report.hasMatch(), qPrintable(logText()));
-    const int at = report.capturedStart();
-    QVERIFY(at < logText().lastIndexOf(readLogError));
+    // The report in the window's language, naming the folder and why, before the request.
+    const QString report =
+        QCoreApplication::translate("CtSerialPortThread",
+                                    "Device log folder %1 cannot be written: %2")
+            .arg(programFolder() + "log" + QDir::separator(),
+                 QCoreApplication::translate("CtSerialPortThread", "it cannot be created"));
+    QVERIFY2(logText().contains(report), qPrintable(logText()));
+    QVERIFY(logText().indexOf(report) < logText().lastIndexOf(readLogError));
+    QVERIFY(!unit.recordedLines().contains("AT+READFILELOG\r\n"));
 
     QTest::mouseClick(window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
     QTRY_VERIFY(!portOpen());

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 
 #include "CtSerialPortThread.h"
@@ -26,6 +28,31 @@ void recordThreadWarnings(QtMsgType type, const QMessageLogContext &context, con
 
 const QString logPrefix = QStringLiteral("log:");
 const QString successLine = QStringLiteral("log:Success\n");
+
+// The log the simulated unit sends for --log-lines, without its "OK" line.
+QByteArray simulatedLog(int lines)
+{
+    static const QList<QByteArray> events = {
+        "system start", "SIM card ready",   "ERROR",          "network registered",
+        "PPP link up",  "server connected", "heartbeat sent", "heartbeat reply",
+    };
+    QByteArray text;
+    for (int line = 0; line < lines; ++line) {
+        const QByteArray &event = events.at(line % events.size());
+        text += event == "ERROR"
+                    ? event
+                    : QByteArray::number(line + 1).rightJustified(5, '0') + ' ' + event;
+        text += "\r\n";
+    }
+    return text;
+}
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 } // namespace
 
 // The link worker on its own thread, driven like the main window drives it, against the
@@ -56,6 +83,8 @@ private slots:
     void automaticLogin();
     void deviceLog_data();
     void deviceLog();
+    void deviceLogFolderBlocked();
+    void deviceLogMemoryStaysBounded();
     void synchronousExchange_data();
     void synchronousExchange();
     void vanishingUnit_data();
@@ -374,58 +403,133 @@ void TestSerialPortThread::automaticLogin()
 
 void TestSerialPortThread::deviceLog_data()
 {
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<bool>("blockDirectory");
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("logLines");
+    QTest::addColumn<bool>("earlierFiles");
+    QTest::addColumn<int>("omittedLines");
 
-    QTest::newRow("log written") << QStringList{"--log-lines", "6"} << false << "Read Log Success";
-    // About 80 KB: the log streams to its file, beyond what any other reply may hold.
-    QTest::newRow("log longer than any other reply")
-        << QStringList{"--log-lines", "4000"} << false << "Read Log Success";
-    QTest::newRow("log directory blocked")
-        << QStringList{"--log-lines", "6"} << true << "Read Log Error";
+    QTest::newRow("short log shown whole") << 6 << false << 0;
+    // About 400 KB, far beyond what any other reply may hold; its 20001 lines with the "OK"
+    // line are shown as their first and last five.
+    QTest::newRow("long log summarised") << 20000 << false << 19991;
+    QTest::newRow("earlier file of the same second kept") << 6 << true << 0;
 }
 
-// The log file holds every reply line with a line break, the empty piece after the last
-// one too; its outcome is reported once the exchange is over.
+// The log file holds every byte the unit sent for the log, its bare "ERROR" lines too, and is
+// its owner's only; the pane shows a long log as its first and last lines and a line with the
+// bytes, the lines left out and the file. A file that has the name of the second the log is
+// read in stays as it was.
 void TestSerialPortThread::deviceLog()
 {
-    QFETCH(QStringList, options);
-    QFETCH(bool, blockDirectory);
-    QFETCH(QString, report);
+    QFETCH(int, logLines);
+    QFETCH(bool, earlierFiles);
+    QFETCH(int, omittedLines);
 
     QVERIFY(!QFileInfo::exists(logDirectory()));
-    if (blockDirectory) {
-        QFile blocker(logDirectory().chopped(1));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QStringList earlier;
+    if (earlierFiles) {
+        QVERIFY(QDir().mkpath(logDirectory()));
+        // Every second the read may fall in, so that the log's own second is among them.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 10; ++second) {
+            const QString name = now.addSecs(second).toString("yyyyMMddhhmmss") + ".log";
+            QFile file(logDirectory() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier " + name.toUtf8());
+            earlier << name;
+        }
     }
-    QVERIFY(openUnit(options));
+    QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
+    emit sigReadLog();
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 20000);
+
+    QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
+    QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
+    const QString reportLine = logPrefix + "Read Log Success\n";
+    QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
+
+    QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    for (const QString &name : qAsConst(earlier)) {
+        QFile file(logDirectory() + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
+        files.removeOne(name);
+    }
+    QCOMPARE(files.size(), 1);
+    const QString namePattern = earlierFiles ? "^\\d{14}-2\\.log$" : "^\\d{14}\\.log$";
+    QVERIFY2(QRegularExpression(namePattern).match(files.first()).hasMatch(),
+             qPrintable(files.first()));
+    const QString path = logDirectory() + files.first();
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    const QByteArray sent = simulatedLog(logLines) + "OK\r\n";
+    QCOMPARE(content.size(), sent.size());
+    QVERIFY(content == sent);
+
+    const QString shown = transcript();
+    const QStringList sentLines = QString::fromUtf8(sent).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(shown.contains(sentLines.first() + "\r\n"));
+    QVERIFY(shown.contains("\r\n" + sentLines.at(sentLines.size() - 2) + "\r\nOK\r\n"));
+    const QRegularExpression summary(
+        QString("(\\d+) bytes received, (\\d+) lines not shown here, saved to %1\n")
+            .arg(QRegularExpression::escape(QDir::toNativeSeparators(path))));
+    const QRegularExpressionMatch summaryLine = summary.match(shown);
+    if (omittedLines == 0) {
+        QVERIFY(!summaryLine.hasMatch());
+        QVERIFY(shown.contains(QString::fromUtf8(sent)));
+        return;
+    }
+    QVERIFY2(summaryLine.hasMatch(), qPrintable(shown.left(2000)));
+    QCOMPARE(summaryLine.captured(1).toInt(), sent.size());
+    QCOMPARE(summaryLine.captured(2).toInt(), omittedLines);
+    QVERIFY2(shown.count('\n') < 40, qPrintable(shown.left(2000)));
+}
+
+// A log of several megabytes goes to its file as it comes: the program's peak memory grows by
+// far less than the log.
+void TestSerialPortThread::deviceLogMemoryStaysBounded()
+{
+    const int logLines = 100000;
+    const qint64 logBytes = simulatedLog(logLines).size();
+    QVERIFY(logBytes > 2000000);
+    QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
+    const long peakBefore = peakResidentKiB();
+    emit sigReadLog();
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 60000);
+
+    QCOMPARE(events.filter("Read Log"), QStringList{logPrefix + "Read Log Success\n"});
+    const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(logDirectory() + files.first()).size(), logBytes + 4);
+    const long growthKiB = peakResidentKiB() - peakBefore;
+    QVERIFY2(
+        growthKiB * 1024 < logBytes / 4,
+        qPrintable(
+            QString("peak grew by %1 KiB for a log of %2 bytes").arg(growthKiB).arg(logBytes)));
+}
+
+// A folder that cannot take the log is named with the reason before the unit is asked.
+void TestSerialPortThread::deviceLogFolderBlocked()
+{
+    QFile blocker(logDirectory().chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QVERIFY(openUnit({"--log-lines", "6"}));
     emit sigReadLog();
     QTRY_VERIFY(events.contains("readOff"));
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
-    QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
-    const QString reportLine = logPrefix + report + "\n";
-    QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
-    const int accepted = events.indexOf(QRegularExpression("^log:.*Accept:\n$"));
-    QVERIFY(accepted >= 0);
-    QVERIFY(events.indexOf(reportLine) > accepted);
-    if (blockDirectory) {
-        return;
-    }
-    const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
-    QCOMPARE(files.size(), 1);
-    QVERIFY(QRegularExpression("^\\d{14}\\.log$").match(files.first()).hasMatch());
-    QFile file(logDirectory() + files.first());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    QByteArray reply;
-    for (int piece = accepted + 1; events.at(piece) != reportLine; ++piece) {
-        reply += events.at(piece).mid(logPrefix.size()).toUtf8();
-    }
-    QCOMPARE(content, reply + "\r\n");
-    QVERIFY(content.endsWith("\r\nOK\r\n\r\n"));
-    QVERIFY(content.contains("\r\nERROR\r\n"));
+    QVERIFY(!unit->recordedLines().contains("AT+READFILELOG\r\n"));
+    const QString folder = QDir::toNativeSeparators(logDirectory());
+    QCOMPARE(events.filter("Device log folder"),
+             QStringList{logPrefix + "Device log folder " + folder +
+                         " cannot be written: it cannot be created\n"});
+    QCOMPARE(events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
+    QVERIFY(events.filter("Accept:").isEmpty());
 }
 
 void TestSerialPortThread::synchronousExchange_data()
