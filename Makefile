@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test test-asan fuzz demo bench package clean
+.PHONY: deps build test test-qt6 test-asan fuzz demo bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -14,6 +14,15 @@ build: deps
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 240
+
+# The whole suite again, built against Qt 6 (Debian 12's Qt 6 packages).
+QT6_BUILD_DIR ?= build-qt6
+
+test-qt6:
+	@bash scripts/install-deps.sh qt6
+	cmake -S . -B $(QT6_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCONFIGTOOL_QT=6 $(CMAKE_FLAGS)
+	cmake --build $(QT6_BUILD_DIR) -j $(JOBS)
+	cd $(QT6_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 240
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer; every
 # error ends the test that caused it.
@@ -58,4 +67,4 @@ package: build
 	lintian --fail-on error $(BUILD_DIR)/package/*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(QT6_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -45,9 +45,11 @@ int main(int argc, char *argv[])
     }
 
     // On a screen of twice the density the window scales as a whole, and the images that
-    // have a twin drawn at twice the size paint sharp.
+    // have a twin drawn at twice the size paint sharp. Qt 6 always does both.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication application(argc, argv);
     // Before anything asks for the user's folders, which are named after the program.
     QApplication::setApplicationName(CtCommandLine::getProgramName());

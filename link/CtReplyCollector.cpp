@@ -100,7 +100,7 @@ bool CtReplyCollector::endsWithExpectedLine() const
 {
     const int start = receivedText.size() - expectedEnding.size();
     return receivedText.endsWith(expectedEnding) &&
-           (start == 0 || receivedText.midRef(0, start).endsWith(lineEnd));
+           (start == 0 || QStringView(receivedText).left(start).endsWith(lineEnd));
 }
 
 CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeLines)

@@ -1,16 +1,14 @@
 #include "CtReplyFraming.h"
 
-#include <QTextCodec>
-
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");
 }
 
-CtReplyFraming::CtReplyFraming() : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder()) {}
+CtReplyFraming::CtReplyFraming() = default;
 
 QString CtReplyFraming::decode(const QByteArray &bytes)
 {
-    return decoder->toUnicode(bytes);
+    return decoder.decode(bytes);
 }
 
 QStringList CtReplyFraming::takeCompleteLines(const QString &text)

@@ -4,9 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTextDecoder>
 
-#include <memory>
+#include "PxUtf8Decoder.h"
 
 // Turns the chunks of one reply into text and complete lines. The UTF-8 decoder keeps
 // its state between chunks, so a character split by a poll boundary arrives whole; a
@@ -24,7 +23,7 @@ public:
     QString takeRest();
 
 private:
-    std::unique_ptr<QTextDecoder> decoder;
+    PxUtf8Decoder decoder;
     QString pending;
 };
 

@@ -32,7 +32,7 @@ int longestMarker()
 // A value ends where its reply line does, at "\r\n": a lone CR or LF belongs to the value.
 bool isLineBreak(const QString &text, int position)
 {
-    return text.midRef(position).startsWith(lineBreak);
+    return QStringView(text).mid(position).startsWith(lineBreak);
 }
 
 // Masks from position up to the next line break; returns where the masking stopped.
@@ -66,7 +66,8 @@ bool endsInsideValue(const QString &text, bool startsInsideValue)
     if (lastBreak < 0 && startsInsideValue) {
         return true;
     }
-    const QStringRef unfinished = text.midRef(lastBreak < 0 ? 0 : lastBreak + lineBreak.size());
+    const QStringView unfinished =
+        QStringView(text).mid(lastBreak < 0 ? 0 : lastBreak + lineBreak.size());
     return std::any_of(
         passwordMarkers().cbegin(), passwordMarkers().cend(),
         [&](const QString &marker) { return unfinished.contains(marker, Qt::CaseInsensitive); });
@@ -100,7 +101,8 @@ QString CtTranscriptMask::maskContinuation(const QString &text)
     insideValue = endsInsideValue(joined, insideValue);
     const int lastBreak = joined.lastIndexOf(lineBreak);
     const int unfinishedStart = lastBreak < 0 ? 0 : lastBreak + lineBreak.size();
-    lineTail = joined.mid(std::max(unfinishedStart, joined.size() - (longestMarker() - 1)));
+    const int markerStart = joined.size() - (longestMarker() - 1);
+    lineTail = joined.mid(std::max(unfinishedStart, markerStart));
     return masked.mid(joined.size() - text.size());
 }
 

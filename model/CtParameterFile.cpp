@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QTextCodec>
 
 #include "CtParameterListing.h"
+#include "PxUtf8Decoder.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -21,13 +21,6 @@ const QByteArray utf8ByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
 const QString textLineEnd = QStringLiteral("\r\n");
 // What a text-mode writer on Windows makes of "\r\n".
 const QString windowsLineEnd = QStringLiteral("\r\r\n");
-
-bool decodeUtf8(const QByteArray &bytes, QString *text)
-{
-    QTextCodec::ConverterState state;
-    *text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
-}
 } // namespace
 
 QByteArray CtParameterFile::format(const QStringList &lines)
@@ -50,7 +43,7 @@ CtParameterFile::ReadResult CtParameterFile::parse(const QByteArray &bytes, QStr
         return Empty;
     }
     QString text;
-    if (!decodeUtf8(bytes, &text)) {
+    if (!PxUtf8Decoder::decodeWhole(bytes, &text)) {
         return NotText;
     }
     // A file cut short after its last "\r\n" still splits there.

@@ -87,8 +87,9 @@ void CtAdcSettingsWidget::retranslateTexts()
     // As in the digital groups: nothing selected after the first filling, every value kept
     // after a later one.
     for (const TranslatedList &list : translatedLists())
-        Table::refill(m_rows.combo(list.row), list.items.constBegin(), list.items.constEnd(),
-                      &CtAdcSettingsWidget::tr, Table::NoItem);
+        Table::refill(m_rows.combo(list.row), list.items.constData(),
+                      list.items.constData() + list.items.size(), &CtAdcSettingsWidget::tr,
+                      Table::NoItem);
     setGroupTitle(tr("ADC%1 settings").arg(m_channel));
     m_rows.setLabelTexts(&CtAdcSettingsWidget::tr);
 }

@@ -177,8 +177,8 @@ void CtIOWidget::retranslateTexts()
     // The first filling leaves every list without a selection until a listing sets it; a
     // later one keeps each list's value, so the layout stays as it is.
     for (const TranslatedList &list : translatedLists())
-        Table::refill(m_rows.combo(list.row), list.items.constBegin(), list.items.constEnd(),
-                      &CtIOWidget::tr, Table::NoItem);
+        Table::refill(m_rows.combo(list.row), list.items.constData(),
+                      list.items.constData() + list.items.size(), &CtIOWidget::tr, Table::NoItem);
     setGroupTitle(QStringLiteral("IO%1").arg(m_channel));
     m_rows.setLabelTexts(&CtIOWidget::tr);
 }

@@ -4,18 +4,18 @@ set(TS_FILES
     ${CMAKE_CURRENT_LIST_DIR}/translations/Chinese.ts
     ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts)
 set_source_files_properties(${TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/resources/Language)
-qt5_add_translation(QM_FILES ${TS_FILES})
+qt_add_translation(QM_FILES ${TS_FILES})
 
 # Copied, not written: a copy whose content has not changed keeps its time stamp, so that
 # configuring again rebuilds no resource and relinks nothing.
 set(LANGUAGE_QRC ${CMAKE_BINARY_DIR}/resources/language.qrc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/language.qrc.in ${LANGUAGE_QRC} COPYONLY)
-qt5_add_resources(LANGUAGE_RESOURCES ${LANGUAGE_QRC})
+qt_add_resources(LANGUAGE_RESOURCES ${LANGUAGE_QRC})
 set_source_files_properties(${LANGUAGE_RESOURCES} PROPERTIES SKIP_AUTOMOC ON)
 add_custom_target(translations DEPENDS ${QM_FILES})
 
 # An object library, handed to every executable directly: resources inside a
 # static archive would be dropped by the linker, since no code refers to them.
 add_library(configtool_resources OBJECT ${CMAKE_CURRENT_LIST_DIR}/resources.qrc ${LANGUAGE_RESOURCES})
-target_link_libraries(configtool_resources PRIVATE Qt5::Core)
+target_link_libraries(configtool_resources PRIVATE Qt::Core)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages that a part of the work needs, when they are missing:
 #   install-deps.sh            building and make test
+#   install-deps.sh qt6        building and testing with Qt 6 (make test-qt6)
 #   install-deps.sh demo       the demo and the screenshots (a virtual X server)
 #   install-deps.sh package    make package and its checks (dpkg-shlibdeps, lintian, validators)
 #   install-deps.sh fuzz       make fuzz (clang and its fuzzing runtime)
@@ -14,6 +15,10 @@ debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-d
     qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
     qt5-linguist wqy-microhei-fonts qt5-qttranslations)
+debian_qt6=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev
+    qt6-tools-dev-tools qt6-l10n-tools libgl-dev fonts-wqy-microhei qt6-translations-l10n)
+fedora_qt6=(gcc-c++ make cmake qt6-qtbase-devel qt6-qtserialport-devel qt6-qttools-devel
+    qt6-linguist wqy-microhei-fonts qt6-qttranslations)
 debian_demo=(xvfb xauth)
 fedora_demo=(xorg-x11-server-Xvfb xorg-x11-xauth)
 debian_package=(dpkg-dev file lintian desktop-file-utils appstream)
@@ -22,9 +27,9 @@ debian_fuzz=(clang "libclang-rt-<version>-dev or libclang-common-<version>-dev")
 fedora_fuzz=(clang compiler-rt)
 
 case "$set_name" in
-build | demo | package | fuzz) ;;
+build | qt6 | demo | package | fuzz) ;;
 *)
-    echo "usage: $0 [build|demo|package|fuzz]" >&2
+    echo "usage: $0 [build|qt6|demo|package|fuzz]" >&2
     exit 2
     ;;
 esac
@@ -36,7 +41,7 @@ if ! command -v apt-get >/dev/null 2>&1; then
         echo "This system has no apt-get: install these packages yourself, then run make again."
         echo "  Debian, Ubuntu: ${!debian_names}"
         echo "  Fedora:         ${!fedora_names}"
-        if [ "$set_name" != build ]; then
+        if [ "$set_name" != build ] && [ "$set_name" != qt6 ]; then
             echo "and what building needs:"
             echo "  Debian, Ubuntu: ${debian_build[*]}"
             echo "  Fedora:         ${fedora_build[*]}"
@@ -96,6 +101,7 @@ fuzz_packages() {
 
 case "$set_name" in
 build) packages=("${debian_build[@]}") ;;
+qt6) packages=("${debian_qt6[@]}") ;;
 demo) packages=("${debian_demo[@]}") ;;
 package) packages=("${debian_package[@]}") ;;
 fuzz)

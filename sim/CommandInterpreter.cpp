@@ -80,7 +80,8 @@ void CommandInterpreter::insertStrayLine(Reply *reply) const
         return;
     const QByteArray stray = options.strayLine + lineEnd;
     reply->bytes.insert(verdictStart, stray);
-    reply->pauses.append({verdictStart + stray.size(), options.strayDelayMs});
+    const int strayEnd = verdictStart + stray.size();
+    reply->pauses.append({strayEnd, options.strayDelayMs});
 }
 
 void CommandInterpreter::addPauses(Reply *reply) const
@@ -90,13 +91,15 @@ void CommandInterpreter::addPauses(Reply *reply) const
         const QByteArray line = pause.text + ':';
         const int found = bytes.startsWith(line) ? 0 : bytes.indexOf(lineEnd + line);
         const int end = found < 0 ? -1 : bytes.indexOf(lineEnd, found + line.size());
+        const int lineStop = end + lineEnd.size();
         if (end >= 0)
-            reply->pauses.append({end + lineEnd.size(), pause.delayMs});
+            reply->pauses.append({lineStop, pause.delayMs});
     }
     for (const SimulatorOptions::ReplyPause &pause : options.textPauses) {
         const int found = bytes.indexOf(pause.text);
+        const int textStop = found + pause.text.size();
         if (found >= 0)
-            reply->pauses.append({found + pause.text.size(), pause.delayMs});
+            reply->pauses.append({textStop, pause.delayMs});
     }
     std::sort(reply->pauses.begin(), reply->pauses.end(),
               [](const Pause &a, const Pause &b) { return a.offset < b.offset; });

@@ -7,6 +7,18 @@
 #include "PxUtility.h"
 
 namespace {
+// Qt 6 gives the position as a QPointF under a new name.
+QPoint globalPositionOf(const QMouseEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->globalPosition().toPoint();
+#else
+    return event->globalPos();
+#endif
+}
+} // namespace
+
+namespace {
 const int BaseFontPixelSize = 12;
 }
 
@@ -68,7 +80,7 @@ void PxBaseWidget::mousePressEvent(QMouseEvent *event)
     }
     m_dragging = true;
     m_pressPosition = pos();
-    m_pressGlobalPosition = event->globalPos();
+    m_pressGlobalPosition = globalPositionOf(event);
     emit sigPressed();
 }
 
@@ -79,7 +91,7 @@ void PxBaseWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragging) {
         return;
     }
-    const QPoint offset = event->globalPos() - m_pressGlobalPosition;
+    const QPoint offset = globalPositionOf(event) - m_pressGlobalPosition;
     emit sigMove(offset);
     applyDragOffset(offset);
 }

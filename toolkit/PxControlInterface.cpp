@@ -4,7 +4,7 @@
 
 PxControlInterface::PxControlInterface(QWidget *parent) : QWidget(parent) {}
 
-void PxControlInterface::enterEvent(QEvent *event)
+void PxControlInterface::enterEvent(EnterEvent *event)
 {
     Q_UNUSED(event);
     m_hovered = true;

@@ -18,7 +18,13 @@ signals:
     void sigClicked();
 
 protected:
-    void enterEvent(QEvent *event) override;
+    // Qt 6 hands the entering position along; Qt 5 a plain event.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    using EnterEvent = QEnterEvent;
+#else
+    using EnterEvent = QEvent;
+#endif
+    void enterEvent(EnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -9,6 +9,13 @@
 namespace {
 // Marks the extra item that shows a value which no item of the list carries.
 const int ExtraItemRole = Qt::UserRole + 1;
+
+// An item's data is a value when its text is the value's: "1" matches the number 1, "01" does
+// not. Comparing the variants would compare a text with a number as numbers on Qt 6.
+bool isDataOf(const QVariant &data, const QString &value)
+{
+    return data.isValid() && data.toString() == value;
+}
 } // namespace
 
 PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget *parent)
@@ -85,13 +92,10 @@ void PxLabelAndComboBox::setCurrentText(const QString &text)
     }
 }
 
-// The value stands on the left of the comparison, so an item's numeric data is
-// compared as text with it: "1" matches the number 1, "01" does not.
 void PxLabelAndComboBox::setCurrentData(const QString &value)
 {
-    const QVariant wanted(value);
     for (int i = 0; i < m_comboBox->count(); ++i) {
-        if (wanted == m_comboBox->itemData(i, Qt::UserRole)) {
+        if (isDataOf(m_comboBox->itemData(i, Qt::UserRole), value)) {
             setCurrentText(m_comboBox->itemText(i));
             return;
         }
@@ -156,7 +160,7 @@ QString PxLabelAndComboBox::extraValue() const
 int PxLabelAndComboBox::indexOfValue(const QVariant &value) const
 {
     for (int i = 0; i < m_comboBox->count(); ++i) {
-        if (value == m_comboBox->itemData(i, Qt::UserRole)) {
+        if (isDataOf(m_comboBox->itemData(i, Qt::UserRole), value.toString())) {
             return i;
         }
     }

@@ -10,6 +10,16 @@
 namespace {
 const char *const ChineseCode = "zh";
 const char *const EnglishCode = "en";
+
+// Where Qt's own translations are installed; Qt 6 renamed the call.
+QString qtTranslationsPath()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
 } // namespace
 
 PxMultiLanguage::PxMultiLanguage()
@@ -29,7 +39,9 @@ void PxMultiLanguage::setLanguage(int language)
                                              : QStringLiteral(":/Language/Chinese.qm");
     qCDebug(lcToolkit) << Q_FUNC_INFO << "loading" << file;
     // A translator that fails to load translates nothing: the source texts show.
-    m_translator->load(file, QString(), QString(), QString());
+    if (!m_translator->load(file, QString(), QString(), QString())) {
+        qCWarning(lcToolkit) << Q_FUNC_INFO << "cannot load" << file;
+    }
     // Installing again is what posts the language change, also for the translator
     // that is installed already.
     QCoreApplication::installTranslator(m_translator);
@@ -37,8 +49,8 @@ void PxMultiLanguage::setLanguage(int language)
 }
 
 // Qt's own dialogs and buttons (the file dialogs, the message boxes' buttons) follow the
-// interface: in Chinese with Qt's translation where it is installed (qttranslations5-l10n),
-// in English without.
+// interface: in Chinese with Qt's translation where it is installed (qttranslations5-l10n or
+// qt6-translations-l10n), in English without.
 void PxMultiLanguage::installQtTranslation(int language)
 {
     QCoreApplication::removeTranslator(m_qtTranslator);
@@ -46,8 +58,7 @@ void PxMultiLanguage::installQtTranslation(int language)
         return;
     }
     if (m_qtTranslator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                             QStringLiteral("_"),
-                             QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+                             QStringLiteral("_"), qtTranslationsPath())) {
         QCoreApplication::installTranslator(m_qtTranslator);
     } else {
         qCDebug(lcToolkit) << Q_FUNC_INFO << "no Chinese translation of Qt's own texts";

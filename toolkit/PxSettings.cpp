@@ -13,7 +13,10 @@ PxSettings::PxSettings(const QString &directory, const QString &fileName, QObjec
         dir.mkpath(QStringLiteral("."));
     }
     m_settings = new QSettings(directory + fileName, QSettings::IniFormat, this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 reads and writes INI files as UTF-8 always; Qt 5 only when told.
     m_settings->setIniCodec("UTF-8");
+#endif
 }
 
 QVariant PxSettings::getValue(const QString &group, const QString &key,

@@ -79,7 +79,12 @@ void TranslationsTest::everySourceTextHasChineseEntry()
         arguments << sourceDir + "/" + folder;
     }
     arguments << "-ts" << scanned;
-    lupdate.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lupdate", arguments);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtBinaries = QLibraryInfo::path(QLibraryInfo::BinariesPath);
+#else
+    const QString qtBinaries = QLibraryInfo::location(QLibraryInfo::BinariesPath);
+#endif
+    lupdate.start(qtBinaries + "/lupdate", arguments);
     QVERIFY2(lupdate.waitForFinished(60000), "lupdate did not finish");
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());

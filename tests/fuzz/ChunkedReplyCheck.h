@@ -126,7 +126,8 @@ inline QString leakOf(const Outcome &outcome)
     const QString &received = outcome.received;
     for (const QString &label : labels) {
         for (int at = 0; at + label.size() <= received.size(); ++at) {
-            if (received.midRef(at, label.size()).compare(label, Qt::CaseInsensitive) != 0) {
+            if (QStringView(received).mid(at, label.size()).compare(label, Qt::CaseInsensitive) !=
+                0) {
                 continue;
             }
             const int valueStart = at + label.size();
@@ -166,10 +167,9 @@ inline QString failureOf(const QByteArray &input)
             return QStringLiteral("transcript differs from the reply at %1").arg(position);
         }
     }
-    // Cutting an exchange's bytes into polls corrupts no valid character. Invalid bytes may
-    // differ in how many replacement characters they give: the decoder drops a lead byte cut
-    // off by a poll when the next poll does not continue it, and holds back an unfinished
-    // last one.
+    // Cutting an exchange's bytes into polls corrupts no valid character, and invalid bytes give
+    // the replacement characters they give at once. Only an unfinished last character differs:
+    // the decoder holds it back, where the text of the whole has replacement characters.
     const QChar replacement(QChar::ReplacementCharacter);
     for (const auto &piece : outcome.pieces) {
         const QString whole = QString::fromUtf8(piece.first.constData(), piece.first.size());

@@ -50,6 +50,19 @@ void TestReplyHandling::framing_data()
         << QList<QByteArray>{"a\nb\r\n", "c"} << QStringList{"a\nb\r\n"} << QString("c");
     QTest::newRow("character split across chunks") << QList<QByteArray>{"APN:\xe7\xbd", "\x91\r\n"}
                                                    << QStringList{"APN:\u7f51\r\n"} << QString();
+    // Invalid bytes cut by a poll give what they give at once, one replacement each, and take
+    // nothing after them along.
+    QTest::newRow("cut character that a line end breaks off")
+        << QList<QByteArray>{"APN:\xe7\xbd", "\r\n"} << QStringList{"APN:\ufffd\ufffd\r\n"}
+        << QString();
+    QTest::newRow("cut surrogate") << QList<QByteArray>{"APN:\xed", "\xa0", "\x80\r\n"}
+                                   << QStringList{"APN:\ufffd\ufffd\ufffd\r\n"} << QString();
+    QTest::newRow("lead bytes cut off by lead bytes")
+        << QList<QByteArray>{"A\xe7", "\xe7\xbd", "\x91\r\n"} << QStringList{"A\ufffd\u7f51\r\n"}
+        << QString();
+    QTest::newRow("byte-order mark only at the start")
+        << QList<QByteArray>{"\xef\xbb", "\xbfOK\r\n\xef\xbb\xbf"} << QStringList{"OK\r\n"}
+        << QString(QChar(QChar::ByteOrderMark));
     QTest::newRow("unterminated rest")
         << QList<QByteArray>{"ERROR\r\nxx"} << QStringList{"ERROR\r\n"} << QString("xx");
 }

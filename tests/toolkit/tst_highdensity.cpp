@@ -79,8 +79,11 @@ void HighDensityTest::skinPaintsSharp()
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
+    // As the program does; Qt 6 always scales.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication application(argc, argv);
     HighDensityTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -25,9 +25,9 @@ void tst_utility::fontDefaultsToTheApplicationFamily_data()
     QTest::addColumn<int>("expectedWeight");
 
     QTest::newRow("application font") << 12 << false << ""
-                                      << "Microsoft yahei" << 50;
+                                      << "Microsoft yahei" << int(QFont::Normal);
     QTest::newRow("bold, own family") << 16 << true << "DejaVu Sans"
-                                      << "DejaVu Sans" << 75;
+                                      << "DejaVu Sans" << int(QFont::Bold);
 }
 
 void tst_utility::fontDefaultsToTheApplicationFamily()
@@ -42,7 +42,8 @@ void tst_utility::fontDefaultsToTheApplicationFamily()
 
     QCOMPARE(font.family(), expectedFamily);
     QCOMPARE(font.pixelSize(), pixelSize);
-    QCOMPARE(font.weight(), expectedWeight);
+    // Qt 6 counts weights on another scale (400, 700) than Qt 5 (50, 75).
+    QCOMPARE(int(font.weight()), expectedWeight);
 }
 
 void tst_utility::pathsEndWithOneSeparator_data()
