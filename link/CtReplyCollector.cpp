@@ -76,7 +76,7 @@ void CtReplyCollector::passCompleteLinesToSink()
         return;
     }
     const int passed = lastLineStart + lineEnd.size();
-    sink->write(receivedText.leftRef(passed).toUtf8());
+    sink->write(QStringView(receivedText).left(passed).toUtf8());
     receivedText.remove(0, passed);
     completeLength -= passed;
     if (replyLength >= 0) {
