@@ -7,6 +7,7 @@
 #include <poll.h>
 #endif
 
+#include "CtPortOpenFailure.h"
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
@@ -61,6 +62,8 @@ bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
     }
     serialPort->setPortName(params.portName);
     if (!serialPort->open(QIODevice::ReadWrite)) {
+        openFailure = CtPortOpenFailure::describe(params.portName, serialPort->error(),
+                                                  serialPort->errorString());
         serialPort->clearError();
         return false;
     }

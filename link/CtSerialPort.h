@@ -24,6 +24,8 @@ public:
     // Closes an open device (result true); otherwise opens it and applies the line
     // settings (result false when the device cannot be opened).
     bool openSerialPort(const SerialPortParameters &params);
+    // Why the last open failed, for the user, in the current language.
+    QString lastOpenFailure() const { return openFailure; }
     bool isOpen() const;
     // Writes the command as it stands; nothing is logged or read.
     void sendAtCommand(const QString &command);
@@ -54,6 +56,7 @@ private:
     QSerialPort *serialPort;
     std::atomic_bool &cancel;
     bool portLost = false;
+    QString openFailure;
 };
 
 #endif // CTSERIALPORT_H

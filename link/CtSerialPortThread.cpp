@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include "CtReplyCollector.h"
@@ -116,8 +117,15 @@ int CtSerialPortThread::commandBoundSeconds()
 void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 {
     bool result = false;
-    runOnWorkerThread([&] { result = serialPort->openSerialPort(params); });
+    QString failure;
+    runOnWorkerThread([&] {
+        result = serialPort->openSerialPort(params);
+        failure = result ? QString() : serialPort->lastOpenFailure();
+    });
     qDebug() << Q_FUNC_INFO << params.portName << result;
+    if (!result) {
+        emit sigOpenSerialPortFailed(failure);
+    }
     emit sigOpenSerialPortResult(result);
 }
 
@@ -158,7 +166,10 @@ void CtSerialPortThread::onReadLog()
     // Error words inside the unit's log are part of the log: its last verdict line counts.
     const bool success = opened && writeDeviceLog(file, lines) &&
                          judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
-    emit sigWriteLog((success ? tr("Read Log Success") : tr("Read Log Error")) +
+    // The file is named in full, so that the user finds what was read.
+    emit sigWriteLog((success ? tr("Read Log Success") + QStringLiteral(": ") +
+                                    QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
+                              : tr("Read Log Error")) +
                      QStringLiteral("\n"));
     emit sigReadOff();
 }

@@ -14,11 +14,13 @@ CtSettings *CtSettings::getInstance()
 CtSettings::CtSettings() : m_settings(nullptr)
 {
     m_groupNames.insert(SerialPortGroup, QStringLiteral("SerialPort"));
+    m_groupNames.insert(ParameterFilesGroup, QStringLiteral("ParameterFiles"));
     m_keyNames.insert(NameKey, QStringLiteral("Name"));
     m_keyNames.insert(BaudRateKey, QStringLiteral("BaudRate"));
     m_keyNames.insert(ParityKey, QStringLiteral("Parity"));
     m_keyNames.insert(DataBitsKey, QStringLiteral("DataBits"));
     m_keyNames.insert(StopBitsKey, QStringLiteral("StopBits"));
+    m_keyNames.insert(FolderKey, QStringLiteral("Folder"));
 
     const QString directory = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
                               QStringLiteral("settings/");

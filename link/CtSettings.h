@@ -8,15 +8,17 @@
 
 class PxSettings;
 
-// The serial-port choices last used, kept in "settings/settings.ini" beside the
-// executable and addressed by group and key indices.
+// The serial-port choices and the parameter file folder last used, kept in
+// "settings/settings.ini" beside the executable and addressed by group and key indices.
 class CtSettings : public QObject
 {
     Q_OBJECT
 public:
     enum Group
     {
-        SerialPortGroup = 0
+        SerialPortGroup = 0,
+        // Where the last backup or import was: the file dialogs start there.
+        ParameterFilesGroup = 1
     };
 
     enum Key
@@ -25,7 +27,8 @@ public:
         BaudRateKey = 1,
         ParityKey = 2,
         DataBitsKey = 3,
-        StopBitsKey = 4
+        StopBitsKey = 4,
+        FolderKey = 5
     };
 
     static CtSettings *getInstance();

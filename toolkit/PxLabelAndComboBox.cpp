@@ -33,9 +33,11 @@ PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget 
             &PxLabelAndComboBox::sigComboBoxCurrentIndexChange);
 }
 
+// The label names the control for assistive technology too.
 void PxLabelAndComboBox::setLabelText(const QString &text)
 {
     m_label->setText(text);
+    m_comboBox->setAccessibleName(text);
 }
 
 void PxLabelAndComboBox::addItems(const QStringList &texts)
@@ -150,6 +152,12 @@ QString PxLabelAndComboBox::extraValue() const
 {
     const int extra = extraIndex();
     return extra < 0 ? QString() : m_comboBox->itemData(extra, Qt::UserRole).toString();
+}
+
+QString PxLabelAndComboBox::itemTextOf(const QString &value) const
+{
+    const int index = indexOfValue(QVariant(value));
+    return index < 0 ? QString() : m_comboBox->itemText(index);
 }
 
 // Compared as setCurrentData compares: "1" matches the number 1, "01" does not.

@@ -54,6 +54,8 @@ public:
     void replaceItems(const QStringList &texts, const QList<QVariant> &data);
     // The value of the extra item, or a null string when there is none.
     QString extraValue() const;
+    // The text of the first item that carries the value, or a null string when none does.
+    QString itemTextOf(const QString &value) const;
 
     const ControlGeometry &controlGeometry() const { return m_geometry; }
     PxLabel *label() const { return m_label; }

@@ -401,7 +401,14 @@ void TestSerialPortThread::deviceLog()
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
     QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
-    const QString reportLine = logPrefix + report + "\n";
+    // The success names the file in full.
+    const QStringList logFiles = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    const QString written =
+        blockDirectory || logFiles.isEmpty()
+            ? QString()
+            : ": " + QDir::toNativeSeparators(
+                         QFileInfo(logDirectory() + logFiles.first()).absoluteFilePath());
+    const QString reportLine = logPrefix + report + written + "\n";
     QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
     const int accepted = events.indexOf(QRegularExpression("^log:.*Accept:\n$"));
     QVERIFY(accepted >= 0);
