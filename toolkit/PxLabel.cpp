@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "PxTextFit.h"
+
 PxLabel::PxLabel(QWidget *parent) : QLabel(parent) {}
 
 void PxLabel::setBackgroundColor(const QColor &color)
@@ -23,4 +25,16 @@ void PxLabel::setTextColor(const QColor &color)
 void PxLabel::setPixmapFile(const QString &path)
 {
     setPixmap(QPixmap(path));
+}
+
+void PxLabel::setFittingText(const QString &text)
+{
+    if (!m_designFontKept) {
+        m_designFont = font();
+        m_designFontKept = true;
+    }
+    const int room = contentsRect().width() - 2 * margin();
+    setFont(PxTextFit::fittingFont(m_designFont, {text}, room, this));
+    setToolTip(PxTextFit::fits(m_designFont, text, room, this) ? QString() : text);
+    setText(text);
 }

@@ -3,12 +3,17 @@
 #include <QComboBox>
 #include <QHideEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "PxLabel.h"
+#include "PxTextFit.h"
 
 namespace {
 // Marks the extra item that shows a value which no item of the list carries.
 const int ExtraItemRole = Qt::UserRole + 1;
+// The style draws an item's text one pixel in from either side of its field.
+const int ItemTextMargin = 2;
 } // namespace
 
 PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget *parent)
@@ -31,18 +36,21 @@ PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget 
             &PxLabelAndComboBox::sigComboBoxChange);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PxLabelAndComboBox::sigComboBoxCurrentIndexChange);
+    connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PxLabelAndComboBox::showChosenItemTip);
 }
 
 // The label names the control for assistive technology too.
 void PxLabelAndComboBox::setLabelText(const QString &text)
 {
-    m_label->setText(text);
+    m_label->setFittingText(text);
     m_comboBox->setAccessibleName(text);
 }
 
 void PxLabelAndComboBox::addItems(const QStringList &texts)
 {
     m_comboBox->addItems(texts);
+    fitItems();
 }
 
 void PxLabelAndComboBox::addItems(const QStringList &texts, const QList<QVariant> &data)
@@ -50,11 +58,13 @@ void PxLabelAndComboBox::addItems(const QStringList &texts, const QList<QVariant
     for (int i = 0; i < texts.size(); ++i) {
         m_comboBox->addItem(texts.at(i), data.value(i));
     }
+    fitItems();
 }
 
 void PxLabelAndComboBox::clear()
 {
     m_comboBox->clear();
+    fitItems();
 }
 
 QString PxLabelAndComboBox::currentText() const
@@ -188,6 +198,37 @@ void PxLabelAndComboBox::appendExtraItem(const QString &value)
     m_comboBox->setItemData(m_comboBox->count() - 1, true, ExtraItemRole);
 }
 
+// The room is the field that shows the chosen item, as the style draws it there.
+void PxLabelAndComboBox::fitItems()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(m_comboBox);
+    option.editable = m_comboBox->isEditable();
+    const int room =
+        m_comboBox->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_comboBox)
+            .width() -
+        ItemTextMargin;
+    QStringList texts;
+    for (int i = 0; i < m_comboBox->count(); ++i) {
+        texts << m_comboBox->itemText(i);
+    }
+    const QFont design = toolkitFont();
+    // The combo box reports a change of its chosen item's data as a change of its text.
+    const QSignalBlocker blocker(m_comboBox);
+    m_comboBox->setFont(PxTextFit::fittingFont(design, texts, room, m_comboBox));
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool whole = PxTextFit::fits(design, texts.at(i), room, m_comboBox);
+        m_comboBox->setItemData(i, whole ? QVariant() : QVariant(texts.at(i)), Qt::ToolTipRole);
+    }
+    showChosenItemTip();
+}
+
+void PxLabelAndComboBox::showChosenItemTip()
+{
+    m_comboBox->setToolTip(m_comboBox->currentData(Qt::ToolTipRole).toString());
+}
+
 template <typename Change>
 void PxLabelAndComboBox::changeQuietly(Change change)
 {
@@ -197,6 +238,7 @@ void PxLabelAndComboBox::changeQuietly(Change change)
         const QSignalBlocker blocker(m_comboBox);
         change();
     }
+    fitItems();
     const int index = m_comboBox->currentIndex();
     const QString text = m_comboBox->currentText();
     if (index != indexBefore) {

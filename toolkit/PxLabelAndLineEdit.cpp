@@ -25,7 +25,7 @@ PxLabelAndLineEdit::PxLabelAndLineEdit(const ControlGeometry &geometry, QWidget 
 // The label names the control for assistive technology too.
 void PxLabelAndLineEdit::setLabelText(const QString &text)
 {
-    m_label->setText(text);
+    m_label->setFittingText(text);
     m_lineEdit->setAccessibleName(text);
 }
 

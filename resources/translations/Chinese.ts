@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Port2 output/RS485</source>
-        <translation>串口2/RS485输出</translation>
+        <translation>串口2/485</translation>
     </message>
 </context>
 <context>

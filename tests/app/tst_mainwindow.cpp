@@ -148,6 +148,8 @@ void MainWindowTest::initTestCase()
     QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
         .removeRecursively();
     previousHandler = qInstallMessageHandler(recordTrace);
+    // The program's own font, as its start sets it.
+    QApplication::setFont(PxUtility::getInstance()->getFont(12, false, QString()));
     window = new MainWidget;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
