@@ -376,15 +376,9 @@ void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
     answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
-        const QTableWidget *table = preview->table();
-        fileColumn = table->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)->text();
-        for (int row = 0; row < table->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < table->columnCount(); ++column) {
-                cells << table->item(row, column)->text();
-            }
-            rows << cells.join("|");
-        }
+        fileColumn =
+            preview->table()->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)->text();
+        rows = DialogAnswerer::previewRows(preview);
         DialogAnswerer::acceptPreview()(dialog);
     });
     const int sentBefore = sentSettings().size();

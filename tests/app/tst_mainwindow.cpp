@@ -104,7 +104,6 @@ private:
     // The window, or the dialog given.
     void saveScreenshot(const QString &name, QWidget *shown = nullptr);
     CtCommonOperationsWidget *showOperations() const;
-    static QStringList previewRows(const CtChangePreviewDialog *preview);
     QList<QWidget *> focusCycle() const;
 
     MainWidget *window = nullptr;
@@ -277,21 +276,6 @@ CtCommonOperationsWidget *MainWindowTest::showOperations() const
         }
     }
     return operations;
-}
-
-// Each row of the preview as its four cells joined by "|".
-QStringList MainWindowTest::previewRows(const CtChangePreviewDialog *preview)
-{
-    QStringList rows;
-    const QTableWidget *table = preview->table();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column) {
-            cells << table->item(row, column)->text();
-        }
-        rows << cells.join("|");
-    }
-    return rows;
 }
 
 // The widgets that Tab visits, once round, from the first one after the window itself.
@@ -493,7 +477,7 @@ void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
     answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
-        rows = previewRows(preview);
+        rows = DialogAnswerer::previewRows(preview);
         QCOMPARE(unit->recordedLines().size(), recordedBefore);
         saveScreenshot("screenshot-preview.png", preview);
         DialogAnswerer::acceptPreview()(dialog);

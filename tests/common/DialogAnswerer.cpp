@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "CtChangePreviewDialog.h"
@@ -128,4 +129,19 @@ DialogAnswerer::Answer DialogAnswerer::cancelPreview()
             clickWithMouse(preview->cancelButton());
         }
     };
+}
+
+QStringList DialogAnswerer::previewRows(const QWidget *preview)
+{
+    QStringList rows;
+    const auto *dialog = qobject_cast<const CtChangePreviewDialog *>(preview);
+    const QTableWidget *table = dialog != nullptr ? dialog->table() : nullptr;
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells << table->item(row, column)->text();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }

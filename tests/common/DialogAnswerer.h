@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +42,8 @@ public:
     // Presses OK or Cancel of the change preview with the mouse.
     static Answer acceptPreview();
     static Answer cancelPreview();
+    // What the change preview lists: each row's cells joined by "|".
+    static QStringList previewRows(const QWidget *preview);
 
 private slots:
     void onPoll();
