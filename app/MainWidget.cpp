@@ -1,14 +1,18 @@
 #include "MainWidget.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "ConnectionStatus.h"
 #include "CtActionBar.h"
+#include "CtChangePreviewDialog.h"
 #include "CtCommandValue.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
@@ -38,6 +42,7 @@ const char *const LineEnd = "\r\n";
 const char *const DeviceTypeLabel = "Device Type";
 const char *const ReadListingCommand = "AT+SHOW\r\n";
 const char *const ParameterFileName = "RX-3XX";
+const char *const ParameterFileSuffix = "cfg";
 const int WindowWidth = 1039;
 const int WindowHeight = 664;
 const int PanelWidth = 400;
@@ -146,6 +151,8 @@ void MainWidget::connectSignalToActionBar()
     connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
             &MainWidget::onPortClosed);
     connect(worker, &CtSerialPortThread::sigSerialPortLost, this, &MainWidget::onPortLost);
+    connect(worker, &CtSerialPortThread::sigOpenSerialPortFailed, this,
+            &MainWidget::onPortOpenFailed);
     connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
@@ -258,16 +265,36 @@ void MainWidget::onActionButtonClicked(int type)
 
 void MainWidget::writeChangedParameters()
 {
-    actionBar->setStatus(PortClosed);
     const CtControlsManager::Changes changes = CtControlsManager::getInstance()->collectChanges();
     for (const CtControlsManager::Refusal &refusal : changes.refused) {
         writeLog(refusal.text);
     }
     if (changes.lines.isEmpty()) {
-        actionBar->setStatus(status);
+        writeLog(tr("Write: no parameter changed, nothing sent"));
         return;
     }
-    startWriting(changes.lines);
+    QVector<CtChangePreviewDialog::Change> preview;
+    for (const QString &line : changes.lines) {
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByLine(line);
+        preview << CtChangePreviewDialog::Change{line,
+                                                 control ? control->getOldValue() : QString()};
+    }
+    if (confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
+        startWriting(changes.lines);
+    }
+}
+
+// Nothing goes out unless the user agrees to the lines as listed. The buttons rest while the
+// preview is open, and a status that changed meanwhile (a lost unit) sends nothing either.
+bool MainWidget::confirmChanges(CtChangePreviewDialog::Kind kind,
+                                const QVector<CtChangePreviewDialog::Change> &changes)
+{
+    actionBar->setStatus(PortClosed);
+    CtChangePreviewDialog preview(kind, changes, this);
+    const bool confirmed = preview.exec() == QDialog::Accepted && status == ParametersRead;
+    actionBar->setStatus(status);
+    return confirmed;
 }
 
 // A Write's or an Import's lines go out as one queue under the wait overlay; the queue is
@@ -354,9 +381,25 @@ void MainWidget::onPortOpenResult(bool result)
     } else {
         status = PortClosed;
         promptWidget->appendText(tr("Open Serial Port fail"));
+        reportOpenFailure();
     }
     changeStatus(status);
     setPagesStatus(true);
+}
+
+void MainWidget::onPortOpenFailed(const QString &reason)
+{
+    openFailure = reason;
+}
+
+// The system's reason reaches the prompt, where the user looks after a failed open, and the log.
+void MainWidget::reportOpenFailure()
+{
+    if (!openFailure.isEmpty()) {
+        promptWidget->appendText(openFailure);
+        writeLog(openFailure);
+        openFailure.clear();
+    }
 }
 
 void MainWidget::onPortClosed()
@@ -553,11 +596,6 @@ void MainWidget::stopWait()
     countingDownWidget->stopCounting();
 }
 
-void MainWidget::setFileNameSource(FileNameSource source)
-{
-    fileNameSource = std::move(source);
-}
-
 // The file is written only from a listing the unit confirmed, and replaces an earlier backup
 // of the same name only once it is whole: a failed backup never costs the previous one.
 void MainWidget::onBackup()
@@ -643,24 +681,53 @@ QString MainWidget::listedValue(const QStringList &lines, const QString &wantedL
     return QString();
 }
 
+// A name typed without a suffix gets the parameter file's, so that Import's filter shows it.
 QString MainWidget::askBackupFileName()
 {
-    if (fileNameSource) {
-        return fileNameSource();
-    }
-    return QFileDialog::getSaveFileName(this, tr("Back up To"), ParameterFileName,
-                                        QStringLiteral("cfg%1 (*.cfg)").arg(tr("File")));
+    QFileDialog dialog(this, tr("Back up To"),
+                       QDir(parameterFileFolder()).filePath(ParameterFileName),
+                       QStringLiteral("cfg%1 (*.cfg)").arg(tr("File")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ParameterFileSuffix);
+    return chosenParameterFile(dialog);
 }
 
 QString MainWidget::askImportFileName()
 {
-    if (fileNameSource) {
-        return fileNameSource();
-    }
     // The all-files label is the same in every language.
     const QString filter = QStringLiteral("cfg%1 (*.cfg);; ").arg(tr("document")) +
                            QString::fromUtf8("所有文件") + QStringLiteral(" (*.*);; ");
-    return QFileDialog::getOpenFileName(this, tr("choose Import file"), QString(), filter);
+    QFileDialog dialog(this, tr("choose Import file"), parameterFileFolder(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenParameterFile(dialog);
+}
+
+// The file the user chose, empty when the dialog was cancelled; its folder is where the next
+// file dialog starts, in this run and the next.
+QString MainWidget::chosenParameterFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    const QString fileName = dialog.selectedFiles().constFirst();
+    CtSettings::getInstance()->setValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey,
+                                        QFileInfo(fileName).absolutePath());
+    return fileName;
+}
+
+// The folder of the last backup or import while it exists, the user's documents before that.
+QString MainWidget::parameterFileFolder()
+{
+    const QString remembered =
+        CtSettings::getInstance()
+            ->getValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey)
+            .toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
+        return remembered;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
@@ -715,12 +782,31 @@ QStringList MainWidget::readUnitListing()
     return lines;
 }
 
-// Lines are compared by their place in the listing; a differing line is written back when
-// its label belongs to a registered parameter.
+// The file's values that differ from the unit's go out once the user has agreed to them.
 void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
 {
+    const QVector<CtChangePreviewDialog::Change> changes = differingLines(fileLines, unitLines);
+    if (changes.isEmpty()) {
+        writeLog(tr("Import: the file holds the unit's values, nothing sent"));
+        return;
+    }
+    if (!confirmChanges(CtChangePreviewDialog::ImportChanges, changes)) {
+        return;
+    }
+    QStringList lines;
+    for (const CtChangePreviewDialog::Change &change : changes) {
+        lines << change.line;
+    }
+    startWriting(lines);
+}
+
+// Lines are compared by their place in the listing; a differing line is written back when
+// its label belongs to a registered parameter and its value may be sent.
+QVector<CtChangePreviewDialog::Change> MainWidget::differingLines(const QStringList &fileLines,
+                                                                  const QStringList &unitLines)
+{
     CtControlsManager *controls = CtControlsManager::getInstance();
-    QStringList commands;
+    QVector<CtChangePreviewDialog::Change> changes;
     for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
         qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
         qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
@@ -738,14 +824,13 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
             continue;
         }
         if (CtCommandValue::isSendable(value)) {
-            commands << control->getAtCommand(value, LineEnd);
+            changes << CtChangePreviewDialog::Change{control->getAtCommand(value, LineEnd),
+                                                     listedValue(unitLines, label)};
         } else {
             writeLog(CtCommandValue::refusalText(control->getScreenLabel()));
         }
     }
-    if (!commands.isEmpty()) {
-        startWriting(commands);
-    }
+    return changes;
 }
 
 void MainWidget::writeLog(const QString &text)

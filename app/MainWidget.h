@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 #include "CtBaseShadowWidget.h"
+#include "CtChangePreviewDialog.h"
 #include "CtWriteTally.h"
 
 class CtActionBar;
@@ -17,6 +16,7 @@ class CtPromptWidget;
 class CtSerialPortConfigurationWidget;
 class PxCountingDownWidget;
 class PxTitleBar;
+class QFileDialog;
 class QTimer;
 
 // The tool's one window: owns every visible region, wires them to each other and to the
@@ -32,11 +32,6 @@ public:
     int getStatus() const { return status; }
     void importParameters();
     void retranslateTexts() override;
-
-    // Supplies the file name that Backup and Import would ask the user for; without a source
-    // (the program's own use) they ask through the file dialogs.
-    using FileNameSource = std::function<QString()>;
-    void setFileNameSource(FileNameSource source);
 
 signals:
     void sigReadParameters();
@@ -56,6 +51,7 @@ private slots:
     void onExchangeWaitFinished();
 
     void onPortOpenResult(bool result);
+    void onPortOpenFailed(const QString &reason);
     void onPortClosed();
     void onPortLost();
     void onLoginResult(bool result);
@@ -81,6 +77,8 @@ private:
     void installStartLanguage();
 
     void writeChangedParameters();
+    bool confirmChanges(CtChangePreviewDialog::Kind kind,
+                        const QVector<CtChangePreviewDialog::Change> &changes);
     void startWriting(const QStringList &lines);
     void reportWrite();
     QStringList screenLabels(const QStringList &lines) const;
@@ -90,6 +88,8 @@ private:
     void setPagesStatus(bool enabled);
     QString askBackupFileName();
     QString askImportFileName();
+    QString chosenParameterFile(QFileDialog &dialog);
+    static QString parameterFileFolder();
     bool readParameterFile(const QString &fileName, QStringList *lines);
     static QString fileProblemText(int result, const QString &detail);
     void reportValuesNotSavedAsTheyAre(const QStringList &lines);
@@ -98,7 +98,10 @@ private:
     void warnUnreadableFile(const QString &reason);
     QStringList readUnitListing();
     void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);
+    QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
+                                                          const QStringList &unitLines);
     void writeLog(const QString &text);
+    void reportOpenFailure();
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
@@ -117,9 +120,10 @@ private:
     QTimer *waitDelayTimer = nullptr;
     int pendingWaitSeconds = 0;
     QString pendingWaitPrefix;
-    FileNameSource fileNameSource;
     // The next close of the port is the unit's loss, not the user's Close.
     bool portLost = false;
+    // Why the last open failed, until the failed result arrives.
+    QString openFailure;
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool pagesEnabled = true;
     CtWriteTally writeTally;

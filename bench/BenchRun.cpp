@@ -158,8 +158,8 @@ void BenchRun::measurePeakMemory()
 void BenchRun::measureWriteAndIdle()
 {
     const QString model = Models.first();
-    const QString figure = QStringLiteral("Write of every parameter of %1 at %2 baud, press to "
-                                          "queue drained")
+    const QString figure = QStringLiteral("Write of every parameter of %1 at %2 baud, preview's "
+                                          "OK to queue drained")
                                .arg(model)
                                .arg(WriteBaud);
     progress(figure);

@@ -21,6 +21,7 @@
 #include "CtParametersManager.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "DialogAnswerer.h"
 #include "LatencyProbe.h"
 #include "MainWidget.h"
 #include "PxLabelAndComboBox.h"
@@ -248,7 +249,12 @@ WindowSession::WriteTiming WindowSession::write()
                 drainedAt = clock.elapsed();
             }
         });
-    clock.start();
+    // The preview waits for the user: the write is timed from its OK.
+    DialogAnswerer answerer;
+    answerer.answerNext("CtChangePreviewDialog", [&clock](QWidget *preview) {
+        clock.start();
+        DialogAnswerer::acceptPreview()(preview);
+    });
     QTest::mouseClick(actionButton(Write), Qt::LeftButton);
     timing.ok =
         waitFor([&] { return drainedAt >= 0; }, WriteTimeoutMsPerLine * (timing.lines.size() + 1));

@@ -12,6 +12,7 @@
 #include <poll.h>
 #endif
 
+#include "CtPortOpenFailure.h"
 #include "CtReplyVerdict.h"
 
 namespace {
@@ -91,6 +92,8 @@ bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
     }
     serialPort->setPortName(params.portName);
     if (!serialPort->open(QIODevice::ReadWrite)) {
+        openFailure = CtPortOpenFailure::describe(params.portName, serialPort->error(),
+                                                  serialPort->errorString());
         serialPort->clearError();
         return false;
     }

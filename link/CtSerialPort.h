@@ -31,6 +31,8 @@ public:
     // Closes an open device (result true); otherwise opens it and applies the line
     // settings (result false when the device cannot be opened).
     bool openSerialPort(const SerialPortParameters &params);
+    // Why the last open failed, for the user, in the current language.
+    QString lastOpenFailure() const { return openFailure; }
     bool isOpen() const;
     // Writes the command as it stands; nothing is logged or read.
     void sendAtCommand(const QString &command);
@@ -104,6 +106,7 @@ private:
     CtReplySummary summary{0, 0};
     QElapsedTimer progressClock;
     qint64 bytesWritten = 0;
+    QString openFailure;
 };
 
 #endif // CTSERIALPORT_H

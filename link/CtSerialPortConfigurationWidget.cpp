@@ -104,6 +104,10 @@ void CtSerialPortConfigurationWidget::placeControls()
     checkChoice->move(portChoice->x(), portChoice->y() + portChoice->height() + 15);
     openButton->move(baudRateChoice->x() + baudRateChoice->width() - openButton->width(),
                      checkChoice->y());
+    // The keyboard goes as the panel reads: the port, its baud rate, the check, Open.
+    setTabOrder(portChoice->comboBox(), baudRateChoice->comboBox());
+    setTabOrder(baudRateChoice->comboBox(), checkChoice->comboBox());
+    setTabOrder(checkChoice->comboBox(), openButton);
 }
 
 void CtSerialPortConfigurationWidget::preselectStoredChoices()

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include "CtReplyCollector.h"
@@ -123,8 +124,15 @@ int CtSerialPortThread::commandBoundSeconds()
 void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 {
     bool result = false;
-    runOnWorkerThread([&] { result = serialPort->openSerialPort(params); });
+    QString failure;
+    runOnWorkerThread([&] {
+        result = serialPort->openSerialPort(params);
+        failure = result ? QString() : serialPort->lastOpenFailure();
+    });
     qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;
+    if (!result) {
+        emit sigOpenSerialPortFailed(failure);
+    }
     emit sigOpenSerialPortResult(result);
 }
 
@@ -184,7 +192,11 @@ void CtSerialPortThread::onReadLog()
     // Error words inside the unit's log are part of the log: its last line, the one kept,
     // decides.
     const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
-    writeLogLine((success ? tr("Read Log Success") : tr("Read Log Error")) + QStringLiteral("\n"));
+    // The file is named in full, so that the user finds what was read.
+    writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
+                                QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
+                          : tr("Read Log Error")) +
+                 QStringLiteral("\n"));
     emit sigReadOff();
 }
 

@@ -61,6 +61,8 @@ public slots:
 signals:
     void sigStartTask();
     void sigOpenSerialPortResult(bool result);
+    // Why the port did not open, for the user; sigOpenSerialPortResult(false) follows.
+    void sigOpenSerialPortFailed(const QString &reason);
     void sigLoginResult(bool result);
     void sigGetParamters(const QString &datas);
     void sigReadResult(bool result);

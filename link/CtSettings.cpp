@@ -14,12 +14,14 @@ CtSettings::CtSettings() : m_settings(nullptr)
 {
     m_groupNames.insert(SerialPortGroup, QStringLiteral("SerialPort"));
     m_groupNames.insert(InterfaceGroup, QStringLiteral("Interface"));
+    m_groupNames.insert(ParameterFilesGroup, QStringLiteral("ParameterFiles"));
     m_keyNames.insert(NameKey, QStringLiteral("Name"));
     m_keyNames.insert(BaudRateKey, QStringLiteral("BaudRate"));
     m_keyNames.insert(ParityKey, QStringLiteral("Parity"));
     m_keyNames.insert(DataBitsKey, QStringLiteral("DataBits"));
     m_keyNames.insert(StopBitsKey, QStringLiteral("StopBits"));
     m_keyNames.insert(LanguageKey, QStringLiteral("Language"));
+    m_keyNames.insert(FolderKey, QStringLiteral("Folder"));
 
     const QString directory = PxPaths::getInstance()->getSettingsPath();
     m_settings = new PxSettings(directory, QStringLiteral("settings.ini"), this);

@@ -8,10 +8,11 @@
 
 class PxSettings;
 
-// The serial-port choices and the interface language last used, kept in "settings.ini" (in
-// "settings/" beside the executable of a build or portable copy, else in the user's
-// configuration folder) and addressed by group and key indices. Every value is written to
-// the file as it is set; a file that cannot be written is reported, never passed over.
+// The serial-port choices, the interface language and the parameter file folder last used,
+// kept in "settings.ini" (in "settings/" beside the executable of a build or portable copy,
+// else in the user's configuration folder) and addressed by group and key indices. Every value
+// is written to the file as it is set; a file that cannot be written is reported, never passed
+// over.
 class CtSettings : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,9 @@ public:
     enum Group
     {
         SerialPortGroup = 0,
-        InterfaceGroup = 1
+        InterfaceGroup = 1,
+        // Where the last backup or import was: the file dialogs start there.
+        ParameterFilesGroup = 2
     };
 
     enum Key
@@ -29,7 +32,8 @@ public:
         ParityKey = 2,
         DataBitsKey = 3,
         StopBitsKey = 4,
-        LanguageKey = 5
+        LanguageKey = 5,
+        FolderKey = 6
     };
 
     static CtSettings *getInstance();

@@ -86,6 +86,16 @@ QString CtTranscriptMask::maskCommand(const QString &command)
     return masked;
 }
 
+bool CtTranscriptMask::isPasswordCommand(const QString &command)
+{
+    for (const QString &prefix : passwordPrefixes()) {
+        if (command.startsWith(prefix, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString CtTranscriptMask::maskReceived(const QString &text)
 {
     QString masked = text;

@@ -10,6 +10,8 @@ class CtTranscriptMask
 public:
     // A command that sets one of the passwords shows its value as "*".
     static QString maskCommand(const QString &command);
+    // Whether the command line sets one of the passwords, whatever its value.
+    static bool isPasswordCommand(const QString &command);
     // Every character after a password's listing label, or after its command prefix
     // where the unit echoes a command, up to the next line break, shows as "*".
     static QString maskReceived(const QString &text);

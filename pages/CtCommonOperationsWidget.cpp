@@ -7,6 +7,7 @@
 #include "PxPushButton.h"
 
 #include <QLocale>
+#include <QMessageBox>
 
 namespace {
 struct ButtonEntry
@@ -27,22 +28,29 @@ const ButtonEntry Buttons[] = {
     {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Time set"), {230, 68}},
 };
 
-// The operations that only send their command; the reply shows in the log pane.
+// The operations that only send their command; the reply shows in the log pane. One that takes
+// the unit out of service asks first.
 struct PlainOperation
 {
     CtCommonOperationsWidget::Operation operation;
     const char *command;
+    const char *question;
 };
 
 const PlainOperation PlainOperations[] = {
-    {CtCommonOperationsWidget::ReadingDetection, "AT+CPIN?\r\n"},
-    {CtCommonOperationsWidget::DetectionSignal, "AT+CSQ\r\n"},
-    {CtCommonOperationsWidget::TestVersion, "AT+VER\r\n"},
-    {CtCommonOperationsWidget::Restart, "AT+RESET\r\n"},
-    {CtCommonOperationsWidget::Imei, "AT+DIMEI?\r\n"},
+    {CtCommonOperationsWidget::ReadingDetection, "AT+CPIN?\r\n", nullptr},
+    {CtCommonOperationsWidget::DetectionSignal, "AT+CSQ\r\n", nullptr},
+    {CtCommonOperationsWidget::TestVersion, "AT+VER\r\n", nullptr},
+    {CtCommonOperationsWidget::Restart, "AT+RESET\r\n",
+     QT_TRANSLATE_NOOP("CtCommonOperationsWidget",
+                       "Restart the unit now? It stops its work until it has started again.")},
+    {CtCommonOperationsWidget::Imei, "AT+DIMEI?\r\n", nullptr},
 };
 
 const char FactoryCommand[] = "AT+FACTORY\r\n";
+const char FactoryQuestion[] = QT_TRANSLATE_NOOP(
+    "CtCommonOperationsWidget",
+    "Return the unit to its factory settings? Every parameter it holds is replaced.");
 } // namespace
 
 CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidget *parent)
@@ -57,16 +65,19 @@ CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidge
 
 void CtCommonOperationsWidget::connectButtons()
 {
-    // With the worker as context the clicks are queued to its thread, behind whatever
-    // it is doing, so the window stays responsive while the unit answers.
-    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     for (const PlainOperation &plain : PlainOperations) {
         const QString command = QString::fromLatin1(plain.command);
-        connect(m_buttons[plain.operation], &PxPushButton::sigClicked, worker,
-                [worker, command] { worker->sendAtCommandThenReadLines(command); });
+        const char *question = plain.question;
+        connect(m_buttons[plain.operation], &PxPushButton::sigClicked, this,
+                [this, command, question] {
+                    if (question == nullptr || confirmed(tr(question))) {
+                        sendOnWorker(command);
+                    }
+                });
     }
     connect(m_buttons[TimeSet], &PxPushButton::sigClicked, this,
             &CtCommonOperationsWidget::onTimeSet);
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     connect(m_buttons[ReadLog], &PxPushButton::sigClicked, worker, &CtSerialPortThread::onReadLog);
     connect(m_buttons[ReturnToFactory], &PxPushButton::sigClicked, this,
             &CtCommonOperationsWidget::onReturnToFactory);
@@ -109,14 +120,31 @@ void CtCommonOperationsWidget::onTimeSet()
 {
     const QString command = timeSetCommand(m_clock());
     qCDebug(lcPages) << Q_FUNC_INFO << command;
+    sendOnWorker(command);
+}
+
+// The exchange is queued to the worker's thread, behind whatever it is doing, so the window
+// stays responsive while the unit answers.
+void CtCommonOperationsWidget::sendOnWorker(const QString &command)
+{
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     QMetaObject::invokeMethod(
         worker, [worker, command] { worker->sendAtCommandThenReadLines(command); },
         Qt::QueuedConnection);
 }
 
+// Asked of the user before an operation that takes the unit out of service; No is the answer
+// that Enter or a hasty click gives.
+bool CtCommonOperationsWidget::confirmed(const QString &question)
+{
+    return QMessageBox::question(this, tr("Tips"), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void CtCommonOperationsWidget::onReturnToFactory()
 {
+    if (!confirmed(tr(FactoryQuestion)))
+        return;
     // The window waits for the reset under its wait overlay. The read-back is posted to the
     // worker, which owns the serial device.
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();

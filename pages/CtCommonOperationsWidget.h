@@ -9,8 +9,9 @@
 
 class PxPushButton;
 
-// The buttons that act on the unit at once. Their commands go through the link
-// worker; the replies show in the log pane through the exchange's transcript.
+// The buttons that act on the unit. Their commands go through the link worker; the replies
+// show in the log pane through the exchange's transcript. Return To Factory and Restart ask
+// first.
 class CtCommonOperationsWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ private slots:
 private:
     void connectButtons();
     void placeButtons();
+    void sendOnWorker(const QString &command);
+    bool confirmed(const QString &question);
 
     PxPushButton *m_buttons[OperationCount] = {};
     std::function<QDateTime()> m_clock;

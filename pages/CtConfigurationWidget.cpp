@@ -12,17 +12,22 @@
 #include "PxLogCategories.h"
 
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include "PxTextFit.h"
 
 namespace {
 const int IOTabIndex = 3;
 const int IOPageHeight = 850;
 const int TabCountWithIO = 8;
+const int TabTitleScaleSteps = 4;
 
 const char TabStyleSheet[] =
     "QTabWidget::pane{border-width: 5px;border-color:white;border-style:outset;"
     "border-radius: 5px;background-color: rgb(255, 255, 255);}"
-    "QTabBar::tab{background:rgb(225, 238, 247);min-width:30px;min-height:26px;}"
+    "QTabBar::tab{background:rgb(225, 238, 247);min-width:30px;min-height:26px;"
+    "padding:0px 6px;}"
     "QTabBar::tab:selected{background:rgb(255, 255, 255);}";
 } // namespace
 
@@ -85,6 +90,25 @@ void CtConfigurationWidget::retranslateTexts()
             m_tabWidget->removeTab(present);
         m_tabWidget->addTab(tab.first, tab.second);
     }
+    fitTabTitles();
+}
+
+// Every tab stands in the bar, without scroll arrows: titles too wide for it all are drawn in a
+// smaller font, and name themselves as tooltips.
+void CtConfigurationWidget::fitTabTitles()
+{
+    QTabBar *bar = m_tabWidget->tabBar();
+    const QFont design = m_tabWidget->font();
+    bar->setFont(design);
+    for (int step = 1; step <= TabTitleScaleSteps && bar->sizeHint().width() > m_tabWidget->width();
+         ++step) {
+        const double scale = 1.0 - (1.0 - PxTextFit::SmallestScale) * step / TabTitleScaleSteps;
+        bar->setFont(PxTextFit::scaled(design, scale, bar));
+    }
+    const bool shrunk = bar->font() != design;
+    for (int i = 0; i < bar->count(); ++i) {
+        bar->setTabToolTip(i, shrunk ? bar->tabText(i) : QString());
+    }
 }
 
 void CtConfigurationWidget::adjustInterface()
@@ -108,12 +132,14 @@ void CtConfigurationWidget::onAdjustIOTab()
         if (m_tabCount == TabCountWithIO) {
             m_tabCount = TabCountWithIO - 1;
             m_tabWidget->removeTab(IOTabIndex);
+            fitTabTitles();
         }
     } else if (type == CtParametersManager::DeviceRx300) {
         m_ioScrollArea->setEnabled(true);
         if (m_tabCount == TabCountWithIO - 1) {
             m_tabCount = TabCountWithIO;
             m_tabWidget->insertTab(IOTabIndex, m_ioScrollArea, tr("I/0 Application"));
+            fitTabTitles();
         }
     }
 }

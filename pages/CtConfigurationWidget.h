@@ -38,6 +38,7 @@ private slots:
 
 private:
     void createPages(int width, int height);
+    void fitTabTitles();
 
     int m_tabCount = 8;
     QScrollArea *m_ioScrollArea = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves the main window at start-up (docs/screenshot-startup.png) and after a read from the unit
-# simulator, in Chinese and in English (docs/screenshot-chinese.png, docs/screenshot-english.png). It runs the end-to-end window
-# test's read and translate steps in a virtual X server, with the screenshot directory set.
+# simulator, in Chinese and in English (docs/screenshot-chinese.png, docs/screenshot-english.png),
+# and the preview of a Write (docs/screenshot-preview.png). It runs the end-to-end window test's
+# read, write and translate steps in a virtual X server, with the screenshot directory set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,5 +17,7 @@ mkdir -p docs
 cd "$build_dir/tests/tst_mainwindow"
 CONFIGTOOL_SCREENSHOT_DIR="$root/docs" QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x800x24" ./tst_mainwindow \
-    startUpShowsTheFirstPromptInChinese openTypedPortThenLogin readFillsThePages translateReadsAgainInTheOtherLanguage
-echo "Saved docs/screenshot-startup.png, docs/screenshot-chinese.png and docs/screenshot-english.png"
+    startUpShowsTheFirstPromptInChinese openTypedPortThenLogin readFillsThePages \
+    writePreviewListsExactlyTheLinesThatGoOut translateKeepsWhatEveryControlShows
+echo "Saved docs/screenshot-startup.png, docs/screenshot-chinese.png, docs/screenshot-english.png" \
+    "and docs/screenshot-preview.png"

@@ -1,5 +1,7 @@
 #include "PxCountingDownWidget.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -65,8 +67,12 @@ void PxCountingDownWidget::startCounting(int seconds, const QString &prefixText)
     m_remainingSeconds = qMax(1, seconds);
     m_prefixText = prefixText;
     m_countLabel->clear();
+    if (isHidden()) {
+        m_focusBefore = QApplication::focusWidget();
+    }
     show();
     raise();
+    m_cancelButton->setFocus(Qt::OtherFocusReason);
     m_countdownTimer->start();
     m_rotationTimer->start();
 }
@@ -95,6 +101,15 @@ void PxCountingDownWidget::paintEvent(QPaintEvent *event)
         painter.drawPixmap(m_spinnerRect, m_spinner);
     }
     QWidget::paintEvent(event);
+}
+
+void PxCountingDownWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !isHidden()) {
+        onCancelClicked();
+        return;
+    }
+    PxBaseWidget::keyPressEvent(event);
 }
 
 void PxCountingDownWidget::onTimerTimeout()
@@ -128,5 +143,11 @@ void PxCountingDownWidget::stopTimersAndHide()
 {
     m_rotationTimer->stop();
     m_countdownTimer->stop();
+    if (isHidden()) {
+        return;
+    }
     hide();
+    if (m_focusBefore) {
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
 }

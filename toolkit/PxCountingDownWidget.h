@@ -2,6 +2,7 @@
 #define PXCOUNTINGDOWNWIDGET_H
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -12,7 +13,8 @@ class PxLabel;
 class PxPushButton;
 
 // Wait overlay: darkens its area, turns a spinner, counts seconds down below it
-// and offers a cancel button. Reaching zero reports sigCancel, then sigTimeout.
+// and offers a cancel button, which has the keyboard focus while the overlay shows and
+// answers Esc too. Reaching zero reports sigCancel, then sigTimeout.
 class PxCountingDownWidget : public PxBaseWidget
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void onTimerTimeout();
@@ -52,6 +55,8 @@ private:
     QTimer *m_rotationTimer;
     PxLabel *m_countLabel;
     PxPushButton *m_cancelButton;
+    // Where the keyboard focus was before the overlay took it, given back when it hides.
+    QPointer<QWidget> m_focusBefore;
 };
 
 #endif // PXCOUNTINGDOWNWIDGET_H

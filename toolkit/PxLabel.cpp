@@ -4,6 +4,8 @@
 
 #include "PxUtility.h"
 
+#include "PxTextFit.h"
+
 PxLabel::PxLabel(QWidget *parent) : QLabel(parent) {}
 
 void PxLabel::setBackgroundColor(const QColor &color)
@@ -24,4 +26,16 @@ void PxLabel::setTextColor(const QColor &color)
 void PxLabel::setPixmapFile(const QString &path)
 {
     setPixmap(PxUtility::getInstance()->loadPixmap(path));
+}
+
+void PxLabel::setFittingText(const QString &text)
+{
+    if (!m_designFontKept) {
+        m_designFont = font();
+        m_designFontKept = true;
+    }
+    const int room = contentsRect().width() - 2 * margin();
+    setFont(PxTextFit::fittingFont(m_designFont, {text}, room, this));
+    setToolTip(PxTextFit::fits(m_designFont, text, room, this) ? QString() : text);
+    setText(text);
 }

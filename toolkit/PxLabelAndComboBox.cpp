@@ -3,8 +3,11 @@
 #include <QComboBox>
 #include <QHideEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "PxLabel.h"
+#include "PxTextFit.h"
 
 namespace {
 // Marks the extra item that shows a value which no item of the list carries.
@@ -16,6 +19,9 @@ bool isDataOf(const QVariant &data, const QString &value)
 {
     return data.isValid() && data.toString() == value;
 }
+
+// The style draws an item's text one pixel in from either side of its field.
+const int ItemTextMargin = 2;
 } // namespace
 
 PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget *parent)
@@ -38,16 +44,21 @@ PxLabelAndComboBox::PxLabelAndComboBox(const ControlGeometry &geometry, QWidget 
             &PxLabelAndComboBox::sigComboBoxChange);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PxLabelAndComboBox::sigComboBoxCurrentIndexChange);
+    connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PxLabelAndComboBox::showChosenItemTip);
 }
 
+// The label names the control for assistive technology too.
 void PxLabelAndComboBox::setLabelText(const QString &text)
 {
-    m_label->setText(text);
+    m_label->setFittingText(text);
+    m_comboBox->setAccessibleName(text);
 }
 
 void PxLabelAndComboBox::addItems(const QStringList &texts)
 {
     m_comboBox->addItems(texts);
+    fitItems();
 }
 
 void PxLabelAndComboBox::addItems(const QStringList &texts, const QList<QVariant> &data)
@@ -55,11 +66,13 @@ void PxLabelAndComboBox::addItems(const QStringList &texts, const QList<QVariant
     for (int i = 0; i < texts.size(); ++i) {
         m_comboBox->addItem(texts.at(i), data.value(i));
     }
+    fitItems();
 }
 
 void PxLabelAndComboBox::clear()
 {
     m_comboBox->clear();
+    fitItems();
 }
 
 QString PxLabelAndComboBox::currentText() const
@@ -156,6 +169,12 @@ QString PxLabelAndComboBox::extraValue() const
     return extra < 0 ? QString() : m_comboBox->itemData(extra, Qt::UserRole).toString();
 }
 
+QString PxLabelAndComboBox::itemTextOf(const QString &value) const
+{
+    const int index = indexOfValue(QVariant(value));
+    return index < 0 ? QString() : m_comboBox->itemText(index);
+}
+
 // Compared as setCurrentData compares: "1" matches the number 1, "01" does not.
 int PxLabelAndComboBox::indexOfValue(const QVariant &value) const
 {
@@ -184,6 +203,37 @@ void PxLabelAndComboBox::appendExtraItem(const QString &value)
     m_comboBox->setItemData(m_comboBox->count() - 1, true, ExtraItemRole);
 }
 
+// The room is the field that shows the chosen item, as the style draws it there.
+void PxLabelAndComboBox::fitItems()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(m_comboBox);
+    option.editable = m_comboBox->isEditable();
+    const int room =
+        m_comboBox->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_comboBox)
+            .width() -
+        ItemTextMargin;
+    QStringList texts;
+    for (int i = 0; i < m_comboBox->count(); ++i) {
+        texts << m_comboBox->itemText(i);
+    }
+    const QFont design = toolkitFont();
+    // The combo box reports a change of its chosen item's data as a change of its text.
+    const QSignalBlocker blocker(m_comboBox);
+    m_comboBox->setFont(PxTextFit::fittingFont(design, texts, room, m_comboBox));
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool whole = PxTextFit::fits(design, texts.at(i), room, m_comboBox);
+        m_comboBox->setItemData(i, whole ? QVariant() : QVariant(texts.at(i)), Qt::ToolTipRole);
+    }
+    showChosenItemTip();
+}
+
+void PxLabelAndComboBox::showChosenItemTip()
+{
+    m_comboBox->setToolTip(m_comboBox->currentData(Qt::ToolTipRole).toString());
+}
+
 template <typename Change>
 void PxLabelAndComboBox::changeQuietly(Change change)
 {
@@ -193,6 +243,7 @@ void PxLabelAndComboBox::changeQuietly(Change change)
         const QSignalBlocker blocker(m_comboBox);
         change();
     }
+    fitItems();
     const int index = m_comboBox->currentIndex();
     const QString text = m_comboBox->currentText();
     if (index != indexBefore) {

@@ -14,13 +14,16 @@ class QComboBox;
 class QHideEvent;
 
 // A right-aligned label followed on the same line by a combo box whose items
-// carry the values the unit knows.
+// carry the values the unit knows. The items read whole in the box's fixed width: when the
+// widest does not fit, the box draws them in a smaller font (PxTextFit), and an item that
+// needs it carries its text as a tooltip, in the list and on the box while it is chosen.
 class PxLabelAndComboBox : public PxBaseWidget
 {
     Q_OBJECT
 public:
     PxLabelAndComboBox(const ControlGeometry &geometry, QWidget *parent = nullptr);
 
+    // The label's text, drawn smaller with a tooltip when wider than the label (PxLabel).
     void setLabelText(const QString &text);
 
     void addItems(const QStringList &texts);
@@ -54,6 +57,8 @@ public:
     void replaceItems(const QStringList &texts, const QList<QVariant> &data);
     // The value of the extra item, or a null string when there is none.
     QString extraValue() const;
+    // The text of the first item that carries the value, or a null string when none does.
+    QString itemTextOf(const QString &value) const;
 
     const ControlGeometry &controlGeometry() const { return m_geometry; }
     PxLabel *label() const { return m_label; }
@@ -68,6 +73,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void fitItems();
+    void showChosenItemTip();
     int indexOfValue(const QVariant &value) const;
     int extraIndex() const;
     void appendExtraItem(const QString &value);

@@ -22,9 +22,11 @@ PxLabelAndLineEdit::PxLabelAndLineEdit(const ControlGeometry &geometry, QWidget 
     connect(m_lineEdit, &PxLineEdit::sigClicked, this, &PxLabelAndLineEdit::sigClicked);
 }
 
+// The label names the control for assistive technology too.
 void PxLabelAndLineEdit::setLabelText(const QString &text)
 {
-    m_label->setText(text);
+    m_label->setFittingText(text);
+    m_lineEdit->setAccessibleName(text);
 }
 
 QString PxLabelAndLineEdit::text() const

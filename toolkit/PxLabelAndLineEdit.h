@@ -16,6 +16,7 @@ class PxLabelAndLineEdit : public PxBaseWidget
 public:
     PxLabelAndLineEdit(const ControlGeometry &geometry, QWidget *parent = nullptr);
 
+    // The label's text, drawn smaller with a tooltip when wider than the label (PxLabel).
     void setLabelText(const QString &text);
 
     // The value: the whole of one set longer than the field holds, until the user edits it.

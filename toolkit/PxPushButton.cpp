@@ -1,8 +1,15 @@
 #include "PxPushButton.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "PxUtility.h"
+
+namespace {
+// The focus frame stands inside the skin's rounded border.
+const int FocusFrameInset = 3;
+} // namespace
 
 PxPushButton::PxPushButton(QWidget *parent)
     : PxControlInterface(parent),
@@ -33,13 +40,30 @@ void PxPushButton::paintEvent(QPaintEvent *event)
         }
         painter.setPen(m_currentTextColor);
         painter.drawText(rect(), m_textAlignment, m_currentText);
+        if (hasFocus()) {
+            drawFocusFrame(painter);
+        }
     }
     QWidget::paintEvent(event);
 }
 
+// The text is the button's name for assistive technology; a button of images only is named by
+// its owner.
 void PxPushButton::lookChanged()
 {
+    if (!text().isEmpty()) {
+        setAccessibleName(text());
+    }
     update();
+}
+
+void PxPushButton::drawFocusFrame(QPainter &painter) const
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect =
+        rect().adjusted(FocusFrameInset, FocusFrameInset, -FocusFrameInset, -FocusFrameInset);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 // A skin at least as large as the button is stretched over it; a smaller one

@@ -7,7 +7,8 @@
 #include "PxControlInterface.h"
 
 // A push button that paints itself from the data of its current state: the
-// state's image when it has one, a flat fill in the state's colour otherwise.
+// state's image when it has one, a flat fill in the state's colour otherwise, and a focus
+// frame while it has the keyboard focus.
 class PxPushButton : public PxControlInterface, public PxButtonInterface
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ protected:
 
 private:
     void drawImage(QPainter &painter) const;
+    void drawFocusFrame(QPainter &painter) const;
 
     const QString m_skinDirectory;
     const int m_textAlignment;

@@ -29,6 +29,7 @@ PxTitleBar::PxTitleBar(QWidget *parent) : PxBaseWidget(parent)
                                  "btn_close_pressed.png", QString());
     connect(m_closeButton, &PxPushButton::sigClicked, this, &PxTitleBar::sigCloseButtonClicked);
     placeButtons();
+    retranslateTexts();
 }
 
 void PxTitleBar::setIcon(const QString &path)
@@ -44,6 +45,13 @@ void PxTitleBar::setTitle(const QString &text)
 void PxTitleBar::setMaximumButtonEnabled(bool enabled)
 {
     m_maximumButton->setEnabled(enabled);
+}
+
+void PxTitleBar::retranslateTexts()
+{
+    m_minimumButton->setAccessibleName(tr("Minimize"));
+    m_maximumButton->setAccessibleName(tr("Maximize"));
+    m_closeButton->setAccessibleName(tr("Close"));
 }
 
 void PxTitleBar::resizeEvent(QResizeEvent *event)

@@ -21,6 +21,8 @@ public:
 
     // The bar stays where it is; the owner moves the whole window instead.
     void applyDragOffset(const QPoint &offset) override;
+    // The buttons show images only: their names for assistive technology.
+    void retranslateTexts() override;
 
 signals:
     void sigCloseButtonClicked();

@@ -243,6 +243,14 @@
         <source>Serial port lost</source>
         <translation>串口已断开</translation>
     </message>
+    <message>
+        <source>Write: no parameter changed, nothing sent</source>
+        <translation>写入：没有参数被修改，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Import: the file holds the unit&apos;s values, nothing sent</source>
+        <translation>导入：文件中的值与设备相同，未发送任何内容</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>
@@ -375,7 +383,7 @@
     </message>
     <message>
         <source>Port2 output/RS485</source>
-        <translation>串口2/RS485输出</translation>
+        <translation>串口2/485</translation>
     </message>
 </context>
 <context>
@@ -775,6 +783,18 @@
     <message>
         <source>IMEI</source>
         <translation>IMEI查询</translation>
+    </message>
+    <message>
+        <source>Restart the unit now? It stops its work until it has started again.</source>
+        <translation>现在重启设备吗？设备重新启动完成之前将停止工作。</translation>
+    </message>
+    <message>
+        <source>Return the unit to its factory settings? Every parameter it holds is replaced.</source>
+        <translation>将设备恢复为出厂设置吗？设备中的所有参数都将被替换。</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1234,83 @@
     <message>
         <source>Cannot save the picture to %1</source>
         <translation>无法将图片保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CtChangePreviewDialog</name>
+    <message>
+        <source>Parameters to write: %1</source>
+        <translation>待写入参数：%1</translation>
+    </message>
+    <message>
+        <source>Parameters to import: %1</source>
+        <translation>待导入参数：%1</translation>
+    </message>
+    <message>
+        <source>OK writes these values to the unit. Cancel writes nothing and keeps your edits.</source>
+        <translation>确定：将这些值写入设备。取消：不写入任何值，并保留您的修改。</translation>
+    </message>
+    <message>
+        <source>OK writes the values of the file to the unit. Cancel writes nothing.</source>
+        <translation>确定：将文件中的这些值写入设备。取消：不写入任何值。</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>On the unit</source>
+        <translation>设备当前值</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>文件中的值</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CtPortOpenFailure</name>
+    <message>
+        <source>The serial port %1 cannot be opened: %2</source>
+        <translation>无法打开串口 %1：%2</translation>
+    </message>
+    <message>
+        <source>Another program may be using the port: close it and open the port again.</source>
+        <translation>该串口可能正被其他程序占用：请关闭该程序后重新打开串口。</translation>
+    </message>
+    <message>
+        <source>Only members of the group &quot;%1&quot; may use it: add your user to that group (for example: sudo usermod -aG %1 $USER), then log out and log in again.</source>
+        <translation>只有用户组“%1”的成员可以使用该串口：请将您的用户加入该组（例如：sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
+    </message>
+</context>
+<context>
+    <name>PxTitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,10 @@
         <source>debug output</source>
         <translation>Debug</translation>
     </message>
+    <message>
+        <source>Port2 output/RS485</source>
+        <translation>COM2/485</translation>
+    </message>
 </context>
 <context>
     <name>CtDialWidget</name>
@@ -198,6 +202,71 @@
     <message>
         <source>Administrator Number:</source>
         <translation>Manage Phone floor:</translation>
+    </message>
+</context>
+<context>
+    <name>CtConfigurationWidget</name>
+    <message>
+        <source>Central Services</source>
+        <translation>Centers</translation>
+    </message>
+    <message>
+        <source>Wireless Dialing</source>
+        <translation>Dialing</translation>
+    </message>
+    <message>
+        <source>Global Parameters</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>Device</translation>
+    </message>
+</context>
+<context>
+    <name>CtIOWidget</name>
+    <message>
+        <source>first center</source>
+        <translation>1st center</translation>
+    </message>
+    <message>
+        <source>second center</source>
+        <translation>2nd center</translation>
+    </message>
+    <message>
+        <source>third center</source>
+        <translation>3rd center</translation>
+    </message>
+    <message>
+        <source>fourth center</source>
+        <translation>4th center</translation>
+    </message>
+    <message>
+        <source>fifth center</source>
+        <translation>5th center</translation>
+    </message>
+    <message>
+        <source>level Change</source>
+        <translation>On change</translation>
+    </message>
+</context>
+<context>
+    <name>CtAdcSettingsWidget</name>
+    <message>
+        <source>Input Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Voltage 5V</source>
+        <translation>Volt 5V</translation>
+    </message>
+    <message>
+        <source>Voltage 10V</source>
+        <translation>Volt 10V</translation>
+    </message>
+    <message>
+        <source>Voltage 15V</source>
+        <translation>Volt 15V</translation>
     </message>
 </context>
 </TS>

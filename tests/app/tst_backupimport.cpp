@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -14,10 +17,13 @@
 #include <sys/stat.h>
 
 #include "CtActionBar.h"
+#include "CtChangePreviewDialog.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "CtSettings.h"
+#include "DialogAnswerer.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
@@ -28,44 +34,54 @@
 #include "SimulatorProcess.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
-// unit simulator, with the file dialogs replaced by a source of file names.
+// unit simulator, its file dialogs and the import's preview answered as the user would.
 class BackupImportTest : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
 
     void backupSavesTheListingForItsOwnerOnly();
     void importOfAnUnchangedBackupSendsNothing();
     void editedLineIsWrittenBack_data();
     void editedLineIsWrittenBack();
+    void importPreviewListsTheFileAgainstTheUnit();
+    void importCancelledInThePreviewSendsNothing();
     void deletedLineIsADeviceTypeMismatch();
     void unusableFileSendsNothing_data();
     void unusableFileSendsNothing();
     void cancelledDialogDoesNothing();
+    void backupNameWithoutSuffixGetsCfg();
+    void fileDialogsStartInTheLastFolder();
     void unreadableUnitListingSendsNothing();
     void silentUnitKeepsTheEarlierBackup();
     void backupWaitsUnderTheOverlayWithCancel();
     void fullDiskKeepsTheEarlierBackup();
+    void importWritesUnderTheOverlayWithCancel();
     void fileOfAnotherModelIsRefused();
 
 private:
     bool openUnit(const QStringList &arguments);
     bool openReadUnit(const QStringList &arguments);
     void closePortAndUnit();
-    void chooseFile(const QString &name);
+    void chooseBackupFile(const QString &name);
+    void chooseImportFile(const QString &name);
     QString logText() const;
     QStringList sentSettings() const;
     QByteArray backupBytes();
     QString writeFile(const QString &name, const QByteArray &bytes);
+    QString editedBackup(const QString &name, const QMap<QByteArray, QByteArray> &values);
+    std::shared_ptr<QString> chooseFileSeeingFolder(const QString &path);
     QString makeFile(const QString &name, const QByteArray &bytes);
     QString answerWarning();
     static QString text(const char *source);
 
     MainWidget *window = nullptr;
     SimulatorProcess *unit = nullptr;
+    DialogAnswerer *answerer = nullptr;
     QTemporaryDir files;
 };
 
@@ -88,11 +104,22 @@ void BackupImportTest::cleanupTestCase()
 {
     closePortAndUnit();
     delete window;
+    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
+        .removeRecursively();
 }
 
+void BackupImportTest::init()
+{
+    answerer = new DialogAnswerer(this);
+}
+
+// Every dialog a test expected has shown and been answered.
 void BackupImportTest::cleanup()
 {
-    window->setFileNameSource(nullptr);
+    const int pending = answerer->pendingAnswers();
+    delete answerer;
+    answerer = nullptr;
+    QCOMPARE(pending, 0);
 }
 
 bool BackupImportTest::openUnit(const QStringList &arguments)
@@ -136,9 +163,18 @@ void BackupImportTest::closePortAndUnit()
     unit = nullptr;
 }
 
-void BackupImportTest::chooseFile(const QString &name)
+// The save dialog asks before it replaces a file: the user agrees.
+void BackupImportTest::chooseBackupFile(const QString &name)
 {
-    window->setFileNameSource([name] { return name; });
+    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    if (!name.isEmpty() && QFile::exists(name)) {
+        answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+    }
+}
+
+void BackupImportTest::chooseImportFile(const QString &name)
+{
+    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
 }
 
 QString BackupImportTest::logText() const
@@ -161,7 +197,7 @@ QByteArray BackupImportTest::backupBytes()
 {
     const QString name = files.filePath("backup.cfg");
     QFile::remove(name);
-    chooseFile(name);
+    chooseBackupFile(name);
     emit window->sigBackup();
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -178,31 +214,62 @@ QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes
     return path;
 }
 
-// Closes the next warning box once it shows, and gives its text.
+// A backup of the unit with the values of some labels replaced.
+QString BackupImportTest::editedBackup(const QString &name,
+                                       const QMap<QByteArray, QByteArray> &values)
+{
+    QList<QByteArray> lines = backupBytes().split('\n');
+    for (QByteArray &line : lines) {
+        const QByteArray label = line.left(line.indexOf(':'));
+        if (values.contains(label)) {
+            line = label + ":" + values.value(label) + "\r";
+        }
+    }
+    return writeFile(name, lines.join('\n'));
+}
+
+// Answers the next file dialog with the path; the folder the dialog showed first is filled in
+// once it is answered.
+std::shared_ptr<QString> BackupImportTest::chooseFileSeeingFolder(const QString &path)
+{
+    auto folder = std::make_shared<QString>();
+    answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
+        *folder = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        DialogAnswerer::chooseFile(path)(dialog);
+    });
+    return folder;
+}
+
 // "fifo:NAME" makes a FIFO, "zero:NAME" a symbolic link to /dev/zero, any other name a file.
+// The file dialog lists no such special file, so each is typed as a path in a folder of its
+// own, not the one the dialog shows.
 QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = files.filePath(name.section(':', -1));
+    const QString kind = name.section(':', 0, -2);
+    if (kind.isEmpty()) {
+        return writeFile(name, bytes);
+    }
+    QDir(files.path()).mkpath(kind);
+    const QString path = QDir(files.filePath(kind)).filePath(name.section(':', -1));
     QFile::remove(path);
-    if (name.startsWith("fifo:")) {
+    if (kind == "fifo") {
         ::mkfifo(QFile::encodeName(path).constData(), 0600);
         return path;
     }
-    if (name.startsWith("zero:")) {
+    if (kind == "zero") {
         QFile::link("/dev/zero", path);
-        return path;
     }
-    return writeFile(name, bytes);
+    return path;
 }
 
+// Closes the next warning box once it shows, and gives its text.
 QString BackupImportTest::answerWarning()
 {
     auto shown = std::make_shared<QString>();
-    QTimer::singleShot(0, [shown] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *shown = box->windowTitle() + "|" + box->text();
-            box->accept();
-        }
+    answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        *shown = box->windowTitle() + "|" + box->text();
+        DialogAnswerer::press(QMessageBox::Ok)(box);
     });
     window->importParameters();
     return *shown;
@@ -231,7 +298,7 @@ void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
 
 void BackupImportTest::importOfAnUnchangedBackupSendsNothing()
 {
-    chooseFile(writeFile("same.cfg", backupBytes()));
+    chooseImportFile(writeFile("same.cfg", backupBytes()));
     const int listingsBefore = unit->recordedLines().count("AT+SHOW\r\n");
     window->importParameters();
     QTest::qWait(500);
@@ -276,7 +343,8 @@ void BackupImportTest::editedLineIsWrittenBack()
         }
     }
     lines.removeLast();
-    chooseFile(writeFile("edited.cfg", lines.join(lineEnd) + lineEnd));
+    chooseImportFile(writeFile("edited.cfg", lines.join(lineEnd) + lineEnd));
+    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
     const int sentBefore = sentSettings().size();
 
     window->importParameters();
@@ -288,13 +356,89 @@ void BackupImportTest::editedLineIsWrittenBack()
     QCOMPARE(qobject_cast<PxLabelAndLineEdit *>(control->getControl())->text(), stored);
 }
 
+// The preview lists each line the file would change, in listing order: page, parameter, the
+// unit's value and the file's (a list's item with its raw value, a password masked); OK sends
+// exactly those lines.
+void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
+{
+    CtControlsManager *controls = CtControlsManager::getInstance();
+    const QString oldMode = controls->findControlByLabel("net mode")->getOldValue();
+    QVERIFY(oldMode != "3");
+    const QString oldPassword =
+        controls->findControlByLabel("PPP Authentication Password")->getOldValue();
+    const QString oldApn = unit->state().value("Access Point Name");
+    chooseImportFile(editedBackup("preview.cfg", {{"Access Point Name", "file.apn"},
+                                                  {"PPP Authentication Password", "filepass"},
+                                                  {"net mode", "3"}}));
+    QString title;
+    QString fileColumn;
+    QStringList rows;
+    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
+        title = preview->windowTitle();
+        fileColumn =
+            preview->table()->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)->text();
+        rows = DialogAnswerer::previewRows(preview);
+        DialogAnswerer::acceptPreview()(dialog);
+    });
+    const int sentBefore = sentSettings().size();
+
+    window->importParameters();
+    const auto translated = [](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    QCOMPARE(title, translated("CtChangePreviewDialog", "Parameters to import: %1").arg(3));
+    QCOMPARE(fileColumn, translated("CtChangePreviewDialog", "In the file"));
+    const QString page = translated("CtConfigurationWidget", "Wireless Dialing");
+    const auto label = [controls](const char *listingLabel) {
+        return controls->findControlByLabel(listingLabel)->getScreenLabel();
+    };
+    auto *modes =
+        qobject_cast<PxLabelAndComboBox *>(controls->findControlByLabel("net mode")->getControl());
+    QCOMPARE(rows, QStringList({
+                       page + "|" + label("Access Point Name") + "|" + oldApn + "|file.apn",
+                       page + "|" + label("PPP Authentication Password") + "|" +
+                           (oldPassword.isEmpty() ? QString() : QString("********")) + "|********",
+                       page + "|" + label("net mode") + "|" + modes->itemTextOf(oldMode) + " (" +
+                           oldMode + ")|" + modes->itemTextOf("3") + " (3)",
+                   }));
+    QTRY_COMPARE(
+        sentSettings().mid(sentBefore),
+        QStringList({"AT+APN=file.apn\r\n", "AT+PASSWORD=filepass\r\n", "AT+NETMODE=3\r\n"}));
+    QTRY_COMPARE(unit->state().value("net mode"), QString("3"));
+    QVERIFY(!logText().contains("filepass"));
+}
+
+// Cancel in the preview sends nothing: the unit keeps its values, the pages show them still.
+void BackupImportTest::importCancelledInThePreviewSendsNothing()
+{
+    chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
+    int rowsShown = 0;
+    answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
+        rowsShown = qobject_cast<CtChangePreviewDialog *>(dialog)->table()->rowCount();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const int sentBefore = sentSettings().size();
+    const QString apn = unit->state().value("Access Point Name");
+
+    window->importParameters();
+    QCOMPARE(rowsShown, 1);
+    QTest::qWait(300);
+    QCOMPARE(sentSettings().size(), sentBefore);
+    QCOMPARE(unit->state().value("Access Point Name"), apn);
+    QCOMPARE(CtControlsManager::getInstance()
+                 ->findControlByLabel("Access Point Name")
+                 ->getCurrentValue(),
+             apn);
+}
+
 void BackupImportTest::deletedLineIsADeviceTypeMismatch()
 {
     QByteArray bytes = backupBytes();
     const int cut = bytes.indexOf("Access Point Name:");
     QVERIFY(cut > 0);
     bytes.remove(cut, bytes.indexOf("\r\n", cut) + 2 - cut);
-    chooseFile(writeFile("short.cfg", bytes));
+    chooseImportFile(writeFile("short.cfg", bytes));
     const int sentBefore = sentSettings().size();
     const int logSize = logText().size();
 
@@ -341,7 +485,16 @@ void BackupImportTest::unusableFileSendsNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
 
-    chooseFile(name.isEmpty() ? files.filePath("no-such.cfg") : makeFile(name, bytes));
+    const QString path = name.isEmpty() ? writeFile("vanishing.cfg", "x") : makeFile(name, bytes);
+    if (name.isEmpty()) {
+        // The file is gone between the dialog's choice and the reading.
+        answerer->answerNext("QFileDialog", [path](QWidget *dialog) {
+            DialogAnswerer::chooseFile(path)(dialog);
+            QFile::remove(path);
+        });
+    } else {
+        chooseImportFile(path);
+    }
     const QStringList before = unit->recordedLines();
 
     const QString shown = answerWarning();
@@ -353,7 +506,8 @@ void BackupImportTest::unusableFileSendsNothing()
 
 void BackupImportTest::cancelledDialogDoesNothing()
 {
-    chooseFile(QString());
+    chooseBackupFile(QString());
+    chooseImportFile(QString());
     const QString log = logText();
     const QStringList before = unit->recordedLines();
     emit window->sigBackup();
@@ -363,11 +517,54 @@ void BackupImportTest::cancelledDialogDoesNothing()
     QCOMPARE(unit->recordedLines(), before);
 }
 
+// A name typed without a suffix is saved as a parameter file, which Import's filter shows.
+void BackupImportTest::backupNameWithoutSuffixGetsCfg()
+{
+    const QString typed = files.filePath("without-suffix");
+    chooseBackupFile(typed);
+    emit window->sigBackup();
+    QVERIFY(QFile::exists(typed + ".cfg"));
+    QVERIFY(!QFile::exists(typed));
+}
+
+// The first dialog starts in the user's documents, not beside the program; every later one in
+// the folder of the last backup or import, which the settings keep.
+void BackupImportTest::fileDialogsStartInTheLastFolder()
+{
+    QDir(files.path()).mkpath("first");
+    QDir(files.path()).mkpath("second");
+    const QString firstFolder = QDir(files.filePath("first")).absolutePath();
+    const QString secondFolder = QDir(files.filePath("second")).absolutePath();
+    const QString firstBackup = firstFolder + "/a.cfg";
+    const QString secondBackup = secondFolder + "/b.cfg";
+    QVERIFY(QFile::copy(writeFile("seed.cfg", backupBytes()), secondBackup));
+    CtSettings *settings = CtSettings::getInstance();
+    settings->setValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey, QString());
+
+    const auto started = chooseFileSeeingFolder(firstBackup);
+    emit window->sigBackup();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(*started, QFileInfo(documents).isDir() ? QFileInfo(documents).absoluteFilePath()
+                                                    : QDir::homePath());
+    QVERIFY(*started != QCoreApplication::applicationDirPath());
+    QVERIFY(QFile::exists(firstBackup));
+
+    const auto importStarted = chooseFileSeeingFolder(secondBackup);
+    window->importParameters();
+    QCOMPARE(*importStarted, firstFolder);
+    QCOMPARE(settings->getValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey).toString(),
+             secondFolder);
+
+    const auto backupStarted = chooseFileSeeingFolder(QString());
+    emit window->sigBackup();
+    QCOMPARE(*backupStarted, secondFolder);
+}
+
 void BackupImportTest::unreadableUnitListingSendsNothing()
 {
     QByteArray edited = backupBytes();
     edited.replace("Access Point Name:cmnet", "Access Point Name:other");
-    chooseFile(writeFile("edited-for-refusing-unit.cfg", edited));
+    chooseImportFile(writeFile("edited-for-refusing-unit.cfg", edited));
     QVERIFY(openUnit({"--type", "RX-300", "--refuse", "AT+SHOW"}));
 
     const int logSize = logText().size();
@@ -383,7 +580,7 @@ void BackupImportTest::silentUnitKeepsTheEarlierBackup()
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
     const QString name = writeFile("earlier.cfg", earlier);
-    chooseFile(name);
+    chooseBackupFile(name);
     const int logSize = logText().size();
 
     emit window->sigBackup();
@@ -404,7 +601,7 @@ void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
     const QString name = writeFile("cancelled.cfg", earlier);
-    chooseFile(name);
+    chooseBackupFile(name);
     auto *overlay = window->findChild<PxCountingDownWidget *>();
     int ticks = 0;
     bool cancelled = false;
@@ -440,7 +637,7 @@ void BackupImportTest::fullDiskKeepsTheEarlierBackup()
     QVERIFY(openReadUnit({"--type", "RX-300"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
     const QString name = writeFile("full.cfg", earlier);
-    chooseFile(name);
+    chooseBackupFile(name);
     const int logSize = logText().size();
     struct rlimit limit
     {
@@ -464,6 +661,37 @@ void BackupImportTest::fullDiskKeepsTheEarlierBackup()
              QStringList{"full.cfg"});
 }
 
+// Import's lines go out under the wait overlay with the buttons at rest, like a Write's; Esc on
+// the overlay stops them.
+void BackupImportTest::importWritesUnderTheOverlayWithCancel()
+{
+    QVERIFY(openReadUnit({"--type", "RX-300", "--silent", "AT+APN="}));
+    chooseImportFile(editedBackup("slow-import.cfg", {{"Access Point Name", "slow.apn"}}));
+    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    const QList<PxPushButton *> actions =
+        window->findChild<CtActionBar *>()->findChildren<PxPushButton *>();
+    const auto enabledActions = [&actions] {
+        int enabled = 0;
+        for (const PxPushButton *button : actions) {
+            enabled += button->isEnabled() ? 1 : 0;
+        }
+        return enabled;
+    };
+    QCOMPARE(enabledActions(), 6);
+
+    window->importParameters();
+    QTRY_COMPARE(sentSettings(), QStringList{"AT+APN=slow.apn\r\n"});
+    QCOMPARE(enabledActions(), 0);
+    QTRY_VERIFY(overlay->isVisible());
+    auto *cancel = overlay->findChild<PxPushButton *>();
+    QCOMPARE(window->focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Escape);
+    QVERIFY(!overlay->isVisible());
+    QTRY_COMPARE(enabledActions(), 6);
+    QVERIFY(logText().contains(text("Cancel")));
+}
+
 // The line count of the two models without I/O application page is the same: the device type
 // line tells their files apart.
 void BackupImportTest::fileOfAnotherModelIsRefused()
@@ -472,7 +700,7 @@ void BackupImportTest::fileOfAnotherModelIsRefused()
     QByteArray bytes = backupBytes();
     QVERIFY(bytes.contains("Access Point Name:cmnet"));
     bytes.replace("Access Point Name:cmnet", "Access Point Name:other");
-    chooseFile(writeFile("rx300v.cfg", bytes));
+    chooseImportFile(writeFile("rx300v.cfg", bytes));
     QVERIFY(openReadUnit({"--type", "RX-330-V"}));
     const int logSize = logText().size();
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -6,21 +7,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cerrno>
+
 #include "CtActionBar.h"
+#include "CtChangePreviewDialog.h"
 #include "CtCommonOperationsWidget.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtLogInformationConfigurationWidget.h"
+#include "CtPortOpenFailure.h"
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "DialogAnswerer.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
+#include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
 #include "PxPaths.h"
 #include "PxPushButton.h"
 #include "PxTitleBar.h"
@@ -29,9 +38,11 @@
 
 // The user's flows end to end: the real main window, offscreen, against the unit simulator
 // on a pseudo-terminal. The window and the unit are shared along one session (open, login,
-// read, write, translate, exit, close); the later cases each bring a unit of their own.
+// read, write, translate, exit, close); the later cases each bring a unit of their own. The
+// window's dialogs are answered as the user would; unless a case says otherwise, the user
+// agrees to every preview of a Write.
 // With CONFIGTOOL_SCREENSHOT_DIR set, the window is also saved there at start-up and after a
-// read, in Chinese and in English.
+// read, in Chinese and in English, and the preview of a Write.
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -43,12 +54,23 @@ private slots:
     void regionsStandAtTheirPlaces_data();
     void regionsStandAtTheirPlaces();
     void draggingTheTitleBarMovesTheWindow();
-    void failedOpenAsksForThePortAgain();
+    void keyboardGoesThroughThePanelAsItReads();
+    void failedOpenSaysWhyAndAsksForThePortAgain_data();
+    void failedOpenSaysWhyAndAsksForThePortAgain();
     void openTypedPortThenLogin();
     void readFillsThePages();
-    void writeSendsExactlyTheChangedValues();
+    void writePreviewListsExactlyTheLinesThatGoOut();
+    void writeAnsweredInThePreview_data();
+    void writeAnsweredInThePreview();
     void refusedValueStaysChangedAndIsWrittenAgain();
     void writeWithNothingChangedSendsNothing();
+    void destructiveOperationsAskFirst_data();
+    void destructiveOperationsAskFirst();
+    void abortedClickOnFactorySendsNothing_data();
+    void abortedClickOnFactorySendsNothing();
+    void keyboardReachesEveryButtonAndWrites();
+    void everyButtonAndControlIsNamed();
+    void deviceLogNamesItsFile();
     void translateKeepsWhatEveryControlShows();
     void exitThenClose();
     void languageChangePromptsTheNextStep();
@@ -58,6 +80,7 @@ private slots:
     void refusedLoginKeepsThePortOpened();
     void bootTextLogsInAndReadsWithoutAClick();
     void readThatTimesOutKeepsTheStatus();
+    void cancelOnTheWaitOverlayStopsTheRead_data();
     void cancelOnTheWaitOverlayStopsTheRead();
 
 private:
@@ -79,10 +102,14 @@ private:
     void closePortAndUnit();
     CtControlInformation *control(const QString &label) const;
     void setValue(const QString &label, const QString &value);
-    void saveScreenshot(const QString &name);
+    // The window, or the dialog given.
+    void saveScreenshot(const QString &name, QWidget *shown = nullptr);
+    CtCommonOperationsWidget *showOperations() const;
+    QList<QWidget *> focusCycle() const;
 
     MainWidget *window = nullptr;
     SimulatorProcess *unit = nullptr;
+    DialogAnswerer *answerer = nullptr;
     QTemporaryDir unitFiles;
 };
 
@@ -123,9 +150,13 @@ void MainWindowTest::initTestCase()
     // The tool's traces are off by default: the password check needs every one of them.
     QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
     previousHandler = qInstallMessageHandler(recordTrace);
+    // The program's own font, as its start sets it.
+    QApplication::setFont(PxUtility::getInstance()->getFont(12, false, QString()));
     window = new MainWidget;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    answerer = new DialogAnswerer(this);
+    answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
 }
 
 void MainWindowTest::cleanupTestCase()
@@ -230,12 +261,44 @@ void MainWindowTest::setValue(const QString &label, const QString &value)
     lineEdit->setText(value);
 }
 
-void MainWindowTest::saveScreenshot(const QString &name)
+void MainWindowTest::saveScreenshot(const QString &name, QWidget *shown)
 {
     const QString directory = qEnvironmentVariable(ScreenshotVariable);
     if (!directory.isEmpty()) {
-        QVERIFY(window->grab().save(directory + "/" + name));
+        QVERIFY((shown != nullptr ? shown : window)->grab().save(directory + "/" + name));
     }
+}
+
+CtCommonOperationsWidget *MainWindowTest::showOperations() const
+{
+    auto *operations = window->findChild<CtCommonOperationsWidget *>();
+    QTabWidget *tabs = region<CtConfigurationWidget>()->tabWidget();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(operations)) {
+            tabs->setCurrentIndex(i);
+        }
+    }
+    return operations;
+}
+
+// The widgets that Tab visits, once round, from the first one after the window itself.
+QList<QWidget *> MainWindowTest::focusCycle() const
+{
+    QList<QWidget *> visited;
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window)) {
+        return visited;
+    }
+    window->setFocus(Qt::OtherFocusReason);
+    for (int step = 0; step < 500; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (visited.contains(focused)) {
+            break;
+        }
+        visited << focused;
+    }
+    return visited;
 }
 
 void MainWindowTest::startUpShowsTheFirstPromptInChinese()
@@ -299,12 +362,59 @@ void MainWindowTest::draggingTheTitleBarMovesTheWindow()
     QCOMPARE(titleBar->pos(), QPoint(0, 0));
 }
 
-void MainWindowTest::failedOpenAsksForThePortAgain()
+// Port, baud rate, check, Open: the keyboard follows the panel from left to right and down.
+void MainWindowTest::keyboardGoesThroughThePanelAsItReads()
 {
-    openPort(MissingPort);
-    QTRY_COMPARE(
-        promptLines().mid(promptLines().size() - 2),
-        QStringList({text("Open Serial Port fail"), text("Please click Serial Port Button.")}));
+    const QList<QWidget *> cycle = focusCycle();
+    auto *panel = region<CtSerialPortConfigurationWidget>();
+    const QList<QWidget *> panelOrder = {
+        portChoice(), panel->findChild<PxLabelAndComboBox *>("baudRateChoice")->comboBox(),
+        panel->findChild<PxLabelAndComboBox *>("checkChoice")->comboBox(),
+        panel->findChild<PxPushButton *>("openButton")};
+    const int first = cycle.indexOf(panelOrder.first());
+    QVERIFY(first >= 0);
+    QCOMPARE(cycle.mid(first, panelOrder.size()), panelOrder);
+}
+
+void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("systemError");
+
+    QTest::newRow("no such device")
+        << MissingPort << int(QSerialPort::DeviceNotFoundError) << ENOENT;
+    // The kernel refuses to open this file for writing, whoever asks.
+    QTest::newRow("access refused")
+        << "/sys/devices/system/cpu/online" << int(QSerialPort::PermissionError) << EACCES;
+}
+
+// The prompt gives the system's reason, and for a refused access how to get it, in the
+// window's language.
+void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain()
+{
+    QFETCH(QString, port);
+    QFETCH(int, error);
+    QFETCH(int, systemError);
+
+    const int linesBefore = promptLines().size();
+    openPort(port);
+    QTRY_COMPARE(promptLines().size(), linesBefore + 3);
+    const QString reason = CtPortOpenFailure::describe(port, QSerialPort::SerialPortError(error),
+                                                       qt_error_string(systemError));
+    QCOMPARE(promptLines().mid(linesBefore),
+             QStringList({text("Open Serial Port fail"), reason,
+                          text("Please click Serial Port Button.")}));
+    QVERIFY(reason.contains(port));
+    QVERIFY(reason.contains(qt_error_string(systemError)));
+    const QString access =
+        QCoreApplication::translate("CtPortOpenFailure",
+                                    "Only members of the group \"%1\" may use it: add your user "
+                                    "to that group (for example: sudo usermod -aG %1 $USER), then "
+                                    "log out and log in again.")
+            .arg(QFileInfo(port).group());
+    QCOMPARE(reason.contains(access), error == QSerialPort::PermissionError);
+    QVERIFY(logText().contains(reason));
     QCOMPARE(window->getStatus(), 0);
     QCOMPARE(enabledButtons(), QString("0000000"));
 }
@@ -350,18 +460,56 @@ void MainWindowTest::readFillsThePages()
     saveScreenshot("screenshot-chinese.png");
 }
 
-void MainWindowTest::writeSendsExactlyTheChangedValues()
+// The preview names each line's page and parameter, the unit's value and the new one (a list's
+// item with its raw value, a password masked), in the order the lines then go out; values
+// holding ":" and "," are confirmed and read back whole.
+void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
 {
-    // Values holding ":" and "," are confirmed and read back whole.
     setValue("PPP Authentication Password:", "s3cret");
     setValue("Server's Ip:", "2001:db8::1");
     setValue("Custom Register Info:", "ID:7,a");
+    auto *networkMode = qobject_cast<PxLabelAndComboBox *>(control("net mode")->getControl());
+    const QString oldMode = control("net mode")->getOldValue();
+    QVERIFY(oldMode != "3");
+    networkMode->setCurrentData("3");
     const QStringList expected = {"AT+CONNRGST=ID:7,a\r\n", "AT+IPAD=2001:db8::1\r\n",
-                                  "AT+PASSWORD=s3cret\r\n"};
+                                  "AT+PASSWORD=s3cret\r\n", "AT+NETMODE=3\r\n"};
     const int recordedBefore = unit->recordedLines().size();
+    QString title;
+    QStringList rows;
+    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
+        title = preview->windowTitle();
+        rows = DialogAnswerer::previewRows(preview);
+        QCOMPARE(unit->recordedLines().size(), recordedBefore);
+        saveScreenshot("screenshot-preview.png", preview);
+        DialogAnswerer::acceptPreview()(dialog);
+    });
 
     press(Write);
     QCOMPARE(enabledButtons(), QString("0000000"));
+    QCOMPARE(
+        title,
+        QCoreApplication::translate("CtChangePreviewDialog", "Parameters to write: %1").arg(4));
+    const auto page = [](const char *title) {
+        return QCoreApplication::translate("CtConfigurationWidget", title);
+    };
+    const auto label = [this](const char *listingLabel) {
+        return control(listingLabel)->getScreenLabel();
+    };
+    const QString password = control("PPP Authentication Password")->getOldValue().isEmpty()
+                                 ? QString()
+                                 : QString("********");
+    const QString modeText = networkMode->itemTextOf(oldMode) + " (" + oldMode + ")";
+    QCOMPARE(
+        rows,
+        QStringList({
+            page("Work mode") + "|" + label("Custom Register Info") + "|ID:7,b|ID:7,a",
+            page("Central Services") + "|" + label("Server's Ip") + "|192.168.10.20|2001:db8::1",
+            page("Wireless Dialing") + "|" + label("PPP Authentication Password") + "|" + password +
+                "|********",
+            page("Wireless Dialing") + "|" + label("net mode") + "|" + modeText + "|LTE (3)",
+        }));
     QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
@@ -380,6 +528,54 @@ void MainWindowTest::writeSendsExactlyTheChangedValues()
     QVERIFY(logText().contains(":AT+PASSWORD=******\n"));
     QVERIFY(!logText().contains("s3cret"));
     QVERIFY(!tracesContain("s3cret"));
+}
+
+void MainWindowTest::writeAnsweredInThePreview_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("Cancel pressed") << 0 << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter in the list") << int(Qt::Key_Return) << true;
+}
+
+// Only OK sends: a cancelled preview sends nothing and leaves the edit in place, for the next
+// Write.
+void MainWindowTest::writeAnsweredInThePreview()
+{
+    QFETCH(int, key);
+    QFETCH(bool, sent);
+
+    setValue("Server's Port:", "6001");
+    const QString line = "AT+PORT=6001\r\n";
+    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
+    const int recordedBefore = unit->recordedLines().size();
+    int rowsShown = 0;
+    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
+        rowsShown = preview->table()->rowCount();
+        if (key == 0) {
+            DialogAnswerer::cancelPreview()(dialog);
+        } else {
+            QTest::keyClick(preview->table(), Qt::Key(key));
+        }
+    });
+
+    press(Write);
+    QCOMPARE(rowsShown, 1);
+    QCOMPARE(answerer->pendingAnswers(), 0);
+    if (sent) {
+        QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{line});
+        QTRY_COMPARE(enabledButtons(), QString("0111111"));
+        QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+        return;
+    }
+    QCOMPARE(enabledButtons(), QString("0111111"));
+    QTest::qWait(300);
+    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
+    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
 }
 
 void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
@@ -413,16 +609,221 @@ void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
     press(Write);
     QTRY_COMPARE(unit->recordedLines().count(line), 2);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
+    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
     setValue("Access Point Name:", oldName);
 }
 
+// No preview opens; the log pane says why nothing happened.
 void MainWindowTest::writeWithNothingChangedSendsNothing()
 {
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     const QString logBefore = logText();
+    const int answeredBefore = answerer->answered();
+    const int recordedBefore = unit->recordedLines().size();
     press(Write);
     QCOMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(logText(), logBefore);
+    QCOMPARE(answerer->answered(), answeredBefore);
+    QCOMPARE(logText().mid(logBefore.size()).trimmed(),
+             text("Write: no parameter changed, nothing sent"));
+    QTest::qWait(300);
+    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+}
+
+void MainWindowTest::destructiveOperationsAskFirst_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("key");
+
+    const QString factory = QCoreApplication::translate(
+        "CtCommonOperationsWidget",
+        "Return the unit to its factory settings? Every parameter it holds is replaced.");
+    const QString restart = QCoreApplication::translate(
+        "CtCommonOperationsWidget",
+        "Restart the unit now? It stops its work until it has started again.");
+    QTest::newRow("Return To Factory, No pressed")
+        << int(CtCommonOperationsWidget::ReturnToFactory) << factory << 0;
+    QTest::newRow("Return To Factory, Enter takes the default")
+        << int(CtCommonOperationsWidget::ReturnToFactory) << factory << int(Qt::Key_Return);
+    QTest::newRow("Restart, No pressed") << int(CtCommonOperationsWidget::Restart) << restart << 0;
+    QTest::newRow("Restart, Esc") << int(CtCommonOperationsWidget::Restart) << restart
+                                  << int(Qt::Key_Escape);
+}
+
+// The question's default is No: Enter, Esc or No send nothing. (Yes: tst_operationpage.)
+void MainWindowTest::destructiveOperationsAskFirst()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, question);
+    QFETCH(int, key);
+
+    CtCommonOperationsWidget *operations = showOperations();
+    const int recordedBefore = unit->recordedLines().size();
+    QString asked;
+    bool defaultIsNo = false;
+    answerer->answerNext("QMessageBox", [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        asked = box->text();
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        if (key == 0) {
+            DialogAnswerer::press(QMessageBox::No)(box);
+        } else {
+            QTest::keyClick(box, Qt::Key(key));
+        }
+    });
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::Operation(operation)),
+                      Qt::LeftButton);
+    QCOMPARE(answerer->pendingAnswers(), 0);
+    QCOMPARE(asked, question);
+    QVERIFY(defaultIsNo);
+    QTest::qWait(500);
+    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(enabledButtons(), QString("0111111"));
+}
+
+void MainWindowTest::abortedClickOnFactorySendsNothing_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+
+    QTest::newRow("dragged off and released outside") << int(Qt::LeftButton) << QPoint(120, 14);
+    QTest::newRow("dragged off and released above") << int(Qt::LeftButton) << QPoint(40, -20);
+    QTest::newRow("right button") << int(Qt::RightButton) << QPoint(40, 14);
+}
+
+// Only a left click released on the button is a click: the question is never asked, and the
+// user who would have said yes to it is not asked to.
+void MainWindowTest::abortedClickOnFactorySendsNothing()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, releaseAt);
+
+    PxPushButton *factory = showOperations()->button(CtCommonOperationsWidget::ReturnToFactory);
+    const int recordedBefore = unit->recordedLines().size();
+    DialogAnswerer yes;
+    yes.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+    QTest::mousePress(factory, Qt::MouseButton(button), Qt::NoModifier, QPoint(40, 14));
+    QMouseEvent move(QEvent::MouseMove, releaseAt, factory->mapToGlobal(releaseAt), Qt::NoButton,
+                     Qt::MouseButton(button), Qt::NoModifier);
+    QApplication::sendEvent(factory, &move);
+    QVERIFY(!factory->isPressed() || factory->rect().contains(releaseAt));
+    QTest::mouseRelease(factory, Qt::MouseButton(button), Qt::NoModifier, releaseAt);
+    QTest::qWait(500);
+    QCOMPARE(yes.pendingAnswers(), 1);
+    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QVERIFY(!factory->isPressed());
+}
+
+// From the keyboard alone: Tab reaches every button in reading order, and Enter on Write opens
+// the preview, whose Enter sends the line.
+void MainWindowTest::keyboardReachesEveryButtonAndWrites()
+{
+    const QList<QWidget *> cycle = focusCycle();
+    QList<PxPushButton *> buttons;
+    for (QWidget *widget : cycle) {
+        if (auto *button = qobject_cast<PxPushButton *>(widget)) {
+            buttons << button;
+        }
+    }
+    QList<PxPushButton *> usable;
+    for (PxPushButton *button : window->findChildren<PxPushButton *>()) {
+        if (button->isVisible() && button->isEnabled()) {
+            usable << button;
+        }
+    }
+    QCOMPARE(buttons.size(), usable.size());
+    const QList<PxPushButton *> actions = {action(Exit),   action(Write),  action(Read),
+                                           action(Import), action(Backup), action(Translate)};
+    const int firstAction = buttons.indexOf(actions.first());
+    QCOMPARE(buttons.mid(firstAction, actions.size()), actions);
+    // With the port open, the panel's choices are disabled: its button is all Tab finds there.
+    auto *open = region<CtSerialPortConfigurationWidget>()->findChild<PxPushButton *>("openButton");
+    QVERIFY(cycle.contains(open));
+    QVERIFY(cycle.indexOf(open) < cycle.indexOf(actions.first()));
+    QVERIFY(cycle.indexOf(actions.last()) <
+            cycle.indexOf(region<CtLogInformationConfigurationWidget>()->findChild<PxPushButton *>(
+                "clearButton")));
+
+    setValue("Server's Port:", "6002");
+    const int recordedBefore = unit->recordedLines().size();
+    while (QApplication::focusWidget() != action(Write)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    answerer->answerNext("CtChangePreviewDialog",
+                         [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Enter); });
+    QTest::keyClick(action(Write), Qt::Key_Return);
+    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{"AT+PORT=6002\r\n"});
+    QTRY_COMPARE(enabledButtons(), QString("0111111"));
+}
+
+// Assistive technology sees every skinned button as a button named by its text (the title bar's
+// by what they do) that it can press, and every labelled control named by its label.
+void MainWindowTest::everyButtonAndControlIsNamed()
+{
+    const QList<PxPushButton *> buttons = window->findChildren<PxPushButton *>();
+    QCOMPARE(buttons.size(), 21);
+    for (PxPushButton *button : buttons) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
+        if (!button->text().isEmpty()) {
+            QCOMPARE(name, button->text());
+        }
+    }
+    QStringList titleBarNames;
+    for (PxPushButton *button : region<PxTitleBar>()->findChildren<PxPushButton *>()) {
+        titleBarNames << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    }
+    QCOMPARE(titleBarNames, QStringList({QCoreApplication::translate("PxTitleBar", "Minimize"),
+                                         QCoreApplication::translate("PxTitleBar", "Maximize"),
+                                         QCoreApplication::translate("PxTitleBar", "Close")}));
+    int controls = 0;
+    for (auto *row : window->findChildren<PxLabelAndComboBox *>()) {
+        QCOMPARE(row->comboBox()->accessibleName(), row->label()->text());
+        ++controls;
+    }
+    for (auto *row : window->findChildren<PxLabelAndLineEdit *>()) {
+        QCOMPARE(row->lineEdit()->accessibleName(), row->label()->text());
+        ++controls;
+    }
+    QVERIFY(controls > 100);
+
+    PxPushButton *clear =
+        region<CtLogInformationConfigurationWidget>()->findChild<PxPushButton *>("clearButton");
+    QVERIFY(!logText().isEmpty());
+    QAccessible::queryAccessibleInterface(clear)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCOMPARE(logText(), QString());
+}
+
+// The success line gives the full path of the file it wrote.
+void MainWindowTest::deviceLogNamesItsFile()
+{
+    const QString logDirectory =
+        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log";
+    const bool existed = QDir(logDirectory).exists();
+    const int logSize = logText().size();
+    QTest::mouseClick(showOperations()->button(CtCommonOperationsWidget::ReadLog), Qt::LeftButton);
+    const QString success =
+        QCoreApplication::translate("CtSerialPortThread", "Read Log Success") + ": ";
+    QTRY_VERIFY(logText().mid(logSize).contains(success));
+    const QString path = logText().mid(logSize).section(success, 1).section("\n", 0, 0);
+    const QFileInfo written(path);
+    QVERIFY2(written.isAbsolute() && written.isFile(), qPrintable(path));
+    QCOMPARE(written.absolutePath(), QFileInfo(logDirectory).absoluteFilePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("\r\nOK\r\n"));
+    QTRY_COMPARE(enabledButtons(), QString("0111111"));
+    if (existed) {
+        QFile::remove(path);
+    } else {
+        QDir(logDirectory).removeRecursively();
+    }
 }
 
 // A language change only changes texts: a pending edit and every read value stay as shown, the
@@ -579,15 +980,31 @@ void MainWindowTest::readThatTimesOutKeepsTheStatus()
     closePortAndUnit();
 }
 
+void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Cancel pressed") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
 {
+    QFETCH(bool, byKey);
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
     press(Read);
     PxCountingDownWidget *overlay = region<PxCountingDownWidget>();
     QTRY_VERIFY(overlay->isVisible());
     QElapsedTimer elapsed;
     elapsed.start();
-    QTest::mouseClick(overlay->findChild<PxPushButton *>(), Qt::LeftButton);
+    if (byKey) {
+        // The overlay has taken the keyboard focus from the Read button.
+        QCOMPARE(QApplication::focusWidget(), overlay->findChild<PxPushButton *>());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(overlay->findChild<PxPushButton *>(), Qt::LeftButton);
+    }
     QVERIFY(!overlay->isVisible());
     QVERIFY(logText().endsWith(text("Cancel") + "\n"));
     QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));

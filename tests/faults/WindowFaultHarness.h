@@ -24,6 +24,7 @@
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "DialogAnswerer.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
@@ -36,7 +37,8 @@
 // The real main window, offscreen, against a simulated unit with fault options: what the user
 // sees (prompt, log pane, action buttons, serial port panel, wait overlay) and every debug trace
 // of the process, from either thread. One harness per test executable: the parameter registry
-// keeps the controls of the first window for the rest of the process.
+// keeps the controls of the first window for the rest of the process. The user agrees to every
+// preview of a Write or an Import.
 class WindowFaultHarness
 {
 public:
@@ -48,6 +50,7 @@ public:
         tracesOf().previousHandler = qInstallMessageHandler(recordTrace);
         window = std::make_unique<MainWidget>();
         window->show();
+        answerer.answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
     }
 
     ~WindowFaultHarness()
@@ -224,6 +227,7 @@ public:
 
     std::unique_ptr<MainWidget> window;
     std::unique_ptr<SimulatorProcess> unit;
+    DialogAnswerer answerer;
 
 private:
     struct Traces

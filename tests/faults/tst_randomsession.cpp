@@ -1,9 +1,9 @@
 // A seeded random session of a technician's actions against the simulated unit: reads, edits
 // (also values holding a line break), language changes, cancelled reads, writes, backups,
-// imports of the last backup, pauses of the unit and stray lines from it. After every step the
-// pages must show only the unit's values or the user's pending edits, and after every write the
-// unit must hold its earlier values plus exactly the edits it accepted. RX3XX_SEED repeats a
-// session; a failure names its seed and step.
+// imports of the last backup (the user agrees to every preview), pauses of the unit and stray
+// lines from it. After every step the pages must show only the unit's values or the user's
+// pending edits, and after every write the unit must hold its earlier values plus exactly the
+// edits it accepted. RX3XX_SEED repeats a session; a failure names its seed and step.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -289,7 +289,7 @@ QString RandomSessionTest::checkUnitAfterWrite(const QMap<QString, QString> &bef
 QString RandomSessionTest::backup()
 {
     const QString name = files.filePath(QString("backup-%1.cfg").arg(++backups));
-    harness->window->setFileNameSource([name] { return name; });
+    harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
     stepLog.clear();
     harness->press(Backup);
     QString failure = waitIdle();
@@ -323,7 +323,7 @@ QString RandomSessionTest::importLastBackup()
         return QString();
     }
     const QString name = lastBackup;
-    harness->window->setFileNameSource([name] { return name; });
+    harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
     const QMap<QString, QString> before = unitValues;
     const int sentBefore = harness->unit->recordedLines().size();
     stepLog.clear();

@@ -444,10 +444,13 @@ void TestSerialPortThread::deviceLog()
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
     QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
-    const QString reportLine = logPrefix + "Read Log Success\n";
-    QCOMPARE(events.filter("Read Log"), QStringList{reportLine});
-
     QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    // The success names the new file in full.
+    const QStringList reports = events.filter("Read Log");
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().startsWith(logPrefix + "Read Log Success: ") &&
+                 reports.first().endsWith(".log\n"),
+             qPrintable(reports.first()));
     for (const QString &name : qAsConst(earlier)) {
         QFile file(logDirectory() + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -502,9 +505,13 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     emit sigReadLog();
     QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 60000);
 
-    QCOMPARE(events.filter("Read Log"), QStringList{logPrefix + "Read Log Success\n"});
     const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
     QCOMPARE(files.size(), 1);
+    QCOMPARE(events.filter("Read Log"),
+             QStringList{logPrefix + "Read Log Success: " +
+                         QDir::toNativeSeparators(
+                             QFileInfo(logDirectory() + files.first()).absoluteFilePath()) +
+                         "\n"});
     QCOMPARE(QFileInfo(logDirectory() + files.first()).size(), logBytes + 4);
     const long growthKiB = peakResidentKiB() - peakBefore;
     QVERIFY2(

@@ -2,6 +2,7 @@
 #include "CtOperationWidget.h"
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
+#include "DialogAnswerer.h"
 #include "PxPushButton.h"
 #include "SimulatorProcess.h"
 
@@ -36,6 +37,8 @@ private:
     QString nextLine(SimulatorProcess &unit, int seen) const;
 
     SimulatorProcess m_unit;
+    // The user agrees to the questions of Return To Factory and Restart.
+    DialogAnswerer m_answerer;
     CtOperationWidget *m_page = nullptr;
     QDateTime m_clock;
     bool m_logDirectoryExisted = false;
@@ -103,7 +106,10 @@ void TestOperationPage::buttonSendsItsCommand()
     QFETCH(QString, command);
 
     const int seen = m_unit.recordedLines().size();
+    if (operation == CtCommonOperationsWidget::Restart)
+        m_answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     click(operation);
+    QCOMPARE(m_answerer.pendingAnswers(), 0);
     QCOMPARE(nextLine(m_unit, seen), command);
 }
 
@@ -152,8 +158,10 @@ void TestOperationPage::factoryResetReadsBack()
     QVERIFY(openUnit(m_unit)); // opening the open port closes it
     QVERIFY(openUnit(unit));
 
+    m_answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     click(CtCommonOperationsWidget::ReturnToFactory);
-    QCOMPARE(unit.recordedLines(), QStringList{"AT+FACTORY\r\n"});
+    QCOMPARE(m_answerer.pendingAnswers(), 0);
+    QCOMPARE(unit.recordedLines().value(0), QString("AT+FACTORY\r\n"));
     // Any read-back is queued on the worker before this click, so the next line tells.
     click(CtCommonOperationsWidget::DetectionSignal);
     QCOMPARE(nextLine(unit, 1), followingLine);

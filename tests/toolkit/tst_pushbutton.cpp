@@ -59,8 +59,12 @@ class tst_pushbutton : public QObject
     Q_OBJECT
 
 private slots:
-    void clickFollowsAnyReleaseAfterPress_data();
-    void clickFollowsAnyReleaseAfterPress();
+    void clickIsALeftReleaseOnTheControl_data();
+    void clickIsALeftReleaseOnTheControl();
+    void disabledDuringThePressPaintsReleased();
+    void keysPressTheFocusedControl_data();
+    void keysPressTheFocusedControl();
+    void focusShowsAFrame();
     void paintsTheSelectedState_data();
     void paintsTheSelectedState();
     void placesTheImage_data();
@@ -71,35 +75,144 @@ private slots:
     void repaintsWhenItsLookChanges();
 };
 
-void tst_pushbutton::clickFollowsAnyReleaseAfterPress_data()
+void tst_pushbutton::clickIsALeftReleaseOnTheControl_data()
 {
+    QTest::addColumn<int>("button");
     QTest::addColumn<bool>("press");
+    QTest::addColumn<QPoint>("movedTo");
     QTest::addColumn<QPoint>("releaseAt");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("press and release inside") << true << QPoint(10, 10) << 1;
-    QTest::newRow("dragged outside before release") << true << QPoint(300, -40) << 1;
-    QTest::newRow("release without press") << false << QPoint(10, 10) << 0;
+    const int left = Qt::LeftButton;
+    QTest::newRow("press and release inside")
+        << left << true << QPoint(20, 10) << QPoint(20, 10) << 1;
+    QTest::newRow("dragged off and released outside")
+        << left << true << QPoint(300, -40) << QPoint(300, -40) << 0;
+    QTest::newRow("dragged off and back before release")
+        << left << true << QPoint(300, -40) << QPoint(70, 20) << 1;
+    QTest::newRow("release on the edge outside")
+        << left << true << QPoint(80, 10) << QPoint(80, 10) << 0;
+    QTest::newRow("release without press")
+        << left << false << QPoint(10, 10) << QPoint(10, 10) << 0;
+    QTest::newRow("right button") << int(Qt::RightButton) << true << QPoint(10, 10)
+                                  << QPoint(10, 10) << 0;
+    QTest::newRow("middle button")
+        << int(Qt::MiddleButton) << true << QPoint(10, 10) << QPoint(10, 10) << 0;
 }
 
-void tst_pushbutton::clickFollowsAnyReleaseAfterPress()
+// The click of a push button: the left button goes down and comes up on the control; a press
+// dragged off and released elsewhere is taken back. While held, it shows pressed only over the
+// control.
+void tst_pushbutton::clickIsALeftReleaseOnTheControl()
 {
+    QFETCH(int, button);
     QFETCH(bool, press);
+    QFETCH(QPoint, movedTo);
     QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
 
     PxControlInterface control;
     control.resize(80, 28);
     QSignalSpy clicked(&control, &PxControlInterface::sigClicked);
+    const Qt::MouseButton mouseButton = Qt::MouseButton(button);
     if (press) {
-        QTest::mousePress(&control, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QVERIFY(control.isPressed());
-        QTest::mouseMove(&control, releaseAt);
+        QTest::mousePress(&control, mouseButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(control.isPressed(), mouseButton == Qt::LeftButton);
+        for (const QPoint &to : {movedTo, releaseAt}) {
+            QMouseEvent move(QEvent::MouseMove, to, control.mapToGlobal(to), Qt::NoButton,
+                             mouseButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&control, &move);
+            QCOMPARE(control.isPressed(),
+                     mouseButton == Qt::LeftButton && control.rect().contains(to));
+        }
         QCOMPARE(clicked.count(), 0);
     }
-    QTest::mouseRelease(&control, Qt::LeftButton, Qt::NoModifier, releaseAt);
+    QTest::mouseRelease(&control, mouseButton, Qt::NoModifier, releaseAt);
     QCOMPARE(clicked.count(), clicks);
     QVERIFY(!control.isPressed());
+}
+
+// No release reaches a disabled control: the press is forgotten, so that the control shows
+// released and the release after it is enabled again clicks nothing.
+void tst_pushbutton::disabledDuringThePressPaintsReleased()
+{
+    PxPushButton button;
+    button.resize(80, 28);
+    button.setNormalBackgroundColor(normalColour);
+    button.setPressedBackgroundColor(pressedColour);
+    button.setDisabledBackgroundColor(disabledColour);
+    QSignalSpy clicked(&button, &PxControlInterface::sigClicked);
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(pixelAt(render(button), 40, 14), pressedColour);
+
+    button.setEnabled(false);
+    QCOMPARE(pixelAt(render(button), 40, 14), disabledColour);
+    button.setEnabled(true);
+    QVERIFY(!button.isPressed());
+    QCOMPARE(pixelAt(render(button), 40, 14), normalColour);
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 0);
+}
+
+void tst_pushbutton::keysPressTheFocusedControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << true << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true << 1;
+    QTest::newRow("another key") << int(Qt::Key_A) << true << 0;
+    QTest::newRow("Space on a disabled control") << int(Qt::Key_Space) << false << 0;
+}
+
+// Space clicks on its release, showing pressed while held; Enter and Return click at once.
+void tst_pushbutton::keysPressTheFocusedControl()
+{
+    QFETCH(int, key);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+
+    PxControlInterface control;
+    control.resize(80, 28);
+    QCOMPARE(control.focusPolicy(), Qt::StrongFocus);
+    control.setEnabled(enabled);
+    QSignalSpy clicked(&control, &PxControlInterface::sigClicked);
+    QTest::keyPress(&control, Qt::Key(key));
+    if (key == Qt::Key_Space) {
+        QCOMPARE(control.isPressed(), enabled);
+        QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(" "), true);
+        QCoreApplication::sendEvent(&control, &repeated);
+        QCOMPARE(clicked.count(), 0);
+    }
+    QTest::keyRelease(&control, Qt::Key(key));
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!control.isPressed());
+}
+
+// Reached with Tab, the button shows the style's focus frame inside its border.
+void tst_pushbutton::focusShowsAFrame()
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto *button = new PxPushButton(&window);
+    button->resize(80, 28);
+    button->setNormalBackgroundColor(normalColour);
+    auto *other = new PxPushButton(&window);
+    other->move(100, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const QImage unfocused = render(*button);
+    // The style frames the focus once the keyboard has moved it.
+    QTest::keyClick(other, Qt::Key_Tab);
+    QVERIFY(button->hasFocus());
+    const QImage focused = render(*button);
+    QVERIFY(focused != unfocused);
+    // The frame stands inside the border; the corners keep the button's own look.
+    QCOMPARE(pixelAt(focused, 0, 0), normalColour);
+    QCOMPARE(pixelAt(focused, 79, 27), normalColour);
 }
 
 void tst_pushbutton::paintsTheSelectedState_data()

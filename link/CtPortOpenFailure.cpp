@@ -1,0 +1,43 @@
+#include "CtPortOpenFailure.h"
+
+#include <QFileInfo>
+
+QString CtPortOpenFailure::describe(const QString &portName, QSerialPort::SerialPortError error,
+                                    const QString &systemReason)
+{
+    const QString reason =
+        tr("The serial port %1 cannot be opened: %2").arg(portName, systemReason);
+    if (error != QSerialPort::PermissionError) {
+        return reason;
+    }
+    return reason + QLatin1Char(' ') + accessHint(portName);
+}
+
+#ifdef Q_OS_WIN
+QString CtPortOpenFailure::accessHint(const QString &portName)
+{
+    Q_UNUSED(portName);
+    return tr("Another program may be using the port: close it and open the port again.");
+}
+#else
+// Access to a serial device comes with membership of the group that owns it, and a new
+// membership holds only for a new login.
+QString CtPortOpenFailure::accessHint(const QString &portName)
+{
+    QString group = QFileInfo(deviceFile(portName)).group();
+    if (group.isEmpty()) {
+        group = QStringLiteral("dialout");
+    }
+    return tr("Only members of the group \"%1\" may use it: add your user to that group (for "
+              "example: sudo usermod -aG %1 $USER), then log out and log in again.")
+        .arg(group);
+}
+#endif
+
+QString CtPortOpenFailure::deviceFile(const QString &portName)
+{
+    if (portName.startsWith(QLatin1Char('/'))) {
+        return portName;
+    }
+    return QStringLiteral("/dev/") + portName;
+}
