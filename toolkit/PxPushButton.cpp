@@ -1,8 +1,8 @@
 #include "PxPushButton.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "PxUtility.h"
 
@@ -57,13 +57,16 @@ void PxPushButton::lookChanged()
     update();
 }
 
+// Drawn by the button itself, in the palette's highlight: the styles of the two Qt versions frame
+// the focus differently, and some draw over the button's border.
 void PxPushButton::drawFocusFrame(QPainter &painter) const
 {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect =
-        rect().adjusted(FocusFrameInset, FocusFrameInset, -FocusFrameInset, -FocusFrameInset);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(FocusFrameInset, FocusFrameInset, -FocusFrameInset - 1,
+                                     -FocusFrameInset - 1));
+    painter.restore();
 }
 
 // A skin at least as large as the button is stretched over it; a smaller one

@@ -199,6 +199,8 @@ void tst_pushbutton::focusShowsAFrame()
     auto *button = new PxPushButton(&window);
     button->resize(80, 28);
     button->setNormalBackgroundColor(normalColour);
+    // The pointer may rest over the button, which then shows its hover look.
+    button->setHoverBackgroundColor(normalColour);
     auto *other = new PxPushButton(&window);
     other->move(100, 0);
     window.show();
