@@ -513,6 +513,10 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
                              QFileInfo(logDirectory() + files.first()).absoluteFilePath()) +
                          "\n"});
     QCOMPARE(QFileInfo(logDirectory() + files.first()).size(), logBytes + 4);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine: resident memory tells nothing there.
+    QSKIP("Resident memory is no measure under AddressSanitizer");
+#endif
     const long growthKiB = peakResidentKiB() - peakBefore;
     QVERIFY2(
         growthKiB * 1024 < logBytes / 4,
