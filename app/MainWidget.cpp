@@ -40,7 +40,6 @@ namespace {
 const char *const Version = "v" CONFIGTOOL_VERSION;
 const char *const LineEnd = "\r\n";
 const char *const DeviceTypeLabel = "Device Type";
-const char *const ReadListingCommand = "AT+SHOW\r\n";
 const char *const ParameterFileName = "RX-3XX";
 const char *const ParameterFileSuffix = "cfg";
 const int WindowWidth = 1039;
@@ -524,7 +523,7 @@ void MainWidget::onExchangeWaitStarted(const QString &command)
 {
     actionBar->setStatus(PortClosed);
     emit configurationWidget->sigSetStatus(false);
-    const bool listing = command == QLatin1String(ReadListingCommand);
+    const bool listing = command == CtSerialPort::listingCommand();
     scheduleWait(listing ? CtSerialPortThread::readBoundSeconds()
                          : CtSerialPortThread::commandBoundSeconds(),
                  listing ? tr("Reading parameters, seconds left: ")
@@ -775,7 +774,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 // The unit's whole listing, or nothing when the unit did not confirm it.
 QStringList MainWidget::readUnitListing()
 {
-    const QStringList lines = CtWaitingExchange::getInstance()->run(ReadListingCommand);
+    const QStringList lines = CtWaitingExchange::getInstance()->run(CtSerialPort::listingCommand());
     if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Success) {
         return QStringList();
     }
