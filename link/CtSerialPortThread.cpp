@@ -11,7 +11,7 @@
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "PxLogCategories.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");

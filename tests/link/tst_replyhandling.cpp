@@ -380,5 +380,5 @@ void TestReplyHandling::maskContinuation()
     }
 }
 
-QTEST_MAIN(TestReplyHandling)
+QTEST_GUILESS_MAIN(TestReplyHandling)
 #include "tst_replyhandling.moc"
