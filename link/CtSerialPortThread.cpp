@@ -104,7 +104,7 @@ QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &comman
     return exchange(command, okEnding, pollMs).split(lineEnd);
 }
 
-int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
+CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeLastToFirst(lines);
 }
@@ -140,9 +140,10 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 void CtSerialPortThread::onLogin()
 {
     const QString reply = exchange(CtProtocol::loginCommand(), okEnding, loginPollMs);
-    const int verdict = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
-    if (verdict != CtReplyVerdict::NoVerdict) {
-        emit sigLoginResult(verdict == CtReplyVerdict::Success);
+    const CtReplyVerdict::Verdict verdict =
+        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
+        emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
 }
 
@@ -151,8 +152,8 @@ void CtSerialPortThread::onLogin()
 void CtSerialPortThread::onReadParameters()
 {
     const QString reply = exchange(CtProtocol::listingCommand(), okEnding, listingPollMs);
-    const bool read =
-        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
+    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                      CtReplyVerdict::Verdict::Success;
     if (read) {
         emit sigGetParamters(reply);
     }
@@ -163,7 +164,7 @@ void CtSerialPortThread::onExit()
 {
     const QString reply = exchange(CtProtocol::quitCommand(), okEnding, commandPollMs);
     emit sigExitResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                       CtReplyVerdict::Success);
+                       CtReplyVerdict::Verdict::Success);
 }
 
 void CtSerialPortThread::onReadLog()
@@ -192,7 +193,7 @@ void CtSerialPortThread::onReadLog()
     }
     // Error words inside the unit's log are part of the log: its last line, the one kept,
     // decides.
-    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
+    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Verdict::Success;
     // The file is named in full, so that the user finds what was read.
     writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
@@ -275,11 +276,11 @@ void CtSerialPortThread::onStartTask()
         if (command == factoryCommand) {
             onReadParameters();
         }
-        const int verdict = judgeAtCommandReturn(reply.split(lineEnd));
-        if (verdict == CtReplyVerdict::Success) {
+        const CtReplyVerdict::Verdict verdict = judgeAtCommandReturn(reply.split(lineEnd));
+        if (verdict == CtReplyVerdict::Verdict::Success) {
             writeLogLine(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);
-        } else if (verdict == CtReplyVerdict::Error) {
+        } else if (verdict == CtReplyVerdict::Verdict::Error) {
             emit sigWriteRefused(command);
         }
     }

@@ -584,7 +584,7 @@ void TestSerialPortThread::synchronousExchange()
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
     QCOMPARE(lines.count("OK"), 1);
-    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), 1);
+    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), CtReplyVerdict::Verdict::Success);
     QTRY_COMPARE(events.count("closeWait"), queued);
     QCOMPARE(signalEvents().filter("write:").size(), queued);
     QCOMPARE(unit->recordedLines().count(command), 1);
