@@ -2,40 +2,45 @@
 
 #include <algorithm>
 
-int CtReplyVerdict::judgeLine(const QString &line)
+#include "CtProtocol.h"
+
+CtReplyVerdict::Verdict CtReplyVerdict::judgeLine(const QString &line)
 {
     const QString word = line.trimmed();
-    if (word.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
-        return Success;
+    if (word.compare(CtProtocol::okLine(), Qt::CaseInsensitive) == 0) {
+        return Verdict::Success;
     }
-    if (word.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0 ||
-        word.startsWith(QLatin1String("+CME ERROR"), Qt::CaseInsensitive) ||
-        word.startsWith(QLatin1String("+CMS ERROR"), Qt::CaseInsensitive)) {
-        return Error;
+    if (word.compare(CtProtocol::errorLine(), Qt::CaseInsensitive) == 0) {
+        return Verdict::Error;
     }
-    return NoVerdict;
+    static const QStringList prefixes = CtProtocol::errorPrefixes();
+    const bool errorReport =
+        std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString &prefix) {
+            return word.startsWith(prefix, Qt::CaseInsensitive);
+        });
+    return errorReport ? Verdict::Error : Verdict::NoVerdict;
 }
 
-int CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
+CtReplyVerdict::Verdict CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        const int verdict = judgeLine(line);
-        if (verdict != NoVerdict) {
+        const Verdict verdict = judgeLine(line);
+        if (verdict != Verdict::NoVerdict) {
             return verdict;
         }
     }
-    return NoVerdict;
+    return Verdict::NoVerdict;
 }
 
-int CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
+CtReplyVerdict::Verdict CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const int verdict = judgeLine(*line);
-        if (verdict != NoVerdict) {
+        const Verdict verdict = judgeLine(*line);
+        if (verdict != Verdict::NoVerdict) {
             return verdict;
         }
     }
-    return NoVerdict;
+    return Verdict::NoVerdict;
 }
 
 bool CtReplyVerdict::endsReply(const QStringList &completeLines, bool errorLinesEnd)
@@ -47,8 +52,8 @@ int CtReplyVerdict::endingLine(const QStringList &completeLines, bool errorLines
 {
     const auto ending =
         std::find_if(completeLines.cbegin(), completeLines.cend(), [=](const QString &line) {
-            const int verdict = judgeLine(line);
-            return verdict == Success || (verdict == Error && errorLinesEnd);
+            const Verdict verdict = judgeLine(line);
+            return verdict == Verdict::Success || (verdict == Verdict::Error && errorLinesEnd);
         });
     return ending == completeLines.cend() ? -1 : int(ending - completeLines.cbegin());
 }

@@ -13,11 +13,12 @@
 #endif
 
 #include "CtPortOpenFailure.h"
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 
 namespace {
-const QString loginCommand = QStringLiteral("+++");
-const QString lineEnd = QStringLiteral("\r\n");
+const QString loginCommand = CtProtocol::loginCommand();
+const QString lineEnd = CtProtocol::lineEnd();
 
 // The listing may run far longer than the lines it configures (units list reserved items);
 // every other answer is a few lines. Whatever grows past these is no answer.
@@ -207,7 +208,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     return received;
 }
 
-int CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
+CtReplyVerdict::Verdict CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeFirstToLast(lines);
 }
@@ -217,22 +218,12 @@ QString CtSerialPort::timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
-QString CtSerialPort::listingCommand()
-{
-    return QStringLiteral("AT+SHOW\r\n");
-}
-
-QString CtSerialPort::deviceLogCommand()
-{
-    return QStringLiteral("AT+READFILELOG\r\n");
-}
-
 CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
 {
     CtReplyCollector::Limits limits;
-    if (command == deviceLogCommand()) {
+    if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
-    } else if (command == listingCommand()) {
+    } else if (command == CtProtocol::listingCommand()) {
         limits.byteLimit = listingByteLimit;
         limits.deadlineMs = listingDeadlineMs;
     } else {
@@ -343,7 +334,8 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);
         break;
     default:
-        if (judgeAtCommandReturn(reply.received().split(lineEnd)) == CtReplyVerdict::NoVerdict) {
+        if (judgeAtCommandReturn(reply.received().split(lineEnd)) ==
+            CtReplyVerdict::Verdict::NoVerdict) {
             line = tr("Timeout");
         }
         break;

@@ -13,6 +13,7 @@
 #include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
 #include "CtReplySummary.h"
+#include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
 #include "SerialPortParameters.h"
 
@@ -53,14 +54,11 @@ public:
     // and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
-    // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.
-    static int judgeAtCommandReturn(const QStringList &lines);
+    // The first verdict line of the reply decides.
+    static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
-    // The requests whose replies have limits of their own: the listing and the device log.
-    static QString listingCommand();
-    static QString deviceLogCommand();
     // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
     // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
     static CtReplyCollector::Limits replyLimits(const QString &command);

@@ -7,25 +7,26 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include "CtProtocol.h"
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "PxLogCategories.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
-const QString okEnding = QStringLiteral("OK\r\n");
-const QString factoryCommand = QStringLiteral("AT+FACTORY\r\n");
-const QString keyPresses = QStringLiteral("sss");
+const QString lineEnd = CtProtocol::lineEnd();
+const QString okEnding = CtProtocol::okEnding();
+const QString factoryCommand = CtProtocol::factoryCommand();
+const QString keyPresses = CtProtocol::bootKeyPresses();
 
 const int loginPollMs = 50;
 const int commandPollMs = 60;
 const int listingPollMs = 300;
 
-const QString bootBanner = QStringLiteral("Press 's' key continuously to enter configure program.");
-const QString settingEntered = QStringLiteral("enter setting!\r\n");
-const QString helpPrompt = QStringLiteral("Input \"AT+LIST<cr>\" For help.");
+const QString bootBanner = CtProtocol::bootBanner();
+const QString settingEntered = CtProtocol::bootSettingEntered();
+const QString helpPrompt = CtProtocol::bootHelpPrompt();
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -99,11 +100,11 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == CtSerialPort::listingCommand() ? listingPollMs : commandPollMs;
+    const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
     return exchange(command, okEnding, pollMs).split(lineEnd);
 }
 
-int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
+CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeLastToFirst(lines);
 }
@@ -111,7 +112,7 @@ int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 int CtSerialPortThread::readBoundSeconds()
 {
     const int boundMs =
-        CtSerialPort::longestExchangeMs(CtSerialPort::listingCommand(), listingPollMs);
+        CtSerialPort::longestExchangeMs(CtProtocol::listingCommand(), listingPollMs);
     return (boundMs + 999) / 1000;
 }
 
@@ -138,10 +139,11 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 
 void CtSerialPortThread::onLogin()
 {
-    const QString reply = exchange(QStringLiteral("+++"), okEnding, loginPollMs);
-    const int verdict = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
-    if (verdict != CtReplyVerdict::NoVerdict) {
-        emit sigLoginResult(verdict == CtReplyVerdict::Success);
+    const QString reply = exchange(CtProtocol::loginCommand(), okEnding, loginPollMs);
+    const CtReplyVerdict::Verdict verdict =
+        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
+        emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
 }
 
@@ -149,9 +151,9 @@ void CtSerialPortThread::onLogin()
 // read hands nothing on.
 void CtSerialPortThread::onReadParameters()
 {
-    const QString reply = exchange(CtSerialPort::listingCommand(), okEnding, listingPollMs);
-    const bool read =
-        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
+    const QString reply = exchange(CtProtocol::listingCommand(), okEnding, listingPollMs);
+    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                      CtReplyVerdict::Verdict::Success;
     if (read) {
         emit sigGetParamters(reply);
     }
@@ -160,9 +162,9 @@ void CtSerialPortThread::onReadParameters()
 
 void CtSerialPortThread::onExit()
 {
-    const QString reply = exchange(QStringLiteral("AT+QUIT\r\n"), okEnding, commandPollMs);
+    const QString reply = exchange(CtProtocol::quitCommand(), okEnding, commandPollMs);
     emit sigExitResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                       CtReplyVerdict::Success);
+                       CtReplyVerdict::Verdict::Success);
 }
 
 void CtSerialPortThread::onReadLog()
@@ -181,7 +183,7 @@ void CtSerialPortThread::onReadLog()
         return;
     }
     const QStringList lines =
-        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
+        exchange(CtProtocol::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
     file.close();
     const bool written = file.error() == QFileDevice::NoError;
     if (!written) {
@@ -191,7 +193,7 @@ void CtSerialPortThread::onReadLog()
     }
     // Error words inside the unit's log are part of the log: its last line, the one kept,
     // decides.
-    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Success;
+    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Verdict::Success;
     // The file is named in full, so that the user finds what was read.
     writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
@@ -274,11 +276,11 @@ void CtSerialPortThread::onStartTask()
         if (command == factoryCommand) {
             onReadParameters();
         }
-        const int verdict = judgeAtCommandReturn(reply.split(lineEnd));
-        if (verdict == CtReplyVerdict::Success) {
+        const CtReplyVerdict::Verdict verdict = judgeAtCommandReturn(reply.split(lineEnd));
+        if (verdict == CtReplyVerdict::Verdict::Success) {
             writeLogLine(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);
-        } else if (verdict == CtReplyVerdict::Error) {
+        } else if (verdict == CtReplyVerdict::Verdict::Error) {
             emit sigWriteRefused(command);
         }
     }

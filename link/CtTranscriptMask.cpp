@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include "CtProtocol.h"
+
 namespace {
-const QString lineBreak = QStringLiteral("\r\n");
+const QString lineBreak = CtProtocol::lineEnd();
 
 // The command prefixes of the catalogue's secrets.
 const QStringList &passwordPrefixes()

@@ -1,5 +1,6 @@
 #include "CtDialWidget.h"
 
+#include "CtProtocol.h"
 #include "CtSerialPortThread.h"
 #include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
@@ -11,9 +12,6 @@
 #include <iterator>
 
 namespace {
-
-const char networkModeCommand[] = "AT+FINDNETMODE\r\n";
-const char networkModeTag[] = "+FINDNETMODE:";
 
 const char Authentication[] = "authentication";
 const char NetworkMode[] = "networkMode";
@@ -63,12 +61,12 @@ void CtDialWidget::onHide()
 void CtDialWidget::onQueryNetworkMode()
 {
     const QStringList lines =
-        CtWaitingExchange::getInstance()->run(QLatin1String(networkModeCommand));
+        CtWaitingExchange::getInstance()->run(CtProtocol::networkModeCommand());
     qCDebug(lcPages) << Q_FUNC_INFO << lines;
-    if (CtSerialPortThread::judgeAtCommandReturn(lines) != 1) {
+    if (CtSerialPortThread::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
         return;
     }
     QString mode = lines.value(0);
-    mode.remove(QLatin1String(networkModeTag));
+    mode.remove(CtProtocol::networkModeTag());
     m_networkQuery->setText(mode);
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "CtSerialPortThread.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 #include "SimulatorProcess.h"
 
 using StateValues = QMap<QString, QString>;
@@ -209,7 +209,7 @@ QString TestSerialPortThread::transcript() const
 
 QString TestSerialPortThread::logDirectory() const
 {
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
+    return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
 }
 
 void TestSerialPortThread::requestResults_data()
@@ -584,7 +584,7 @@ void TestSerialPortThread::synchronousExchange()
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
     QCOMPARE(lines.count("OK"), 1);
-    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), 1);
+    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), CtReplyVerdict::Verdict::Success);
     QTRY_COMPARE(events.count("closeWait"), queued);
     QCOMPARE(signalEvents().filter("write:").size(), queued);
     QCOMPARE(unit->recordedLines().count(command), 1);
@@ -636,5 +636,5 @@ void TestSerialPortThread::vanishingUnit()
     QTRY_VERIFY(events.contains("open:0"));
 }
 
-QTEST_MAIN(TestSerialPortThread)
+QTEST_GUILESS_MAIN(TestSerialPortThread)
 #include "tst_serialportthread.moc"
