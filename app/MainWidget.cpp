@@ -363,8 +363,7 @@ void MainWidget::onWriteSuccess(QString command)
     CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
     if (control != nullptr) {
         qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
-        const QString prefix = control->getCommand().trimmed();
-        control->setOldValue(command.mid(prefix.size()).trimmed());
+        control->setOldValue(control->valueOfLine(command));
     }
     setPagesStatus(true);
 }

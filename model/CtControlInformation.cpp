@@ -26,6 +26,14 @@ CtControlInformation::CtControlInformation(int controlType, const QString &comma
 {
 }
 
+CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
+                                           PxBaseWidget *control)
+    : CtControlInformation(parameter.kind == CtParameterCatalogue::ComboBox ? ComboBox : LineEdit,
+                           parameter.commandPrefix, parameter.listingLabel, control,
+                           parameter.scope)
+{
+}
+
 QString CtControlInformation::getCurrentValue() const
 {
     if (controlType == LineEdit) {
@@ -48,6 +56,11 @@ QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
 {
     return command.trimmed() + value.trimmed() + lineEnd;
+}
+
+QString CtControlInformation::valueOfLine(const QString &line) const
+{
+    return line.mid(command.trimmed().size()).trimmed();
 }
 
 QString CtControlInformation::getScreenLabel() const
