@@ -3,6 +3,7 @@
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
 #include "CtProtocol.h"
+#include "CtSettingLine.h"
 #include "PxLogCategories.h"
 
 namespace {
@@ -58,9 +59,10 @@ CtControlsManager::Changes CtControlsManager::collectChanges() const
         if (!information->isValueChanged()) {
             continue;
         }
-        const QString value = information->getCurrentValue();
-        if (CtCommandValue::isSendable(value)) {
-            changes.lines.append(information->getAtCommand(value, LineEnd));
+        QString line;
+        if (CtSettingLine::composeSendable(information->getCommand(),
+                                           information->getCurrentValue(), &line)) {
+            changes.lines.append(line);
         } else {
             changes.refused.append(
                 {information, CtCommandValue::refusalText(information->getScreenLabel())});
