@@ -34,6 +34,7 @@ CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter
                            parameter.commandPrefix, parameter.listingLabel, control,
                            parameter.scope)
 {
+    this->parameter = &parameter;
 }
 
 QString CtControlInformation::getCurrentValue() const
