@@ -13,11 +13,12 @@
 #endif
 
 #include "CtPortOpenFailure.h"
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 
 namespace {
-const QString loginCommand = QStringLiteral("+++");
-const QString lineEnd = QStringLiteral("\r\n");
+const QString loginCommand = CtProtocol::loginCommand();
+const QString lineEnd = CtProtocol::lineEnd();
 
 // The listing may run far longer than the lines it configures (units list reserved items);
 // every other answer is a few lines. Whatever grows past these is no answer.
@@ -227,22 +228,12 @@ QString CtSerialPort::timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
-QString CtSerialPort::listingCommand()
-{
-    return QStringLiteral("AT+SHOW\r\n");
-}
-
-QString CtSerialPort::deviceLogCommand()
-{
-    return QStringLiteral("AT+READFILELOG\r\n");
-}
-
 CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
 {
     CtReplyCollector::Limits limits;
-    if (command == deviceLogCommand()) {
+    if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
-    } else if (command == listingCommand()) {
+    } else if (command == CtProtocol::listingCommand()) {
         limits.byteLimit = listingByteLimit;
         limits.deadlineMs = listingDeadlineMs;
     } else {

@@ -60,9 +60,6 @@ public:
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
-    // The requests whose replies have limits of their own: the listing and the device log.
-    static QString listingCommand();
-    static QString deviceLogCommand();
     // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
     // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
     static CtReplyCollector::Limits replyLimits(const QString &command);

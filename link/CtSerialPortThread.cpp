@@ -7,25 +7,26 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include "CtProtocol.h"
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "PxLogCategories.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
-const QString okEnding = QStringLiteral("OK\r\n");
-const QString factoryCommand = QStringLiteral("AT+FACTORY\r\n");
-const QString keyPresses = QStringLiteral("sss");
+const QString lineEnd = CtProtocol::lineEnd();
+const QString okEnding = CtProtocol::okEnding();
+const QString factoryCommand = CtProtocol::factoryCommand();
+const QString keyPresses = CtProtocol::bootKeyPresses();
 
 const int loginPollMs = 50;
 const int commandPollMs = 60;
 const int listingPollMs = 300;
 
-const QString bootBanner = QStringLiteral("Press 's' key continuously to enter configure program.");
-const QString settingEntered = QStringLiteral("enter setting!\r\n");
-const QString helpPrompt = QStringLiteral("Input \"AT+LIST<cr>\" For help.");
+const QString bootBanner = CtProtocol::bootBanner();
+const QString settingEntered = CtProtocol::bootSettingEntered();
+const QString helpPrompt = CtProtocol::bootHelpPrompt();
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -99,7 +100,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == CtSerialPort::listingCommand() ? listingPollMs : commandPollMs;
+    const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
     return exchange(command, okEnding, pollMs).split(lineEnd);
 }
 
@@ -111,7 +112,7 @@ int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 int CtSerialPortThread::readBoundSeconds()
 {
     const int boundMs =
-        CtSerialPort::longestExchangeMs(CtSerialPort::listingCommand(), listingPollMs);
+        CtSerialPort::longestExchangeMs(CtProtocol::listingCommand(), listingPollMs);
     return (boundMs + 999) / 1000;
 }
 
@@ -138,7 +139,7 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 
 void CtSerialPortThread::onLogin()
 {
-    const QString reply = exchange(QStringLiteral("+++"), okEnding, loginPollMs);
+    const QString reply = exchange(CtProtocol::loginCommand(), okEnding, loginPollMs);
     const int verdict = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
     if (verdict != CtReplyVerdict::NoVerdict) {
         emit sigLoginResult(verdict == CtReplyVerdict::Success);
@@ -149,7 +150,7 @@ void CtSerialPortThread::onLogin()
 // read hands nothing on.
 void CtSerialPortThread::onReadParameters()
 {
-    const QString reply = exchange(CtSerialPort::listingCommand(), okEnding, listingPollMs);
+    const QString reply = exchange(CtProtocol::listingCommand(), okEnding, listingPollMs);
     const bool read =
         CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
     if (read) {
@@ -160,7 +161,7 @@ void CtSerialPortThread::onReadParameters()
 
 void CtSerialPortThread::onExit()
 {
-    const QString reply = exchange(QStringLiteral("AT+QUIT\r\n"), okEnding, commandPollMs);
+    const QString reply = exchange(CtProtocol::quitCommand(), okEnding, commandPollMs);
     emit sigExitResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
                        CtReplyVerdict::Success);
 }
@@ -181,7 +182,7 @@ void CtSerialPortThread::onReadLog()
         return;
     }
     const QStringList lines =
-        exchange(CtSerialPort::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
+        exchange(CtProtocol::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
     file.close();
     const bool written = file.error() == QFileDevice::NoError;
     if (!written) {

@@ -504,5 +504,5 @@ void TestSimulator::vanishesAfterItsLastAnswer()
             line.port.error() == QSerialPort::ResourceError);
 }
 
-QTEST_MAIN(TestSimulator)
+QTEST_GUILESS_MAIN(TestSimulator)
 #include "tst_simulator.moc"
