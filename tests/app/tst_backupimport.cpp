@@ -24,18 +24,17 @@
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSettings.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
 // unit simulator, its file dialogs and the import's preview answered as the user would.
-class BackupImportTest : public QObject
+class TestBackupImport : public QObject
 {
     Q_OBJECT
 private slots:
@@ -64,6 +63,7 @@ private slots:
     void fileOfAnotherModelIsRefused();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     bool openUnit(const QStringList &arguments);
     bool openReadUnit(const QStringList &arguments);
     void closePortAndUnit();
@@ -79,133 +79,130 @@ private:
     QString answerWarning();
     static QString text(const char *source);
 
-    MainWidget *window = nullptr;
-    SimulatorProcess *unit = nullptr;
-    DialogAnswerer *answerer = nullptr;
-    QTemporaryDir files;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess *m_unit = nullptr;
+    DialogAnswerer *m_answerer = nullptr;
+    QTemporaryDir m_files;
 };
 
-QString BackupImportTest::text(const char *source)
+QString TestBackupImport::text(const char *source)
 {
     return QCoreApplication::translate("MainWidget", source);
 }
 
-void BackupImportTest::initTestCase()
+void TestBackupImport::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(openReadUnit({"--type", "RX-300"}));
 }
 
-void BackupImportTest::cleanupTestCase()
+void TestBackupImport::cleanupTestCase()
 {
     closePortAndUnit();
-    delete window;
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
+    delete m_window;
 }
 
-void BackupImportTest::init()
+void TestBackupImport::init()
 {
-    answerer = new DialogAnswerer(this);
+    m_answerer = new DialogAnswerer(this);
 }
 
 // Every dialog a test expected has shown and been answered.
-void BackupImportTest::cleanup()
+void TestBackupImport::cleanup()
 {
-    const int pending = answerer->pendingAnswers();
-    delete answerer;
-    answerer = nullptr;
+    const int pending = m_answerer->pendingAnswers();
+    delete m_answerer;
+    m_answerer = nullptr;
     QCOMPARE(pending, 0);
 }
 
-bool BackupImportTest::openUnit(const QStringList &arguments)
+bool TestBackupImport::openUnit(const QStringList &arguments)
 {
     closePortAndUnit();
-    unit = new SimulatorProcess(this);
-    if (!unit->start(arguments)) {
+    m_unit = new SimulatorProcess(this);
+    if (!m_unit->start(arguments)) {
         return false;
     }
-    QLineEdit *edit = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    QLineEdit *edit =
+        m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     edit->selectAll();
-    QTest::keyClicks(edit, unit->portName());
+    QTest::keyClicks(edit, m_unit->portName());
     QTest::mouseClick(
-        window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(),
+        m_window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(),
         Qt::LeftButton);
-    return QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000);
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 1; }, 5000);
 }
 
-bool BackupImportTest::openReadUnit(const QStringList &arguments)
+bool TestBackupImport::openReadUnit(const QStringList &arguments)
 {
     if (!openUnit(arguments)) {
         return false;
     }
-    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Login));
-    if (!QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000)) {
+    QMetaObject::invokeMethod(m_window, "onActionButtonClicked", Q_ARG(int, Login));
+    if (!QTest::qWaitFor([this] { return m_window->getStatus() == 2; }, 8000)) {
         return false;
     }
-    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Read));
-    return QTest::qWaitFor([this] { return window->getStatus() == 3; }, 10000);
+    QMetaObject::invokeMethod(m_window, "onActionButtonClicked", Q_ARG(int, Read));
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 3; }, 10000);
 }
 
-void BackupImportTest::closePortAndUnit()
+void TestBackupImport::closePortAndUnit()
 {
-    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
-    QComboBox *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
+    auto *panel = m_window->findChild<CtSerialPortConfigurationWidget *>();
+    QComboBox *port = m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
     if (!port->isEnabled()) {
         QTest::mouseClick(panel->findChild<PxPushButton *>(), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([port] { return port->isEnabled(); }, 10000));
     }
-    delete unit;
-    unit = nullptr;
+    delete m_unit;
+    m_unit = nullptr;
 }
 
 // The save dialog asks before it replaces a file: the user agrees.
-void BackupImportTest::chooseBackupFile(const QString &name)
+void TestBackupImport::chooseBackupFile(const QString &name)
 {
-    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
     if (!name.isEmpty() && QFile::exists(name)) {
-        answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+        m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     }
 }
 
-void BackupImportTest::chooseImportFile(const QString &name)
+void TestBackupImport::chooseImportFile(const QString &name)
 {
-    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
 }
 
-QString BackupImportTest::logText() const
+QString TestBackupImport::logText() const
 {
-    return window->findChild<CtLogInformationConfigurationWidget *>()
+    return m_window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
         ->toPlainText();
 }
 
 // Every line the unit received other than a listing request.
-QStringList BackupImportTest::sentSettings() const
+QStringList TestBackupImport::sentSettings() const
 {
-    QStringList lines = unit->recordedLines();
+    QStringList lines = m_unit->recordedLines();
     lines.removeAll("AT+SHOW\r\n");
     lines.removeAll("+++");
     return lines;
 }
 
-QByteArray BackupImportTest::backupBytes()
+QByteArray TestBackupImport::backupBytes()
 {
-    const QString name = files.filePath("backup.cfg");
+    const QString name = m_files.filePath("backup.cfg");
     QFile::remove(name);
     chooseBackupFile(name);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes)
+QString TestBackupImport::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = files.filePath(name);
+    const QString path = m_files.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size()) {
@@ -215,7 +212,7 @@ QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes
 }
 
 // A backup of the unit with the values of some labels replaced.
-QString BackupImportTest::editedBackup(const QString &name,
+QString TestBackupImport::editedBackup(const QString &name,
                                        const QMap<QByteArray, QByteArray> &values)
 {
     QList<QByteArray> lines = backupBytes().split('\n');
@@ -230,10 +227,10 @@ QString BackupImportTest::editedBackup(const QString &name,
 
 // Answers the next file dialog with the path; the folder the dialog showed first is filled in
 // once it is answered.
-std::shared_ptr<QString> BackupImportTest::chooseFileSeeingFolder(const QString &path)
+std::shared_ptr<QString> TestBackupImport::chooseFileSeeingFolder(const QString &path)
 {
     auto folder = std::make_shared<QString>();
-    answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
+    m_answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
         *folder = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
         DialogAnswerer::chooseFile(path)(dialog);
     });
@@ -243,14 +240,14 @@ std::shared_ptr<QString> BackupImportTest::chooseFileSeeingFolder(const QString 
 // "fifo:NAME" makes a FIFO, "zero:NAME" a symbolic link to /dev/zero, any other name a file.
 // The file dialog lists no such special file, so each is typed as a path in a folder of its
 // own, not the one the dialog shows.
-QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
+QString TestBackupImport::makeFile(const QString &name, const QByteArray &bytes)
 {
     const QString kind = name.section(':', 0, -2);
     if (kind.isEmpty()) {
         return writeFile(name, bytes);
     }
-    QDir(files.path()).mkpath(kind);
-    const QString path = QDir(files.filePath(kind)).filePath(name.section(':', -1));
+    QDir(m_files.path()).mkpath(kind);
+    const QString path = QDir(m_files.filePath(kind)).filePath(name.section(':', -1));
     QFile::remove(path);
     if (kind == "fifo") {
         ::mkfifo(QFile::encodeName(path).constData(), 0600);
@@ -263,19 +260,19 @@ QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
 }
 
 // Closes the next warning box once it shows, and gives its text.
-QString BackupImportTest::answerWarning()
+QString TestBackupImport::answerWarning()
 {
     auto shown = std::make_shared<QString>();
-    answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
+    m_answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         *shown = box->windowTitle() + "|" + box->text();
         DialogAnswerer::press(QMessageBox::Ok)(box);
     });
-    window->importParameters();
+    m_window->importParameters();
     return *shown;
 }
 
-void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
+void TestBackupImport::backupSavesTheListingForItsOwnerOnly()
 {
     const int logSize = logText().size();
     const QByteArray saved = backupBytes();
@@ -292,21 +289,21 @@ void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
     struct stat status
     {
     };
-    QCOMPARE(::stat(QFile::encodeName(files.filePath("backup.cfg")).constData(), &status), 0);
+    QCOMPARE(::stat(QFile::encodeName(m_files.filePath("backup.cfg")).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, 0600u);
 }
 
-void BackupImportTest::importOfAnUnchangedBackupSendsNothing()
+void TestBackupImport::importOfAnUnchangedBackupSendsNothing()
 {
     chooseImportFile(writeFile("same.cfg", backupBytes()));
-    const int listingsBefore = unit->recordedLines().count("AT+SHOW\r\n");
-    window->importParameters();
+    const int listingsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
+    m_window->importParameters();
     QTest::qWait(500);
-    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), listingsBefore + 1);
+    QCOMPARE(m_unit->recordedLines().count("AT+SHOW\r\n"), listingsBefore + 1);
     QCOMPARE(sentSettings(), QStringList());
 }
 
-void BackupImportTest::editedLineIsWrittenBack_data()
+void TestBackupImport::editedLineIsWrittenBack_data()
 {
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<QByteArray>("newLine");
@@ -328,7 +325,7 @@ void BackupImportTest::editedLineIsWrittenBack_data()
         << QString::fromUtf8("AT+APN=网络一\r\n") << QString::fromUtf8("网络一");
 }
 
-void BackupImportTest::editedLineIsWrittenBack()
+void TestBackupImport::editedLineIsWrittenBack()
 {
     QFETCH(QByteArray, lineEnd);
     QFETCH(QByteArray, newLine);
@@ -344,12 +341,12 @@ void BackupImportTest::editedLineIsWrittenBack()
     }
     lines.removeLast();
     chooseImportFile(writeFile("edited.cfg", lines.join(lineEnd) + lineEnd));
-    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    m_answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
     const int sentBefore = sentSettings().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QTRY_COMPARE(sentSettings().mid(sentBefore), QStringList{command});
-    QTRY_COMPARE(unit->state().value("Access Point Name"), stored);
+    QTRY_COMPARE(m_unit->state().value("Access Point Name"), stored);
     CtControlInformation *control =
         CtControlsManager::getInstance()->findControlByLabel("Access Point Name");
     QTRY_COMPARE(control->getOldValue(), stored);
@@ -359,21 +356,21 @@ void BackupImportTest::editedLineIsWrittenBack()
 // The preview lists each line the file would change, in listing order: page, parameter, the
 // unit's value and the file's (a list's item with its raw value, a password masked); OK sends
 // exactly those lines.
-void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
+void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
 {
     CtControlsManager *controls = CtControlsManager::getInstance();
     const QString oldMode = controls->findControlByLabel("net mode")->getOldValue();
     QVERIFY(oldMode != "3");
     const QString oldPassword =
         controls->findControlByLabel("PPP Authentication Password")->getOldValue();
-    const QString oldApn = unit->state().value("Access Point Name");
+    const QString oldApn = m_unit->state().value("Access Point Name");
     chooseImportFile(editedBackup("preview.cfg", {{"Access Point Name", "file.apn"},
                                                   {"PPP Authentication Password", "filepass"},
                                                   {"net mode", "3"}}));
     QString title;
     QString fileColumn;
     QStringList rows;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
         fileColumn =
@@ -383,7 +380,7 @@ void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
     });
     const int sentBefore = sentSettings().size();
 
-    window->importParameters();
+    m_window->importParameters();
     const auto translated = [](const char *context, const char *source) {
         return QCoreApplication::translate(context, source);
     };
@@ -405,34 +402,34 @@ void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
     QTRY_COMPARE(
         sentSettings().mid(sentBefore),
         QStringList({"AT+APN=file.apn\r\n", "AT+PASSWORD=filepass\r\n", "AT+NETMODE=3\r\n"}));
-    QTRY_COMPARE(unit->state().value("net mode"), QString("3"));
+    QTRY_COMPARE(m_unit->state().value("net mode"), QString("3"));
     QVERIFY(!logText().contains("filepass"));
 }
 
 // Cancel in the preview sends nothing: the unit keeps its values, the pages show them still.
-void BackupImportTest::importCancelledInThePreviewSendsNothing()
+void TestBackupImport::importCancelledInThePreviewSendsNothing()
 {
     chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
     int rowsShown = 0;
-    answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
         rowsShown = qobject_cast<CtChangePreviewDialog *>(dialog)->table()->rowCount();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const int sentBefore = sentSettings().size();
-    const QString apn = unit->state().value("Access Point Name");
+    const QString apn = m_unit->state().value("Access Point Name");
 
-    window->importParameters();
+    m_window->importParameters();
     QCOMPARE(rowsShown, 1);
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
-    QCOMPARE(unit->state().value("Access Point Name"), apn);
+    QCOMPARE(m_unit->state().value("Access Point Name"), apn);
     QCOMPARE(CtControlsManager::getInstance()
                  ->findControlByLabel("Access Point Name")
                  ->getCurrentValue(),
              apn);
 }
 
-void BackupImportTest::deletedLineIsADeviceTypeMismatch()
+void TestBackupImport::deletedLineIsADeviceTypeMismatch()
 {
     QByteArray bytes = backupBytes();
     const int cut = bytes.indexOf("Access Point Name:");
@@ -442,13 +439,13 @@ void BackupImportTest::deletedLineIsADeviceTypeMismatch()
     const int sentBefore = sentSettings().size();
     const int logSize = logText().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
 }
 
-void BackupImportTest::unusableFileSendsNothing_data()
+void TestBackupImport::unusableFileSendsNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -479,7 +476,7 @@ void BackupImportTest::unusableFileSendsNothing_data()
     QTest::newRow("missing") << "" << QByteArray() << "";
 }
 
-void BackupImportTest::unusableFileSendsNothing()
+void TestBackupImport::unusableFileSendsNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -488,53 +485,53 @@ void BackupImportTest::unusableFileSendsNothing()
     const QString path = name.isEmpty() ? writeFile("vanishing.cfg", "x") : makeFile(name, bytes);
     if (name.isEmpty()) {
         // The file is gone between the dialog's choice and the reading.
-        answerer->answerNext("QFileDialog", [path](QWidget *dialog) {
+        m_answerer->answerNext("QFileDialog", [path](QWidget *dialog) {
             DialogAnswerer::chooseFile(path)(dialog);
             QFile::remove(path);
         });
     } else {
         chooseImportFile(path);
     }
-    const QStringList before = unit->recordedLines();
+    const QStringList before = m_unit->recordedLines();
 
     const QString shown = answerWarning();
     QVERIFY2(shown.startsWith(text("Error") + "|" + text("read file error:%1").arg(reason)),
              qPrintable(shown));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines(), before);
+    QCOMPARE(m_unit->recordedLines(), before);
 }
 
-void BackupImportTest::cancelledDialogDoesNothing()
+void TestBackupImport::cancelledDialogDoesNothing()
 {
     chooseBackupFile(QString());
     chooseImportFile(QString());
     const QString log = logText();
-    const QStringList before = unit->recordedLines();
-    emit window->sigBackup();
-    window->importParameters();
+    const QStringList before = m_unit->recordedLines();
+    emit m_window->sigBackup();
+    m_window->importParameters();
     QTest::qWait(300);
     QCOMPARE(logText(), log);
-    QCOMPARE(unit->recordedLines(), before);
+    QCOMPARE(m_unit->recordedLines(), before);
 }
 
 // A name typed without a suffix is saved as a parameter file, which Import's filter shows.
-void BackupImportTest::backupNameWithoutSuffixGetsCfg()
+void TestBackupImport::backupNameWithoutSuffixGetsCfg()
 {
-    const QString typed = files.filePath("without-suffix");
+    const QString typed = m_files.filePath("without-suffix");
     chooseBackupFile(typed);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(QFile::exists(typed + ".cfg"));
     QVERIFY(!QFile::exists(typed));
 }
 
 // The first dialog starts in the user's documents, not beside the program; every later one in
 // the folder of the last backup or import, which the settings keep.
-void BackupImportTest::fileDialogsStartInTheLastFolder()
+void TestBackupImport::fileDialogsStartInTheLastFolder()
 {
-    QDir(files.path()).mkpath("first");
-    QDir(files.path()).mkpath("second");
-    const QString firstFolder = QDir(files.filePath("first")).absolutePath();
-    const QString secondFolder = QDir(files.filePath("second")).absolutePath();
+    QDir(m_files.path()).mkpath("first");
+    QDir(m_files.path()).mkpath("second");
+    const QString firstFolder = QDir(m_files.filePath("first")).absolutePath();
+    const QString secondFolder = QDir(m_files.filePath("second")).absolutePath();
     const QString firstBackup = firstFolder + "/a.cfg";
     const QString secondBackup = secondFolder + "/b.cfg";
     QVERIFY(QFile::copy(writeFile("seed.cfg", backupBytes()), secondBackup));
@@ -542,7 +539,7 @@ void BackupImportTest::fileDialogsStartInTheLastFolder()
     settings->setValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey, QString());
 
     const auto started = chooseFileSeeingFolder(firstBackup);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(*started, QFileInfo(documents).isDir() ? QFileInfo(documents).absoluteFilePath()
                                                     : QDir::homePath());
@@ -550,17 +547,17 @@ void BackupImportTest::fileDialogsStartInTheLastFolder()
     QVERIFY(QFile::exists(firstBackup));
 
     const auto importStarted = chooseFileSeeingFolder(secondBackup);
-    window->importParameters();
+    m_window->importParameters();
     QCOMPARE(*importStarted, firstFolder);
     QCOMPARE(settings->getValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey).toString(),
              secondFolder);
 
     const auto backupStarted = chooseFileSeeingFolder(QString());
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QCOMPARE(*backupStarted, secondFolder);
 }
 
-void BackupImportTest::unreadableUnitListingSendsNothing()
+void TestBackupImport::unreadableUnitListingSendsNothing()
 {
     QByteArray edited = backupBytes();
     edited.replace("Access Point Name:cmnet", "Access Point Name:other");
@@ -568,14 +565,14 @@ void BackupImportTest::unreadableUnitListingSendsNothing()
     QVERIFY(openUnit({"--type", "RX-300", "--refuse", "AT+SHOW"}));
 
     const int logSize = logText().size();
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Read configuration fail")));
     QVERIFY(!logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
+    QCOMPARE(m_unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
 }
 
-void BackupImportTest::silentUnitKeepsTheEarlierBackup()
+void TestBackupImport::silentUnitKeepsTheEarlierBackup()
 {
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
@@ -583,26 +580,26 @@ void BackupImportTest::silentUnitKeepsTheEarlierBackup()
     chooseBackupFile(name);
     const int logSize = logText().size();
 
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(logText().mid(logSize).contains(text("Back up Error")));
     QVERIFY(!logText().mid(logSize).contains(text("Back up Success")));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
     // No half-written copy is left beside it either.
-    QCOMPARE(QDir(files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(m_files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
              QStringList{"earlier.cfg"});
 }
 
 // While Backup waits for the unit the window keeps running its events and shows the wait overlay,
 // whose Cancel ends the wait at once; the earlier backup stays.
-void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
+void TestBackupImport::backupWaitsUnderTheOverlayWithCancel()
 {
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
     const QString name = writeFile("cancelled.cfg", earlier);
     chooseBackupFile(name);
-    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    auto *overlay = m_window->findChild<PxCountingDownWidget *>();
     int ticks = 0;
     bool cancelled = false;
     QTimer ticker;
@@ -619,7 +616,7 @@ void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
     QElapsedTimer elapsed;
     elapsed.start();
 
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(cancelled);
     QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(ticks >= 5);
@@ -632,7 +629,7 @@ void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
 
 // A write the system refuses part way (here: beyond the process's file size limit, as on a full
 // disk) leaves the earlier backup byte for byte, no temporary file, and the system's reason.
-void BackupImportTest::fullDiskKeepsTheEarlierBackup()
+void TestBackupImport::fullDiskKeepsTheEarlierBackup()
 {
     QVERIFY(openReadUnit({"--type", "RX-300"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
@@ -646,7 +643,7 @@ void BackupImportTest::fullDiskKeepsTheEarlierBackup()
     const struct rlimit tight = {1000, limit.rlim_max};
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -657,20 +654,20 @@ void BackupImportTest::fullDiskKeepsTheEarlierBackup()
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
-    QCOMPARE(QDir(files.path()).entryList({"full*"}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(m_files.path()).entryList({"full*"}, QDir::Files | QDir::Hidden),
              QStringList{"full.cfg"});
 }
 
 // Import's lines go out under the wait overlay with the buttons at rest, like a Write's; Esc on
 // the overlay stops them.
-void BackupImportTest::importWritesUnderTheOverlayWithCancel()
+void TestBackupImport::importWritesUnderTheOverlayWithCancel()
 {
     QVERIFY(openReadUnit({"--type", "RX-300", "--silent", "AT+APN="}));
     chooseImportFile(editedBackup("slow-import.cfg", {{"Access Point Name", "slow.apn"}}));
-    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
-    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    m_answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    auto *overlay = m_window->findChild<PxCountingDownWidget *>();
     const QList<PxPushButton *> actions =
-        window->findChild<CtActionBar *>()->findChildren<PxPushButton *>();
+        m_window->findChild<CtActionBar *>()->findChildren<PxPushButton *>();
     const auto enabledActions = [&actions] {
         int enabled = 0;
         for (const PxPushButton *button : actions) {
@@ -680,12 +677,12 @@ void BackupImportTest::importWritesUnderTheOverlayWithCancel()
     };
     QCOMPARE(enabledActions(), 6);
 
-    window->importParameters();
+    m_window->importParameters();
     QTRY_COMPARE(sentSettings(), QStringList{"AT+APN=slow.apn\r\n"});
     QCOMPARE(enabledActions(), 0);
     QTRY_VERIFY(overlay->isVisible());
     auto *cancel = overlay->findChild<PxPushButton *>();
-    QCOMPARE(window->focusWidget(), cancel);
+    QCOMPARE(m_window->focusWidget(), cancel);
     QTest::keyClick(cancel, Qt::Key_Escape);
     QVERIFY(!overlay->isVisible());
     QTRY_COMPARE(enabledActions(), 6);
@@ -694,7 +691,7 @@ void BackupImportTest::importWritesUnderTheOverlayWithCancel()
 
 // The line count of the two models without I/O application page is the same: the device type
 // line tells their files apart.
-void BackupImportTest::fileOfAnotherModelIsRefused()
+void TestBackupImport::fileOfAnotherModelIsRefused()
 {
     QVERIFY(openReadUnit({"--type", "RX-300-V"}));
     QByteArray bytes = backupBytes();
@@ -704,11 +701,11 @@ void BackupImportTest::fileOfAnotherModelIsRefused()
     QVERIFY(openReadUnit({"--type", "RX-330-V"}));
     const int logSize = logText().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
     QCOMPARE(sentSettings(), QStringList());
 }
 
-QTEST_MAIN(BackupImportTest)
+QTEST_MAIN(TestBackupImport)
 #include "tst_backupimport.moc"

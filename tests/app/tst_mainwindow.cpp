@@ -24,6 +24,7 @@
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabel.h"
@@ -43,7 +44,7 @@
 // agrees to every preview of a Write.
 // With CONFIGTOOL_SCREENSHOT_DIR set, the window is also saved there at start-up and after a
 // read, in Chinese and in English, and the preview of a Write.
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -84,10 +85,11 @@ private slots:
     void cancelOnTheWaitOverlayStopsTheRead();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     template <typename T>
     T *region() const
     {
-        return window->findChild<T *>();
+        return m_window->findChild<T *>();
     }
     static QString text(const char *source);
     QStringList promptLines() const;
@@ -107,10 +109,10 @@ private:
     CtCommonOperationsWidget *showOperations() const;
     QList<QWidget *> focusCycle() const;
 
-    MainWidget *window = nullptr;
-    SimulatorProcess *unit = nullptr;
-    DialogAnswerer *answerer = nullptr;
-    QTemporaryDir unitFiles;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess *m_unit = nullptr;
+    DialogAnswerer *m_answerer = nullptr;
+    QTemporaryDir m_unitFiles;
 };
 
 namespace {
@@ -138,46 +140,42 @@ bool tracesContain(const QString &text)
 }
 } // namespace
 
-QString MainWindowTest::text(const char *source)
+QString TestMainWindow::text(const char *source)
 {
     return QCoreApplication::translate("MainWidget", source);
 }
 
-void MainWindowTest::initTestCase()
+void TestMainWindow::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
     // The tool's traces are off by default: the password check needs every one of them.
     QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
     previousHandler = qInstallMessageHandler(recordTrace);
     // The program's own font, as its start sets it.
     QApplication::setFont(PxUtility::getInstance()->getFont(12, false, QString()));
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    answerer = new DialogAnswerer(this);
-    answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_answerer = new DialogAnswerer(this);
+    m_answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
 }
 
-void MainWindowTest::cleanupTestCase()
+void TestMainWindow::cleanupTestCase()
 {
     closePortAndUnit();
-    delete window;
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
+    delete m_window;
 }
 
-QStringList MainWindowTest::promptLines() const
+QStringList TestMainWindow::promptLines() const
 {
     return region<CtPromptWidget>()->findChild<QTextEdit *>()->toPlainText().split("\n");
 }
 
-QString MainWindowTest::logText() const
+QString TestMainWindow::logText() const
 {
     return region<CtLogInformationConfigurationWidget>()->findChild<QTextEdit *>()->toPlainText();
 }
 
-PxPushButton *MainWindowTest::action(int type) const
+PxPushButton *TestMainWindow::action(int type) const
 {
     for (PxPushButton *button : region<CtActionBar>()->findChildren<PxPushButton *>()) {
         if (button->property("ActionType").toInt() == type) {
@@ -188,7 +186,7 @@ PxPushButton *MainWindowTest::action(int type) const
 }
 
 // One character per action button, Login to Translate: 1 enabled, 0 disabled.
-QString MainWindowTest::enabledButtons() const
+QString TestMainWindow::enabledButtons() const
 {
     QString mask;
     for (int type = Login; type <= Translate; ++type) {
@@ -197,19 +195,19 @@ QString MainWindowTest::enabledButtons() const
     return mask;
 }
 
-void MainWindowTest::press(int type)
+void TestMainWindow::press(int type)
 {
     QTest::mouseClick(action(type), Qt::LeftButton);
 }
 
-QComboBox *MainWindowTest::portChoice() const
+QComboBox *TestMainWindow::portChoice() const
 {
     return region<CtSerialPortConfigurationWidget>()
         ->findChild<PxLabelAndComboBox *>("portChoice")
         ->comboBox();
 }
 
-void MainWindowTest::openPort(const QString &name)
+void TestMainWindow::openPort(const QString &name)
 {
     QLineEdit *edit = portChoice()->lineEdit();
     edit->selectAll();
@@ -218,60 +216,60 @@ void MainWindowTest::openPort(const QString &name)
                       Qt::LeftButton);
 }
 
-bool MainWindowTest::startUnit(const QStringList &arguments)
+bool TestMainWindow::startUnit(const QStringList &arguments)
 {
     closePortAndUnit();
-    unit = new SimulatorProcess(this);
-    return unit->start(arguments);
+    m_unit = new SimulatorProcess(this);
+    return m_unit->start(arguments);
 }
 
-bool MainWindowTest::openAndLogIn(const QStringList &arguments)
+bool TestMainWindow::openAndLogIn(const QStringList &arguments)
 {
     if (!startUnit(arguments)) {
         return false;
     }
-    openPort(unit->portName());
-    if (!QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000)) {
+    openPort(m_unit->portName());
+    if (!QTest::qWaitFor([this] { return m_window->getStatus() == 1; }, 5000)) {
         return false;
     }
     press(Login);
-    return QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000);
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 2; }, 8000);
 }
 
-void MainWindowTest::closePortAndUnit()
+void TestMainWindow::closePortAndUnit()
 {
     if (!portChoice()->isEnabled()) {
         QTest::mouseClick(region<CtSerialPortConfigurationWidget>()->findChild<PxPushButton *>(),
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([this] { return portChoice()->isEnabled(); }, 10000));
     }
-    delete unit;
-    unit = nullptr;
+    delete m_unit;
+    m_unit = nullptr;
 }
 
-CtControlInformation *MainWindowTest::control(const QString &label) const
+CtControlInformation *TestMainWindow::control(const QString &label) const
 {
     return CtControlsManager::getInstance()->findControlByLabel(label);
 }
 
-void MainWindowTest::setValue(const QString &label, const QString &value)
+void TestMainWindow::setValue(const QString &label, const QString &value)
 {
     auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control(label)->getControl());
     QVERIFY2(lineEdit != nullptr, qPrintable(label));
     lineEdit->setText(value);
 }
 
-void MainWindowTest::saveScreenshot(const QString &name, QWidget *shown)
+void TestMainWindow::saveScreenshot(const QString &name, QWidget *shown)
 {
     const QString directory = qEnvironmentVariable(ScreenshotVariable);
     if (!directory.isEmpty()) {
-        QVERIFY((shown != nullptr ? shown : window)->grab().save(directory + "/" + name));
+        QVERIFY((shown != nullptr ? shown : m_window)->grab().save(directory + "/" + name));
     }
 }
 
-CtCommonOperationsWidget *MainWindowTest::showOperations() const
+CtCommonOperationsWidget *TestMainWindow::showOperations() const
 {
-    auto *operations = window->findChild<CtCommonOperationsWidget *>();
+    auto *operations = m_window->findChild<CtCommonOperationsWidget *>();
     QTabWidget *tabs = region<CtConfigurationWidget>()->tabWidget();
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->widget(i)->isAncestorOf(operations)) {
@@ -282,14 +280,14 @@ CtCommonOperationsWidget *MainWindowTest::showOperations() const
 }
 
 // The widgets that Tab visits, once round, from the first one after the window itself.
-QList<QWidget *> MainWindowTest::focusCycle() const
+QList<QWidget *> TestMainWindow::focusCycle() const
 {
     QList<QWidget *> visited;
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window)) {
+    QApplication::setActiveWindow(m_window);
+    if (!QTest::qWaitForWindowActive(m_window)) {
         return visited;
     }
-    window->setFocus(Qt::OtherFocusReason);
+    m_window->setFocus(Qt::OtherFocusReason);
     for (int step = 0; step < 500; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
@@ -301,9 +299,9 @@ QList<QWidget *> MainWindowTest::focusCycle() const
     return visited;
 }
 
-void MainWindowTest::startUpShowsTheFirstPromptInChinese()
+void TestMainWindow::startUpShowsTheFirstPromptInChinese()
 {
-    QCOMPARE(window->size(), QSize(1039, 664));
+    QCOMPARE(m_window->size(), QSize(1039, 664));
     QTRY_COMPARE(promptLines().last(), text("Please click Serial Port Button."));
     QVERIFY(promptLines().last() != QString("Please click Serial Port Button."));
     QVERIFY(region<CtPromptWidget>()->isVisible());
@@ -316,7 +314,7 @@ void MainWindowTest::startUpShowsTheFirstPromptInChinese()
     saveScreenshot("screenshot-startup.png");
 }
 
-void MainWindowTest::regionsStandAtTheirPlaces_data()
+void TestMainWindow::regionsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
@@ -330,12 +328,12 @@ void MainWindowTest::regionsStandAtTheirPlaces_data()
     QTest::newRow("countdown overlay") << "PxCountingDownWidget" << QRect(0, 0, 993, 618);
 }
 
-void MainWindowTest::regionsStandAtTheirPlaces()
+void TestMainWindow::regionsStandAtTheirPlaces()
 {
     QFETCH(QString, className);
     QFETCH(QRect, geometry);
     QWidget *found = nullptr;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
         if (className == widget->metaObject()->className()) {
             found = widget;
         }
@@ -345,10 +343,10 @@ void MainWindowTest::regionsStandAtTheirPlaces()
     QCOMPARE(found->parentWidget()->geometry(), QRect(23, 23, 993, 618));
 }
 
-void MainWindowTest::draggingTheTitleBarMovesTheWindow()
+void TestMainWindow::draggingTheTitleBarMovesTheWindow()
 {
     PxTitleBar *titleBar = region<PxTitleBar>();
-    const QPoint before = window->pos();
+    const QPoint before = m_window->pos();
     const QPoint pressAt(300, 15);
     const QPoint pressGlobal = titleBar->mapToGlobal(pressAt);
     QTest::mousePress(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt);
@@ -358,12 +356,12 @@ void MainWindowTest::draggingTheTitleBarMovesTheWindow()
         QApplication::sendEvent(titleBar, &move);
     }
     QTest::mouseRelease(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt + QPoint(30, -10));
-    QTRY_COMPARE(window->pos(), before + QPoint(30, -10));
+    QTRY_COMPARE(m_window->pos(), before + QPoint(30, -10));
     QCOMPARE(titleBar->pos(), QPoint(0, 0));
 }
 
 // Port, baud rate, check, Open: the keyboard follows the panel from left to right and down.
-void MainWindowTest::keyboardGoesThroughThePanelAsItReads()
+void TestMainWindow::keyboardGoesThroughThePanelAsItReads()
 {
     const QList<QWidget *> cycle = focusCycle();
     auto *panel = region<CtSerialPortConfigurationWidget>();
@@ -376,7 +374,7 @@ void MainWindowTest::keyboardGoesThroughThePanelAsItReads()
     QCOMPARE(cycle.mid(first, panelOrder.size()), panelOrder);
 }
 
-void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain_data()
+void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("error");
@@ -391,7 +389,7 @@ void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain_data()
 
 // The prompt gives the system's reason, and for a refused access how to get it, in the
 // window's language.
-void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain()
+void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
 {
     QFETCH(QString, port);
     QFETCH(int, error);
@@ -415,14 +413,14 @@ void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain()
             .arg(QFileInfo(port).group());
     QCOMPARE(reason.contains(access), error == QSerialPort::PermissionError);
     QVERIFY(logText().contains(reason));
-    QCOMPARE(window->getStatus(), 0);
+    QCOMPARE(m_window->getStatus(), 0);
     QCOMPARE(enabledButtons(), QString("0000000"));
 }
 
-void MainWindowTest::openTypedPortThenLogin()
+void TestMainWindow::openTypedPortThenLogin()
 {
     // The unit starts with values that hold ":" and ",", read back whole.
-    const QString statePath = unitFiles.filePath("state.txt");
+    const QString statePath = m_unitFiles.filePath("state.txt");
     QFile state(statePath);
     QVERIFY(state.open(QIODevice::WriteOnly));
     state.write(
@@ -432,23 +430,23 @@ void MainWindowTest::openTypedPortThenLogin()
     region<CtSerialPortConfigurationWidget>()
         ->findChild<PxLabelAndComboBox *>("baudRateChoice")
         ->setCurrentText("115200");
-    openPort(unit->portName());
+    openPort(m_unit->portName());
     QTRY_COMPARE(promptLines().last(), text("Serial port success,Please click Login Button."));
     QCOMPARE(enabledButtons(), QString("1000001"));
 
     press(Login);
     QTRY_COMPARE(enabledButtons(), QString("0101001"));
-    QCOMPARE(window->getStatus(), 2);
+    QCOMPARE(m_window->getStatus(), 2);
     QVERIFY(logText().contains("+++"));
     QVERIFY(region<CtPromptWidget>()->isVisible());
 }
 
-void MainWindowTest::readFillsThePages()
+void TestMainWindow::readFillsThePages()
 {
     press(Read);
     QCOMPARE(enabledButtons(), QString("0000000"));
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(window->getStatus(), 3);
+    QCOMPARE(m_window->getStatus(), 3);
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
 
@@ -463,7 +461,7 @@ void MainWindowTest::readFillsThePages()
 // The preview names each line's page and parameter, the unit's value and the new one (a list's
 // item with its raw value, a password masked), in the order the lines then go out; values
 // holding ":" and "," are confirmed and read back whole.
-void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
+void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
 {
     setValue("PPP Authentication Password:", "s3cret");
     setValue("Server's Ip:", "2001:db8::1");
@@ -474,14 +472,14 @@ void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
     networkMode->setCurrentData("3");
     const QStringList expected = {"AT+CONNRGST=ID:7,a\r\n", "AT+IPAD=2001:db8::1\r\n",
                                   "AT+PASSWORD=s3cret\r\n", "AT+NETMODE=3\r\n"};
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     QString title;
     QStringList rows;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
         rows = DialogAnswerer::previewRows(preview);
-        QCOMPARE(unit->recordedLines().size(), recordedBefore);
+        QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
         saveScreenshot("screenshot-preview.png", preview);
         DialogAnswerer::acceptPreview()(dialog);
     });
@@ -510,12 +508,12 @@ void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
                 "|********",
             page("Wireless Dialing") + "|" + label("net mode") + "|" + modeText + "|LTE (3)",
         }));
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), expected);
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     QCOMPARE(control("Custom Register Info")->getOldValue(), QString("ID:7,a"));
     QCOMPARE(control("Server's Ip")->getOldValue(), QString("2001:db8::1"));
-    const QMap<QString, QString> state = unit->state();
+    const QMap<QString, QString> state = m_unit->state();
     QCOMPARE(state.value("Custom Register Info"), QString("ID:7,a"));
     QCOMPARE(state.value("Server's Ip"), QString("2001:db8::1"));
     QCOMPARE(state.value("PPP Authentication Password"), QString("s3cret"));
@@ -530,7 +528,7 @@ void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
     QVERIFY(!tracesContain("s3cret"));
 }
 
-void MainWindowTest::writeAnsweredInThePreview_data()
+void TestMainWindow::writeAnsweredInThePreview_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("sent");
@@ -542,7 +540,7 @@ void MainWindowTest::writeAnsweredInThePreview_data()
 
 // Only OK sends: a cancelled preview sends nothing and leaves the edit in place, for the next
 // Write.
-void MainWindowTest::writeAnsweredInThePreview()
+void TestMainWindow::writeAnsweredInThePreview()
 {
     QFETCH(int, key);
     QFETCH(bool, sent);
@@ -550,9 +548,9 @@ void MainWindowTest::writeAnsweredInThePreview()
     setValue("Server's Port:", "6001");
     const QString line = "AT+PORT=6001\r\n";
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         rowsShown = preview->table()->rowCount();
         if (key == 0) {
@@ -564,31 +562,31 @@ void MainWindowTest::writeAnsweredInThePreview()
 
     press(Write);
     QCOMPARE(rowsShown, 1);
-    QCOMPARE(answerer->pendingAnswers(), 0);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
     if (sent) {
-        QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{line});
+        QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), QStringList{line});
         QTRY_COMPARE(enabledButtons(), QString("0111111"));
         QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
         return;
     }
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
 }
 
-void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
+void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 {
     const QString oldName = control("Access Point Name")->getOldValue();
     QCOMPARE(oldName, QString("cmnet"));
     const QString line = "AT+APN=internet.test\r\n";
     setValue("Access Point Name:", "internet.test");
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().count(line), 1);
+    QTRY_COMPARE(m_unit->recordedLines().count(line), 1);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList({line}));
-    QCOMPARE(unit->state().value("Access Point Name"), oldName);
+    QCOMPARE(m_unit->state().value("Access Point Name"), oldName);
 
     // The refusal is summed up in the log pane and listed in a warning box by the parameter's
     // on-screen label, and the Operation page is given back.
@@ -598,40 +596,40 @@ void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
         text("Write finished: %1 of %2 lines written, %3 refused").arg(0).arg(1).arg(1) + " (" +
         label + ")"));
     QMessageBox *box = nullptr;
-    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
     QVERIFY(box->text().contains(label));
     box->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
-    QVERIFY(window->findChild<CtCommonOperationsWidget *>()
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>() == nullptr);
+    QVERIFY(m_window->findChild<CtCommonOperationsWidget *>()
                 ->button(CtCommonOperationsWidget::Restart)
                 ->isEnabled());
 
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().count(line), 2);
+    QTRY_COMPARE(m_unit->recordedLines().count(line), 2);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
     box->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>() == nullptr);
     setValue("Access Point Name:", oldName);
 }
 
 // No preview opens; the log pane says why nothing happened.
-void MainWindowTest::writeWithNothingChangedSendsNothing()
+void TestMainWindow::writeWithNothingChangedSendsNothing()
 {
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     const QString logBefore = logText();
-    const int answeredBefore = answerer->answered();
-    const int recordedBefore = unit->recordedLines().size();
+    const int answeredBefore = m_answerer->answered();
+    const int recordedBefore = m_unit->recordedLines().size();
     press(Write);
     QCOMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(answerer->answered(), answeredBefore);
+    QCOMPARE(m_answerer->answered(), answeredBefore);
     QCOMPARE(logText().mid(logBefore.size()).trimmed(),
              text("Write: no parameter changed, nothing sent"));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
 }
 
-void MainWindowTest::destructiveOperationsAskFirst_data()
+void TestMainWindow::destructiveOperationsAskFirst_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("question");
@@ -653,17 +651,17 @@ void MainWindowTest::destructiveOperationsAskFirst_data()
 }
 
 // The question's default is No: Enter, Esc or No send nothing. (Yes: tst_operationpage.)
-void MainWindowTest::destructiveOperationsAskFirst()
+void TestMainWindow::destructiveOperationsAskFirst()
 {
     QFETCH(int, operation);
     QFETCH(QString, question);
     QFETCH(int, key);
 
     CtCommonOperationsWidget *operations = showOperations();
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     QString asked;
     bool defaultIsNo = false;
-    answerer->answerNext("QMessageBox", [&](QWidget *dialog) {
+    m_answerer->answerNext("QMessageBox", [&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         asked = box->text();
         defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -675,15 +673,15 @@ void MainWindowTest::destructiveOperationsAskFirst()
     });
     QTest::mouseClick(operations->button(CtCommonOperationsWidget::Operation(operation)),
                       Qt::LeftButton);
-    QCOMPARE(answerer->pendingAnswers(), 0);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
     QCOMPARE(asked, question);
     QVERIFY(defaultIsNo);
     QTest::qWait(500);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QCOMPARE(enabledButtons(), QString("0111111"));
 }
 
-void MainWindowTest::abortedClickOnFactorySendsNothing_data()
+void TestMainWindow::abortedClickOnFactorySendsNothing_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("releaseAt");
@@ -695,13 +693,13 @@ void MainWindowTest::abortedClickOnFactorySendsNothing_data()
 
 // Only a left click released on the button is a click: the question is never asked, and the
 // user who would have said yes to it is not asked to.
-void MainWindowTest::abortedClickOnFactorySendsNothing()
+void TestMainWindow::abortedClickOnFactorySendsNothing()
 {
     QFETCH(int, button);
     QFETCH(QPoint, releaseAt);
 
     PxPushButton *factory = showOperations()->button(CtCommonOperationsWidget::ReturnToFactory);
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     DialogAnswerer yes;
     yes.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     QTest::mousePress(factory, Qt::MouseButton(button), Qt::NoModifier, QPoint(40, 14));
@@ -712,13 +710,13 @@ void MainWindowTest::abortedClickOnFactorySendsNothing()
     QTest::mouseRelease(factory, Qt::MouseButton(button), Qt::NoModifier, releaseAt);
     QTest::qWait(500);
     QCOMPARE(yes.pendingAnswers(), 1);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QVERIFY(!factory->isPressed());
 }
 
 // From the keyboard alone: Tab reaches every button in reading order, and Enter on Write opens
 // the preview, whose Enter sends the line.
-void MainWindowTest::keyboardReachesEveryButtonAndWrites()
+void TestMainWindow::keyboardReachesEveryButtonAndWrites()
 {
     const QList<QWidget *> cycle = focusCycle();
     QList<PxPushButton *> buttons;
@@ -728,7 +726,7 @@ void MainWindowTest::keyboardReachesEveryButtonAndWrites()
         }
     }
     QList<PxPushButton *> usable;
-    for (PxPushButton *button : window->findChildren<PxPushButton *>()) {
+    for (PxPushButton *button : m_window->findChildren<PxPushButton *>()) {
         if (button->isVisible() && button->isEnabled()) {
             usable << button;
         }
@@ -747,22 +745,22 @@ void MainWindowTest::keyboardReachesEveryButtonAndWrites()
                 "clearButton")));
 
     setValue("Server's Port:", "6002");
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     while (QApplication::focusWidget() != action(Write)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    answerer->answerNext("CtChangePreviewDialog",
-                         [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Enter); });
+    m_answerer->answerNext("CtChangePreviewDialog",
+                           [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Enter); });
     QTest::keyClick(action(Write), Qt::Key_Return);
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{"AT+PORT=6002\r\n"});
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), QStringList{"AT+PORT=6002\r\n"});
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
 }
 
 // Assistive technology sees every skinned button as a button named by its text (the title bar's
 // by what they do) that it can press, and every labelled control named by its label.
-void MainWindowTest::everyButtonAndControlIsNamed()
+void TestMainWindow::everyButtonAndControlIsNamed()
 {
-    const QList<PxPushButton *> buttons = window->findChildren<PxPushButton *>();
+    const QList<PxPushButton *> buttons = m_window->findChildren<PxPushButton *>();
     QCOMPARE(buttons.size(), 21);
     for (PxPushButton *button : buttons) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
@@ -782,11 +780,11 @@ void MainWindowTest::everyButtonAndControlIsNamed()
                                          QCoreApplication::translate("PxTitleBar", "Maximize"),
                                          QCoreApplication::translate("PxTitleBar", "Close")}));
     int controls = 0;
-    for (auto *row : window->findChildren<PxLabelAndComboBox *>()) {
+    for (auto *row : m_window->findChildren<PxLabelAndComboBox *>()) {
         QCOMPARE(row->comboBox()->accessibleName(), row->label()->text());
         ++controls;
     }
-    for (auto *row : window->findChildren<PxLabelAndLineEdit *>()) {
+    for (auto *row : m_window->findChildren<PxLabelAndLineEdit *>()) {
         QCOMPARE(row->lineEdit()->accessibleName(), row->label()->text());
         ++controls;
     }
@@ -801,11 +799,9 @@ void MainWindowTest::everyButtonAndControlIsNamed()
 }
 
 // The success line gives the full path of the file it wrote.
-void MainWindowTest::deviceLogNamesItsFile()
+void TestMainWindow::deviceLogNamesItsFile()
 {
-    const QString logDirectory =
-        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log";
-    const bool existed = QDir(logDirectory).exists();
+    const KeptFolder logFolder(KeptFolder::logFolder());
     const int logSize = logText().size();
     QTest::mouseClick(showOperations()->button(CtCommonOperationsWidget::ReadLog), Qt::LeftButton);
     const QString success =
@@ -814,21 +810,16 @@ void MainWindowTest::deviceLogNamesItsFile()
     const QString path = logText().mid(logSize).section(success, 1).section("\n", 0, 0);
     const QFileInfo written(path);
     QVERIFY2(written.isAbsolute() && written.isFile(), qPrintable(path));
-    QCOMPARE(written.absolutePath(), QFileInfo(logDirectory).absoluteFilePath());
+    QCOMPARE(written.absolutePath(), QDir(logFolder.path()).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().endsWith("\r\nOK\r\n"));
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    if (existed) {
-        QFile::remove(path);
-    } else {
-        QDir(logDirectory).removeRecursively();
-    }
 }
 
 // A language change only changes texts: a pending edit and every read value stay as shown, the
 // listing is not read again, and the next Write sends exactly the user's edits.
-void MainWindowTest::translateKeepsWhatEveryControlShows()
+void TestMainWindow::translateKeepsWhatEveryControlShows()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     setValue("Modem's ID number:", "00000042");
@@ -838,13 +829,13 @@ void MainWindowTest::translateKeepsWhatEveryControlShows()
     choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
     const QStringList changed = registry->getChangedAtCommands();
     QCOMPARE(changed.size(), 2);
-    const QStringList labels = unit->state().keys();
+    const QStringList labels = m_unit->state().keys();
     QStringList shown;
     for (const QString &label : labels) {
         CtControlInformation *information = control(label);
         shown << (information != nullptr ? information->getCurrentValue() : QString());
     }
-    const int showsBefore = unit->recordedLines().count("AT+SHOW\r\n");
+    const int showsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
 
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString::fromUtf8("中文"));
@@ -863,24 +854,24 @@ void MainWindowTest::translateKeepsWhatEveryControlShows()
     }
     QCOMPARE(shownAfter, shown);
     QCOMPARE(registry->getChangedAtCommands(), changed);
-    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
+    QCOMPARE(m_unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
 
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), changed);
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), changed);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(registry->getChangedAtCommands(), QStringList());
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
 }
 
-void MainWindowTest::exitThenClose()
+void TestMainWindow::exitThenClose()
 {
     press(Exit);
     QTRY_COMPARE(promptLines().last(), text("Close Widget success"));
     QVERIFY(region<CtPromptWidget>()->isVisible());
     QCOMPARE(enabledButtons(), QString("1000001"));
-    QCOMPARE(window->getStatus(), 4);
+    QCOMPARE(m_window->getStatus(), 4);
 
     QTest::mouseClick(region<CtSerialPortConfigurationWidget>()->findChild<PxPushButton *>(),
                       Qt::LeftButton);
@@ -888,12 +879,12 @@ void MainWindowTest::exitThenClose()
         promptLines().mid(promptLines().size() - 2),
         QStringList({text("Close Serial port success"), text("Please click Serial Port Button.")}));
     QCOMPARE(enabledButtons(), QString("0000000"));
-    QCOMPARE(window->getStatus(), 0);
+    QCOMPARE(m_window->getStatus(), 0);
 }
 
 // After a language change the prompt names the next step of the current status, in the new
 // language.
-void MainWindowTest::languageChangePromptsTheNextStep()
+void TestMainWindow::languageChangePromptsTheNextStep()
 {
     const auto translateAndExpect = [this](const char *source) {
         const QString languageButton = action(Translate)->text();
@@ -904,20 +895,20 @@ void MainWindowTest::languageChangePromptsTheNextStep()
         QCOMPARE(promptLines().last(), text(source));
     };
     QVERIFY(startUnit({}));
-    openPort(unit->portName());
-    QTRY_COMPARE(window->getStatus(), 1);
+    openPort(m_unit->portName());
+    QTRY_COMPARE(m_window->getStatus(), 1);
     translateAndExpect("Serial port success,Please click Login Button.");
     press(Login);
-    QTRY_COMPARE(window->getStatus(), 2);
+    QTRY_COMPARE(m_window->getStatus(), 2);
     translateAndExpect("Sign in success,Please click Read Button.");
     press(Exit);
-    QTRY_COMPARE(window->getStatus(), 4);
+    QTRY_COMPARE(m_window->getStatus(), 4);
     translateAndExpect("Close Widget success,Please click Login Button.");
     translateAndExpect("Close Widget success,Please click Login Button.");
     closePortAndUnit();
 }
 
-void MainWindowTest::deviceTypeDecidesTheIoTab_data()
+void TestMainWindow::deviceTypeDecidesTheIoTab_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("withIoTab");
@@ -925,13 +916,13 @@ void MainWindowTest::deviceTypeDecidesTheIoTab_data()
     QTest::newRow("RX-300 brings it back") << "RX-300" << true;
 }
 
-void MainWindowTest::deviceTypeDecidesTheIoTab()
+void TestMainWindow::deviceTypeDecidesTheIoTab()
 {
     QFETCH(QString, type);
     QFETCH(bool, withIoTab);
     QVERIFY(openAndLogIn({"--type", type}));
     press(Read);
-    QTRY_COMPARE(window->getStatus(), 3);
+    QTRY_COMPARE(m_window->getStatus(), 3);
     QTabWidget *tabs = region<CtConfigurationWidget>()->findChild<QTabWidget *>();
     QCOMPARE(tabs->count(), withIoTab ? 8 : 7);
     const QString ioTitle = QCoreApplication::translate("CtConfigurationWidget", "I/0 Application");
@@ -939,11 +930,11 @@ void MainWindowTest::deviceTypeDecidesTheIoTab()
     closePortAndUnit();
 }
 
-void MainWindowTest::refusedLoginKeepsThePortOpened()
+void TestMainWindow::refusedLoginKeepsThePortOpened()
 {
     QVERIFY(startUnit({"--refuse", "+++"}));
-    openPort(unit->portName());
-    QTRY_COMPARE(window->getStatus(), 1);
+    openPort(m_unit->portName());
+    QTRY_COMPARE(m_window->getStatus(), 1);
     const QStringList before = promptLines();
     press(Login);
     QTRY_COMPARE(promptLines().size(), before.size() + 2);
@@ -956,43 +947,43 @@ void MainWindowTest::refusedLoginKeepsThePortOpened()
     closePortAndUnit();
 }
 
-void MainWindowTest::bootTextLogsInAndReadsWithoutAClick()
+void TestMainWindow::bootTextLogsInAndReadsWithoutAClick()
 {
     QVERIFY(startUnit({"--boot", "--boot-ms", "1500"}));
-    openPort(unit->portName());
-    QTRY_VERIFY_WITH_TIMEOUT(window->getStatus() == 3, 15000);
+    openPort(m_unit->portName());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->getStatus() == 3, 15000);
     QVERIFY(!region<CtPromptWidget>()->isVisible());
-    QVERIFY(!unit->recordedLines().contains("+++"));
-    QVERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
+    QVERIFY(!m_unit->recordedLines().contains("+++"));
+    QVERIFY(m_unit->recordedLines().contains("AT+SHOW\r\n"));
     QCOMPARE(enabledButtons(), QString("0111111"));
     closePortAndUnit();
 }
 
-void MainWindowTest::readThatTimesOutKeepsTheStatus()
+void TestMainWindow::readThatTimesOutKeepsTheStatus()
 {
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
     press(Read);
     QTRY_VERIFY(region<PxCountingDownWidget>()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(promptLines().last(), text("Read configuration fail"), 40000);
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
-    QCOMPARE(window->getStatus(), 2);
+    QCOMPARE(m_window->getStatus(), 2);
     QCOMPARE(enabledButtons(), QString("0101001"));
     closePortAndUnit();
 }
 
-void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead_data()
+void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("Cancel pressed") << false;
     QTest::newRow("Esc") << true;
 }
 
-void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
+void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
 {
     QFETCH(bool, byKey);
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     press(Read);
     PxCountingDownWidget *overlay = region<PxCountingDownWidget>();
     QTRY_VERIFY(overlay->isVisible());
@@ -1013,5 +1004,5 @@ void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
     closePortAndUnit();
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -7,16 +6,15 @@
 
 #include "CtParametersManager.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 
 // The serial port panel against the real link worker: typed and stored port names, the
 // record handed to the worker, the stored choices and the signals of opening, closing and a
 // failed open.
-class SerialPortPanelTest : public QObject
+class TestSerialPortPanel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -28,73 +26,67 @@ private slots:
     void failedOpenLeavesThePanelClosed();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     QComboBox *choice(const char *name) const;
     PxPushButton *openButton() const;
     void typePortName(const QString &name);
-    QString settingsDirectory() const;
 
-    CtSerialPortConfigurationWidget *panel = nullptr;
-    QStringList events;
+    CtSerialPortConfigurationWidget *m_panel = nullptr;
+    QStringList m_events;
 };
 
 namespace {
 const QString StoredPortName = "/dev/rx3xx-stored-port";
 }
 
-QString SerialPortPanelTest::settingsDirectory() const
-{
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings";
-}
-
-void SerialPortPanelTest::initTestCase()
+void TestSerialPortPanel::initTestCase()
 {
     qRegisterMetaType<SerialPortParameters>();
-    QDir(settingsDirectory()).removeRecursively();
     CtParametersManager::getInstance()->setPortName(StoredPortName);
-    panel = new CtSerialPortConfigurationWidget(400, 120);
-    panel->show();
-    connect(panel, &CtSerialPortConfigurationWidget::sigStopTest, this,
-            [this] { events << "stop"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStart, this,
-            [this] { events << "timeStart"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStop, this,
-            [this] { events << "timeStop"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigClose, this, [this] { events << "close"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
-            [this](bool result) { events << (result ? "opened" : "failed"); });
+    m_panel = new CtSerialPortConfigurationWidget(400, 120);
+    m_panel->show();
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigStopTest, this,
+            [this] { m_events << "stop"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigTimeStart, this,
+            [this] { m_events << "timeStart"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigTimeStop, this,
+            [this] { m_events << "timeStop"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigClose, this,
+            [this] { m_events << "close"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
+            [this](bool result) { m_events << (result ? "opened" : "failed"); });
 }
 
-void SerialPortPanelTest::cleanupTestCase()
+void TestSerialPortPanel::cleanupTestCase()
 {
-    delete panel;
-    QDir(settingsDirectory()).removeRecursively();
+    delete m_panel;
 }
 
-QComboBox *SerialPortPanelTest::choice(const char *name) const
+QComboBox *TestSerialPortPanel::choice(const char *name) const
 {
-    return panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
+    return m_panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
 }
 
-PxPushButton *SerialPortPanelTest::openButton() const
+PxPushButton *TestSerialPortPanel::openButton() const
 {
-    return panel->findChild<PxPushButton *>("openButton");
+    return m_panel->findChild<PxPushButton *>("openButton");
 }
 
-void SerialPortPanelTest::typePortName(const QString &name)
+void TestSerialPortPanel::typePortName(const QString &name)
 {
     QLineEdit *edit = choice("portChoice")->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, name);
 }
 
-void SerialPortPanelTest::storedPortNameStaysInTheField()
+void TestSerialPortPanel::storedPortNameStaysInTheField()
 {
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
-    panel->onRefreshTimer();
+    m_panel->onRefreshTimer();
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
 }
 
-void SerialPortPanelTest::openAndCloseTypedPort_data()
+void TestSerialPortPanel::openAndCloseTypedPort_data()
 {
     QTest::addColumn<QString>("check");
     QTest::addColumn<QString>("baudRate");
@@ -111,7 +103,7 @@ void SerialPortPanelTest::openAndCloseTypedPort_data()
                                 << "300" << 7 << 1 << 0 << "Odd";
 }
 
-void SerialPortPanelTest::openAndCloseTypedPort()
+void TestSerialPortPanel::openAndCloseTypedPort()
 {
     QFETCH(QString, check);
     QFETCH(QString, baudRate);
@@ -126,11 +118,11 @@ void SerialPortPanelTest::openAndCloseTypedPort()
     choice("baudRateChoice")->setCurrentText(baudRate);
     choice("checkChoice")->setCurrentText(check);
 
-    QSignalSpy requests(panel, &CtSerialPortConfigurationWidget::sigOpenSerialPort);
-    events.clear();
+    QSignalSpy requests(m_panel, &CtSerialPortConfigurationWidget::sigOpenSerialPort);
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
     QVERIFY(!openButton()->isEnabled());
-    QTRY_COMPARE(events, QStringList({"stop", "opened", "timeStart"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "opened", "timeStart"}));
     QVERIFY(openButton()->isEnabled());
     QCOMPARE(openButton()->text(), QString("Close"));
     QVERIFY(!choice("portChoice")->isEnabled());
@@ -144,7 +136,7 @@ void SerialPortPanelTest::openAndCloseTypedPort()
     QCOMPARE(sent.stopBits, stopBits);
     QCOMPARE(sent.flowControl, 0);
 
-    QSettings stored(settingsDirectory() + "/settings.ini", QSettings::IniFormat);
+    QSettings stored(m_settingsFolder.path() + "settings.ini", QSettings::IniFormat);
     stored.beginGroup("SerialPort");
     QCOMPARE(stored.value("Name").toString(), unit.portName());
     QCOMPARE(stored.value("BaudRate").toString(), baudRate);
@@ -152,24 +144,24 @@ void SerialPortPanelTest::openAndCloseTypedPort()
     QCOMPARE(stored.value("DataBits").toString(), QString::number(dataBits));
     QCOMPARE(stored.value("StopBits").toString(), stopBits == 0 ? QString("1") : QString("2"));
 
-    events.clear();
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
-    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "close"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "timeStop", "close"}));
     QCOMPARE(openButton()->text(), QString("Open"));
     QVERIFY(choice("portChoice")->isEnabled());
     QCOMPARE(choice("portChoice")->currentText(), unit.portName());
 }
 
-void SerialPortPanelTest::failedOpenLeavesThePanelClosed()
+void TestSerialPortPanel::failedOpenLeavesThePanelClosed()
 {
     typePortName("/dev/rx3xx-no-such-port");
-    events.clear();
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
-    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "failed"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "timeStop", "failed"}));
     QVERIFY(openButton()->isEnabled());
     QCOMPARE(openButton()->text(), QString("Open"));
     QVERIFY(choice("checkChoice")->isEnabled());
 }
 
-QTEST_MAIN(SerialPortPanelTest)
+QTEST_MAIN(TestSerialPortPanel)
 #include "tst_serialportpanel.moc"

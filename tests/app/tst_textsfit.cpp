@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +11,9 @@
 #include "CtActionBar.h"
 #include "CtConfigurationWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxLabelAndComboBox.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
 #include "PxUtility.h"
 #include "SimulatorProcess.h"
@@ -24,7 +23,7 @@
 // tab bar without scroll arrows. A text drawn smaller than its widget's design font carries
 // itself as a tooltip, and is drawn no smaller than four fifths of it. The window reads an
 // RX-300, which has every page.
-class TextsFitTest : public QObject
+class TestTextsFit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,6 +33,7 @@ private slots:
     void everyTextFitsItsRoom();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     PxPushButton *action(int type) const;
     void showLanguage(const QString &switchingButton);
     QStringList labelProblems() const;
@@ -42,8 +42,8 @@ private:
     QStringList tabProblems() const;
     static QString problem(const QWidget *widget, const QString &text, int needed, int room);
 
-    MainWidget *window = nullptr;
-    SimulatorProcess unit;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess m_unit;
 };
 
 namespace {
@@ -75,43 +75,40 @@ bool isTooSmall(const QWidget *widget)
 }
 } // namespace
 
-void TextsFitTest::initTestCase()
+void TestTextsFit::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
     // The program's own font, as its start sets it.
     QApplication::setFont(PxUtility::getInstance()->getFont(DesignPixelSize, false, QString()));
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(unit.start({"--type", "RX-300"}));
-    QLineEdit *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_unit.start({"--type", "RX-300"}));
+    QLineEdit *port =
+        m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     port->selectAll();
-    QTest::keyClicks(port, unit.portName());
+    QTest::keyClicks(port, m_unit.portName());
     QTest::mouseClick(
-        window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
+        m_window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
             "openButton"),
         Qt::LeftButton);
-    QTRY_COMPARE(window->getStatus(), 1);
+    QTRY_COMPARE(m_window->getStatus(), 1);
     QTest::mouseClick(action(Login), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->getStatus(), 2, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->getStatus(), 2, 8000);
     QTest::mouseClick(action(Read), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->getStatus(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->getStatus(), 3, 10000);
     QTRY_VERIFY(action(Translate)->isEnabled());
 }
 
-void TextsFitTest::cleanupTestCase()
+void TestTextsFit::cleanupTestCase()
 {
-    delete window;
-    unit.stop();
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
+    delete m_window;
+    m_unit.stop();
 }
 
-PxPushButton *TextsFitTest::action(int type) const
+PxPushButton *TestTextsFit::action(int type) const
 {
     for (PxPushButton *button :
-         window->findChildren<CtActionBar *>().first()->findChildren<PxPushButton *>()) {
+         m_window->findChildren<CtActionBar *>().first()->findChildren<PxPushButton *>()) {
         if (button->property("ActionType").toInt() == type) {
             return button;
         }
@@ -120,7 +117,7 @@ PxPushButton *TextsFitTest::action(int type) const
 }
 
 // The language button names the language it switches to.
-void TextsFitTest::showLanguage(const QString &switchingButton)
+void TestTextsFit::showLanguage(const QString &switchingButton)
 {
     if (action(Translate)->text() == switchingButton) {
         QTest::mouseClick(action(Translate), Qt::LeftButton);
@@ -128,7 +125,7 @@ void TextsFitTest::showLanguage(const QString &switchingButton)
     }
 }
 
-void TextsFitTest::everyTextFitsItsRoom_data()
+void TestTextsFit::everyTextFitsItsRoom_data()
 {
     // The text of the button that switches to the language: "English" while Chinese shows.
     QTest::addColumn<QString>("switchingButton");
@@ -137,7 +134,7 @@ void TextsFitTest::everyTextFitsItsRoom_data()
     QTest::newRow("English") << QString("English") << true;
 }
 
-void TextsFitTest::everyTextFitsItsRoom()
+void TestTextsFit::everyTextFitsItsRoom()
 {
     QFETCH(QString, switchingButton);
     QFETCH(bool, english);
@@ -147,14 +144,14 @@ void TextsFitTest::everyTextFitsItsRoom()
         labelProblems() + listProblems() + buttonAndGroupProblems() + tabProblems();
     QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join("\n")));
     int shrunkLabels = 0;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
         shrunkLabels += isShrunk(label) ? 1 : 0;
     }
     // Some English labels are too long for their room: the checks above see them shrunk.
     QVERIFY(!english || shrunkLabels > 0);
 }
 
-QString TextsFitTest::problem(const QWidget *widget, const QString &text, int needed, int room)
+QString TestTextsFit::problem(const QWidget *widget, const QString &text, int needed, int room)
 {
     return QString("%1 \"%2\": %3 px in %4 px (%5 px font, tooltip \"%6\")")
         .arg(widget->metaObject()->className(), text)
@@ -165,10 +162,10 @@ QString TextsFitTest::problem(const QWidget *widget, const QString &text, int ne
 }
 
 // A label drawn smaller than the design font names its whole text in its tooltip.
-QStringList TextsFitTest::labelProblems() const
+QStringList TestTextsFit::labelProblems() const
 {
     QStringList problems;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
         const QString text = label->text();
         if (text.isEmpty() || label->wordWrap()) {
             continue;
@@ -183,10 +180,10 @@ QStringList TextsFitTest::labelProblems() const
 }
 
 // Every item of every list fits the field that shows the chosen one.
-QStringList TextsFitTest::listProblems() const
+QStringList TestTextsFit::listProblems() const
 {
     QStringList problems;
-    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+    for (const QComboBox *list : m_window->findChildren<QComboBox *>()) {
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = list->isEditable();
@@ -210,16 +207,16 @@ QStringList TextsFitTest::listProblems() const
     return problems;
 }
 
-QStringList TextsFitTest::buttonAndGroupProblems() const
+QStringList TestTextsFit::buttonAndGroupProblems() const
 {
     QStringList problems;
-    for (const PxPushButton *button : window->findChildren<PxPushButton *>()) {
+    for (const PxPushButton *button : m_window->findChildren<PxPushButton *>()) {
         const int needed = textWidth(button->font(), button->text());
         if (needed > button->width() - 4) {
             problems << problem(button, button->text(), needed, button->width() - 4);
         }
     }
-    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
+    for (const QGroupBox *group : m_window->findChildren<QGroupBox *>()) {
         const int needed = textWidth(group->font(), group->title());
         if (needed > group->width() - 20) {
             problems << problem(group, group->title(), needed, group->width() - 20);
@@ -229,10 +226,10 @@ QStringList TextsFitTest::buttonAndGroupProblems() const
 }
 
 // All tabs stand in the bar: no scroll arrow shows, and each title fits its tab.
-QStringList TextsFitTest::tabProblems() const
+QStringList TestTextsFit::tabProblems() const
 {
     QStringList problems;
-    const QTabBar *bar = window->findChild<CtConfigurationWidget *>()->tabWidget()->tabBar();
+    const QTabBar *bar = m_window->findChild<CtConfigurationWidget *>()->tabWidget()->tabBar();
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
         if (arrow->isVisible()) {
             problems << QString("the tab bar scrolls");
@@ -249,5 +246,5 @@ QStringList TextsFitTest::tabProblems() const
     return problems;
 }
 
-QTEST_MAIN(TextsFitTest)
+QTEST_MAIN(TestTextsFit)
 #include "tst_textsfit.moc"

@@ -17,7 +17,7 @@
 // named in the log pane with the reason. The folders "settings" and "log" beside this test
 // are made impossible to create (a plain file of that name stands in the way), which holds
 // for every user, root included.
-class UserFilesTest : public QObject
+class TestUserFiles : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,47 +34,47 @@ private:
     void openPort(const QString &name);
     bool portOpen() const;
 
-    MainWidget *window = nullptr;
-    SimulatorProcess unit;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess m_unit;
 };
 
 namespace {
 const QStringList BlockedFolders = {"settings", "log"};
 }
 
-QString UserFilesTest::programFolder() const
+QString TestUserFiles::programFolder() const
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
-QString UserFilesTest::logText() const
+QString TestUserFiles::logText() const
 {
-    return window->findChild<CtLogInformationConfigurationWidget *>()
+    return m_window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
         ->toPlainText();
 }
 
-void UserFilesTest::initTestCase()
+void TestUserFiles::initTestCase()
 {
     for (const QString &name : BlockedFolders) {
         QDir(programFolder() + name).removeRecursively();
         QFile blocker(programFolder() + name);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void UserFilesTest::cleanupTestCase()
+void TestUserFiles::cleanupTestCase()
 {
-    delete window;
+    delete m_window;
     for (const QString &name : BlockedFolders) {
         QFile::remove(programFolder() + name);
     }
 }
 
-void UserFilesTest::buildCopyKeepsUserFilesBesideItself()
+void TestUserFiles::buildCopyKeepsUserFilesBesideItself()
 {
     PxPaths *paths = PxPaths::getInstance();
     QVERIFY(paths->keepsUserFilesBesideProgram());
@@ -84,22 +84,22 @@ void UserFilesTest::buildCopyKeepsUserFilesBesideItself()
 }
 
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
-void UserFilesTest::openPort(const QString &name)
+void TestUserFiles::openPort(const QString &name)
 {
-    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
+    auto *panel = m_window->findChild<CtSerialPortConfigurationWidget *>();
     QLineEdit *edit = panel->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, name);
     QTest::mouseClick(panel->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
 }
 
-bool UserFilesTest::portOpen() const
+bool TestUserFiles::portOpen() const
 {
-    return !window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
+    return !m_window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
 }
 
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
-void UserFilesTest::unsavedSettingsAreNamedInTheLog()
+void TestUserFiles::unsavedSettingsAreNamedInTheLog()
 {
     openPort("/dev/rx3xx-no-such-port");
 
@@ -111,13 +111,13 @@ void UserFilesTest::unsavedSettingsAreNamedInTheLog()
         QCoreApplication::translate("CtSettings", "Settings not saved to %1: %2").arg(file, reason);
     QTRY_VERIFY2(logText().contains(report), qPrintable(logText()));
     QCOMPARE(logText().count(report), 1);
-    QTRY_VERIFY(window->findChild<PxPushButton *>("openButton")->isEnabled());
+    QTRY_VERIFY(m_window->findChild<PxPushButton *>("openButton")->isEnabled());
 }
 
-void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
+void TestUserFiles::unsavedDeviceLogIsNamedInTheLog()
 {
-    QVERIFY(unit.start({"--log-lines", "6"}));
-    openPort(unit.portName());
+    QVERIFY(m_unit.start({"--log-lines", "6"}));
+    openPort(m_unit.portName());
     QTRY_VERIFY(portOpen());
 
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
@@ -134,11 +134,11 @@ void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
                  QCoreApplication::translate("CtSerialPortThread", "it cannot be created"));
     QVERIFY2(logText().contains(report), qPrintable(logText()));
     QVERIFY(logText().indexOf(report) < logText().lastIndexOf(readLogError));
-    QVERIFY(!unit.recordedLines().contains("AT+READFILELOG\r\n"));
+    QVERIFY(!m_unit.recordedLines().contains("AT+READFILELOG\r\n"));
 
-    QTest::mouseClick(window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
     QTRY_VERIFY(!portOpen());
 }
 
-QTEST_MAIN(UserFilesTest)
+QTEST_MAIN(TestUserFiles)
 #include "tst_userfiles.moc"
