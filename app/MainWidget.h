@@ -94,7 +94,6 @@ private:
     static QString fileProblemText(int result, const QString &detail);
     void reportValuesNotSavedAsTheyAre(const QStringList &lines);
     bool isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines);
-    static QString listedValue(const QStringList &lines, const QString &wantedLabel);
     void warnUnreadableFile(const QString &reason);
     QStringList readUnitListing();
     void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);

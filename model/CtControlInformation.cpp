@@ -1,6 +1,8 @@
 #include "CtControlInformation.h"
 
+#include "CtParameterValues.h"
 #include "CtParametersManager.h"
+#include "CtSettingLine.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -32,6 +34,7 @@ CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter
                            parameter.commandPrefix, parameter.listingLabel, control,
                            parameter.scope)
 {
+    this->parameter = &parameter;
 }
 
 QString CtControlInformation::getCurrentValue() const
@@ -55,12 +58,12 @@ QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 
 QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
 {
-    return command.trimmed() + value.trimmed() + lineEnd;
+    return CtSettingLine::compose(command, value, lineEnd);
 }
 
 QString CtControlInformation::valueOfLine(const QString &line) const
 {
-    return line.mid(command.trimmed().size()).trimmed();
+    return CtSettingLine::valueOf(command, line);
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -79,14 +82,9 @@ bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    if (scope != deviceTypeIndex && scope != AllDeviceTypes) {
-        return false;
-    }
-    const QString currentValue = getCurrentValue();
-    if (controlType == ComboBox && currentValue.isEmpty()) {
-        return false;
-    }
-    return currentValue != oldValue;
+    const CtParameterCatalogue::Kind kind =
+        controlType == ComboBox ? CtParameterCatalogue::ComboBox : CtParameterCatalogue::LineEdit;
+    return CtParameterValues::isChange(kind, scope, deviceTypeIndex, getCurrentValue(), oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)

@@ -34,6 +34,8 @@ public:
     int getScope() const { return scope; }
     int getControlType() const { return controlType; }
     PxBaseWidget *getControl() const { return control; }
+    // The catalogue parameter the control shows; null for a row made outside the catalogue.
+    const CtParameterCatalogue::Parameter *getParameter() const { return parameter; }
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
@@ -62,6 +64,7 @@ private:
     void setCurrentValue(const QString &value);
 
     int scope;
+    const CtParameterCatalogue::Parameter *parameter = nullptr;
     // Guarded: the registry outlives no control in the program, but a control
     // deleted before it must read as empty, not as freed memory.
     QPointer<PxBaseWidget> control;
