@@ -2,11 +2,11 @@
 
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
+#include "CtUnitSession.h"
 #include "CtWaitingExchange.h"
 #include "PxLogCategories.h"
 #include "PxPushButton.h"
 
-#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -33,21 +33,20 @@ const ButtonEntry Buttons[] = {
 struct PlainOperation
 {
     CtCommonOperationsWidget::Operation operation;
-    const char *command;
+    CtUnitSession::Operation command;
     const char *question;
 };
 
 const PlainOperation PlainOperations[] = {
-    {CtCommonOperationsWidget::ReadingDetection, "AT+CPIN?\r\n", nullptr},
-    {CtCommonOperationsWidget::DetectionSignal, "AT+CSQ\r\n", nullptr},
-    {CtCommonOperationsWidget::TestVersion, "AT+VER\r\n", nullptr},
-    {CtCommonOperationsWidget::Restart, "AT+RESET\r\n",
+    {CtCommonOperationsWidget::ReadingDetection, CtUnitSession::SimCheck, nullptr},
+    {CtCommonOperationsWidget::DetectionSignal, CtUnitSession::SignalQuery, nullptr},
+    {CtCommonOperationsWidget::TestVersion, CtUnitSession::VersionQuery, nullptr},
+    {CtCommonOperationsWidget::Restart, CtUnitSession::Restart,
      QT_TRANSLATE_NOOP("CtCommonOperationsWidget",
                        "Restart the unit now? It stops its work until it has started again.")},
-    {CtCommonOperationsWidget::Imei, "AT+DIMEI?\r\n", nullptr},
+    {CtCommonOperationsWidget::Imei, CtUnitSession::ImeiQuery, nullptr},
 };
 
-const char FactoryCommand[] = "AT+FACTORY\r\n";
 const char FactoryQuestion[] = QT_TRANSLATE_NOOP(
     "CtCommonOperationsWidget",
     "Return the unit to its factory settings? Every parameter it holds is replaced.");
@@ -66,7 +65,7 @@ CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidge
 void CtCommonOperationsWidget::connectButtons()
 {
     for (const PlainOperation &plain : PlainOperations) {
-        const QString command = QString::fromLatin1(plain.command);
+        const QString command = CtUnitSession::operationCommand(plain.command);
         const char *question = plain.question;
         connect(m_buttons[plain.operation], &PxPushButton::sigClicked, this,
                 [this, command, question] {
@@ -102,16 +101,7 @@ void CtCommonOperationsWidget::setClock(const std::function<QDateTime()> &clock)
 
 QString CtCommonOperationsWidget::timeSetCommand(const QDateTime &time)
 {
-    static const char *const WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    QString weekday = QLocale(QLocale::English).toString(time, QStringLiteral("ddd"));
-    for (int i = 0; i < 7; ++i) {
-        if (weekday.contains(QLatin1String(WeekdayNames[i]))) {
-            weekday = QString::number(i + 1);
-            break;
-        }
-    }
-    return QStringLiteral("AT+EXCCLK=\"%1\",%2\r\n")
-        .arg(time.toString(QStringLiteral("yyyy/MM/dd,hh:mm:ss")), weekday);
+    return CtUnitSession::timeSetCommand(time);
 }
 
 // The clock is read at the click, on this thread; only the finished line travels to the worker,
@@ -148,8 +138,8 @@ void CtCommonOperationsWidget::onReturnToFactory()
     // The window waits for the reset under its wait overlay. The read-back is posted to the
     // worker, which owns the serial device.
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    const QStringList lines =
-        CtWaitingExchange::getInstance()->run(QString::fromLatin1(FactoryCommand));
+    const QStringList lines = CtWaitingExchange::getInstance()->run(
+        CtUnitSession::operationCommand(CtUnitSession::FactoryReset));
     if (worker->judgeAtCommandReturn(lines) == 1)
         QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
                                   Qt::QueuedConnection);
