@@ -50,6 +50,9 @@ public:
     // start of the line, so that a value holding "," or "=" still finds its own control.
     CtControlInformation *findControlByLine(const QString &line) const;
 
+    // Every registration, in registration order (the write order).
+    const QList<CtControlInformation *> &controls() const { return m_controls; }
+
     Changes collectChanges() const;
     // The lines of collectChanges: what a Write sends.
     QStringList getChangedAtCommands() const;

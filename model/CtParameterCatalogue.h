@@ -1,0 +1,72 @@
+#ifndef CTPARAMETERCATALOGUE_H
+#define CTPARAMETERCATALOGUE_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Every parameter of the unit the tool knows, with the facts the window, the transcript
+// masking, the write confirmation, the import and the command line take from it: how the
+// listing labels it, the prefix that sets it, its control and items, the models it counts
+// for, whether it is a secret, and where the window shows it. Data only: the pages add the
+// places of the rows.
+class CtParameterCatalogue
+{
+public:
+    enum Kind
+    {
+        ComboBox,
+        LineEdit
+    };
+    struct Item
+    {
+        const char *text; // tr() source text
+        QString value;
+    };
+    struct Parameter
+    {
+        QString key;           // stable identifier, unique
+        QString listingLabel;  // as the listing shows it, with its colon: "Access Point Name:"
+        QString commandPrefix; // sent as it stands before the value: "AT+APN="
+        Kind kind;
+        QVector<Item> items; // combo items in order; empty for a line edit
+        int scope;           // device-type index 0..2 or CtDeviceModel::AllDeviceTypes (3)
+        bool secret;
+        const char *screenText;  // tr() source (English) of the on-screen label
+        const char *textContext; // translation context of screenText and the item texts
+        QString page;            // key of its page
+        QString group;           // key of its group
+        bool countsFor(int deviceTypeIndex) const;
+
+        // The channel (from 1) of a group the unit has several of, 0 for none: screenText
+        // holds "%1" for it.
+        int channel;
+        // Whether the window shows the item texts translated; the others are shown as they
+        // stand (numbers, protocol names).
+        bool translatedItems;
+        // Whether the items differ by model (CtDeviceModel gives them); items holds them all.
+        bool itemsFollowModel;
+    };
+
+    // Every parameter once, numbered channels expanded, in the order the window writes them.
+    static const QVector<Parameter> &all();
+    // Label matched ignoring letter case and surrounding blanks, with or without its colon.
+    static const Parameter *findByLabel(const QString &label);
+    // The parameter whose command prefix is the longest one this line starts with
+    // (letter case ignored); null when none.
+    static const Parameter *findByCommandLine(const QString &line);
+    static const Parameter *findByKey(const QString &key);
+    // The on-screen label in the current language (QCoreApplication::translate).
+    static QString screenText(const Parameter &parameter);
+    // The values a combo takes on this device model (items may differ by model).
+    static QStringList allowedValues(const Parameter &parameter, int deviceTypeIndex);
+
+    // The items a combo offers on this device model; all of them for an unknown model.
+    static QVector<Item> items(const Parameter &parameter, int deviceTypeIndex);
+    // An item's text as the window shows it, in the current language when it is translated.
+    static QString itemText(const Parameter &parameter, const Item &item);
+    // The key of a channel's parameter: the key pattern with "%1" replaced by the channel.
+    static QString channelKey(const QString &keyPattern, int channel);
+};
+
+#endif // CTPARAMETERCATALOGUE_H

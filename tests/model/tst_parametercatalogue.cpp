@@ -1,0 +1,292 @@
+#include "CtDeviceModel.h"
+#include "CtParameterCatalogue.h"
+
+#include <QSet>
+#include <QtTest>
+
+// The parameter catalogue's lookups and its consistency, and what the device-model table says
+// each model has.
+class ParameterCatalogueTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findByLabel_data();
+    void findByLabel();
+    void findByCommandLine_data();
+    void findByCommandLine();
+    void everyPrefixFindsItsOwnParameter();
+    void keysLabelsAndPrefixesAreUnique();
+    void entriesAreWholeForTheirKind();
+    void secretsAreThePasswords();
+    void channelsAreNumbered_data();
+    void channelsAreNumbered();
+    void scopeAndItemsFollowTheModel_data();
+    void scopeAndItemsFollowTheModel();
+    void deviceModels_data();
+    void deviceModels();
+};
+
+namespace {
+QString keyOf(const CtParameterCatalogue::Parameter *parameter)
+{
+    return parameter ? parameter->key : QString();
+}
+} // namespace
+
+void ParameterCatalogueTest::findByLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("as listed") << "Access Point Name:"
+                               << "accessPoint";
+    QTest::newRow("without colon") << "Access Point Name"
+                                   << "accessPoint";
+    QTest::newRow("letter case and blanks") << "  access POINT name:  "
+                                            << "accessPoint";
+    QTest::newRow("blank before the listed colon") << "Debug Level :"
+                                                   << "debugLevel";
+    QTest::newRow("listed with a blank, asked without") << "Debug Level"
+                                                        << "debugLevel";
+    QTest::newRow("numbered channel") << "DIO2 workmode:"
+                                      << "dio2WorkMode";
+    QTest::newRow("second analogue channel") << "ADC2 lower threshold"
+                                             << "adc2LowerThreshold";
+    QTest::newRow("server numbered from one") << "Server1's Ip:"
+                                              << "secondAddress";
+    QTest::newRow("two colons") << "Access Point Name::"
+                                << "";
+    QTest::newRow("the device type is no parameter") << "Device Type"
+                                                     << "";
+    QTest::newRow("channel the unit has not") << "DIO4 workmode:"
+                                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ParameterCatalogueTest::findByLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, key);
+    QCOMPARE(keyOf(CtParameterCatalogue::findByLabel(label)), key);
+}
+
+void ParameterCatalogueTest::findByCommandLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("value and line end") << "AT+APN=cmiot\r\n"
+                                        << "accessPoint";
+    QTest::newRow("letter case") << "at+apn=cmiot"
+                                 << "accessPoint";
+    QTest::newRow("prefix in mixed case") << "AT+PROMODE=CUST"
+                                          << "workProtocol";
+    QTest::newRow("prefix alone") << "AT+APN="
+                                  << "accessPoint";
+    QTest::newRow("numbered server") << "AT+IPAD1=198.51.100.1"
+                                     << "secondAddress";
+    QTest::newRow("channel index") << "AT+DIOSMSNO=1,13800138000"
+                                   << "dio2SmsNumber";
+    QTest::newRow("value repeating a prefix") << "AT+DIOSMSNO=0,AT+DIOSMSNO=2,"
+                                              << "dio1SmsNumber";
+    QTest::newRow("prefixes with a common start") << "AT+DEBUGPORT=3"
+                                                  << "debugOutputPort";
+    QTest::newRow("the other one") << "AT+DEBUG=2"
+                                   << "debugLevel";
+    QTest::newRow("channel the unit has not") << "AT+DIOSMSNO=3,1"
+                                              << "";
+    QTest::newRow("without its equals sign") << "AT+APN"
+                                             << "";
+    QTest::newRow("leading blank") << " AT+APN=x"
+                                   << "";
+    QTest::newRow("operation, no parameter") << "AT+SHOW\r\n"
+                                             << "";
+}
+
+void ParameterCatalogueTest::findByCommandLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, key);
+    QCOMPARE(keyOf(CtParameterCatalogue::findByCommandLine(line)), key);
+}
+
+// Whatever the value, a parameter's own line is never taken by a shorter prefix it starts with.
+void ParameterCatalogueTest::everyPrefixFindsItsOwnParameter()
+{
+    QStringList lost;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        for (const QString &value : {QString(), QStringLiteral("1,2"), QStringLiteral("=x")}) {
+            const QString line = parameter.commandPrefix.toLower() + value + "\r\n";
+            if (CtParameterCatalogue::findByCommandLine(line) != &parameter) {
+                lost << line.trimmed();
+            }
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(" ")));
+}
+
+void ParameterCatalogueTest::keysLabelsAndPrefixesAreUnique()
+{
+    QSet<QString> keys;
+    QSet<QString> labels;
+    QSet<QString> prefixes;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        keys << parameter.key;
+        labels << parameter.listingLabel.toLower();
+        prefixes << parameter.commandPrefix.toLower();
+        QCOMPARE(CtParameterCatalogue::findByKey(parameter.key), &parameter);
+        QCOMPARE(CtParameterCatalogue::findByLabel(parameter.listingLabel), &parameter);
+    }
+    const int count = CtParameterCatalogue::all().size();
+    QCOMPARE(keys.size(), count);
+    QCOMPARE(labels.size(), count);
+    QCOMPARE(prefixes.size(), count);
+    QCOMPARE(CtParameterCatalogue::findByKey("noSuchKey"), nullptr);
+}
+
+void ParameterCatalogueTest::entriesAreWholeForTheirKind()
+{
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        const bool combo = parameter.kind == CtParameterCatalogue::ComboBox;
+        QVERIFY2(combo != parameter.items.isEmpty(), qPrintable(parameter.key));
+        QVERIFY2(parameter.listingLabel.endsWith(':'), qPrintable(parameter.key));
+        QVERIFY2(parameter.commandPrefix.endsWith('=') || parameter.commandPrefix.endsWith(','),
+                 qPrintable(parameter.key));
+        QVERIFY2(!parameter.page.isEmpty() && !parameter.group.isEmpty(),
+                 qPrintable(parameter.key));
+        QVERIFY2(!CtParameterCatalogue::screenText(parameter).isEmpty(), qPrintable(parameter.key));
+    }
+}
+
+void ParameterCatalogueTest::secretsAreThePasswords()
+{
+    QStringList secrets;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        if (parameter.secret) {
+            secrets << parameter.listingLabel;
+        }
+    }
+    QCOMPARE(secrets, QStringList({"PPP Authentication Password:", "DTU SMS configure password:"}));
+}
+
+void ParameterCatalogueTest::channelsAreNumbered_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("screenText");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("first digital") << "dio1WorkMode"
+                                   << "DIO1 workmode:"
+                                   << "AT+DIOWORKMODE=0,"
+                                   << "I/O1:"
+                                   << "io1";
+    QTest::newRow("third digital") << "dio3MappingCentre"
+                                   << "DIO3 and mapping center:"
+                                   << "AT+DIOMAPC=2,"
+                                   << "CorrespndenceCenter:"
+                                   << "io3";
+    QTest::newRow("label number inside") << "dio2DataFormat"
+                                         << "The DIO2 data format:"
+                                         << "AT+DIODATAFMT=1,"
+                                         << "Data Format:"
+                                         << "io2";
+    QTest::newRow("second analogue") << "adc2Type"
+                                     << "ADC2 type:"
+                                     << "AT+ADCTYPE=1,"
+                                     << "Adc Types:"
+                                     << "adc2";
+    QTest::newRow("no channel") << "accessPoint"
+                                << "Access Point Name:"
+                                << "AT+APN="
+                                << "APN Access Point:"
+                                << "dial";
+}
+
+void ParameterCatalogueTest::channelsAreNumbered()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, label);
+    QFETCH(QString, prefix);
+    QFETCH(QString, screenText);
+    QFETCH(QString, group);
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
+    QVERIFY(parameter != nullptr);
+    QCOMPARE(parameter->listingLabel, label);
+    QCOMPARE(parameter->commandPrefix, prefix);
+    QCOMPARE(CtParameterCatalogue::screenText(*parameter), screenText);
+    QCOMPARE(parameter->group, group);
+}
+
+void ParameterCatalogueTest::scopeAndItemsFollowTheModel_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("counts");
+    QTest::addColumn<QStringList>("values");
+    const QStringList closeOpen{"0", "1"};
+    QTest::newRow("digital I/O on RX-300")
+        << "dio1WorkMode" << int(CtDeviceModel::Rx300) << true << QStringList({"0", "1", "2", "3"});
+    QTest::newRow("digital I/O on RX-300-V") << "dio1WorkMode" << int(CtDeviceModel::Rx300V)
+                                             << false << QStringList({"0", "1", "2", "3"});
+    QTest::newRow("analogue on RX-330-V")
+        << "adc1WorkMode" << int(CtDeviceModel::Rx330V) << true << closeOpen;
+    QTest::newRow("debug ports of RX-300-V")
+        << "debugOutputPort" << int(CtDeviceModel::Rx300V) << true << QStringList({"1", "2"});
+    QTest::newRow("debug ports of RX-330-V") << "debugOutputPort" << int(CtDeviceModel::Rx330V)
+                                             << true << QStringList({"1", "2", "3", "4"});
+    QTest::newRow("debug ports of RX-300")
+        << "debugOutputPort" << int(CtDeviceModel::Rx300) << true << QStringList({"1", "2", "3"});
+    QTest::newRow("debug ports of an unknown model")
+        << "debugOutputPort" << -1 << true << QStringList({"1", "2", "3", "4"});
+    QTest::newRow("line edit") << "accessPoint" << int(CtDeviceModel::Rx300) << true
+                               << QStringList();
+}
+
+void ParameterCatalogueTest::scopeAndItemsFollowTheModel()
+{
+    QFETCH(QString, key);
+    QFETCH(int, model);
+    QFETCH(bool, counts);
+    QFETCH(QStringList, values);
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
+    QVERIFY(parameter != nullptr);
+    QCOMPARE(parameter->countsFor(model), counts);
+    QCOMPARE(CtParameterCatalogue::allowedValues(*parameter, model), values);
+}
+
+void ParameterCatalogueTest::deviceModels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    // I/O application, time set, MODBUS, serial port two, two is RS485, RS485 group.
+    QTest::addColumn<QString>("has");
+    QTest::newRow("RX-300-V") << "RX-300-V" << 0 << "------";
+    QTest::newRow("RX-330-V") << "RX-330-V" << 1 << "---X-X";
+    QTest::newRow("RX-300") << "RX-300" << 2 << "XXXXX-";
+    QTest::newRow("letter case counts") << "rx-300" << -1 << "------";
+    QTest::newRow("surrounding blank counts") << "RX-300 " << -1 << "------";
+    QTest::newRow("empty, before a listing") << "" << -1 << "------";
+}
+
+void ParameterCatalogueTest::deviceModels()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, has);
+    QCOMPARE(CtDeviceModel::indexOf(name), index);
+    QCOMPARE(CtDeviceModel::name(index), index < 0 ? QString() : name);
+    const bool facts[] = {CtDeviceModel::hasIoApplication(index),
+                          CtDeviceModel::hasTimeSet(index),
+                          CtDeviceModel::hasModbus(index),
+                          CtDeviceModel::hasSerialPortTwo(index),
+                          CtDeviceModel::serialPortTwoIsRs485(index),
+                          CtDeviceModel::hasRs485(index)};
+    QString shown;
+    for (bool fact : facts) {
+        shown += fact ? 'X' : '-';
+    }
+    QCOMPARE(shown, has);
+}
+
+QTEST_MAIN(ParameterCatalogueTest)
+#include "tst_parametercatalogue.moc"

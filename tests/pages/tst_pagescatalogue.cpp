@@ -1,0 +1,122 @@
+#include "CtConfigurationWidget.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "CtParameterCatalogue.h"
+#include "PxLabel.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+// The window's parameter rows against the parameter catalogue: every registered control has
+// its catalogue entry, registered in catalogue order with the entry's label, prefix, scope and
+// control kind, showing its on-screen text and offering its items; nothing else is registered.
+class PagesCatalogueTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void registrationsAreTheCatalogue();
+    void rowsShowTheCatalogueTexts_data();
+    void rowsShowTheCatalogueTexts();
+
+private:
+    std::unique_ptr<CtConfigurationWidget> m_tabs;
+    bool m_settingsExisted = false;
+};
+
+namespace {
+
+const CtControlInformation *registrationAt(int index)
+{
+    return CtControlsManager::getInstance()->controls().value(index);
+}
+
+QString itemsOf(const PxLabelAndComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->comboBox()->count(); ++i) {
+        items << combo->comboBox()->itemText(i) + "=" + combo->comboBox()->itemData(i).toString();
+    }
+    return items.join("|");
+}
+
+QString catalogueItems(const CtParameterCatalogue::Parameter &parameter)
+{
+    QStringList items;
+    for (const CtParameterCatalogue::Item &item : CtParameterCatalogue::items(parameter, -1)) {
+        items << CtParameterCatalogue::itemText(parameter, item) + "=" + item.value;
+    }
+    return items.join("|");
+}
+
+} // namespace
+
+void PagesCatalogueTest::initTestCase()
+{
+    m_settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
+    m_tabs = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_tabs.get(), &languageChange);
+}
+
+void PagesCatalogueTest::cleanupTestCase()
+{
+    m_tabs.reset();
+    if (!m_settingsExisted) {
+        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
+    }
+}
+
+void PagesCatalogueTest::registrationsAreTheCatalogue()
+{
+    const QVector<CtParameterCatalogue::Parameter> &all = CtParameterCatalogue::all();
+    QStringList differences;
+    for (int i = 0; i < all.size(); ++i) {
+        const CtParameterCatalogue::Parameter &parameter = all.at(i);
+        const CtControlInformation *registered = registrationAt(i);
+        const int kind = parameter.kind == CtParameterCatalogue::ComboBox
+                             ? CtControlInformation::ComboBox
+                             : CtControlInformation::LineEdit;
+        if (registered == nullptr || registered->getLabel() != parameter.listingLabel ||
+            registered->getCommand() != parameter.commandPrefix ||
+            registered->getScope() != parameter.scope || registered->getControlType() != kind) {
+            differences << parameter.key;
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(" ")));
+    QCOMPARE(CtControlsManager::getInstance()->controls().size(), all.size());
+}
+
+void PagesCatalogueTest::rowsShowTheCatalogueTexts_data()
+{
+    QTest::addColumn<int>("index");
+    const QVector<CtParameterCatalogue::Parameter> &all = CtParameterCatalogue::all();
+    for (int i = 0; i < all.size(); ++i) {
+        QTest::newRow(qPrintable(all.at(i).key)) << i;
+    }
+}
+
+void PagesCatalogueTest::rowsShowTheCatalogueTexts()
+{
+    QFETCH(int, index);
+    const CtParameterCatalogue::Parameter &parameter = CtParameterCatalogue::all().at(index);
+    const CtControlInformation *registered = registrationAt(index);
+    QVERIFY(registered != nullptr);
+    if (auto *combo = qobject_cast<PxLabelAndComboBox *>(registered->getControl())) {
+        QCOMPARE(combo->label()->text(), CtParameterCatalogue::screenText(parameter));
+        QCOMPARE(itemsOf(combo), catalogueItems(parameter));
+    } else {
+        auto *edit = qobject_cast<PxLabelAndLineEdit *>(registered->getControl());
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->label()->text(), CtParameterCatalogue::screenText(parameter));
+        QVERIFY(parameter.items.isEmpty());
+    }
+}
+
+QTEST_MAIN(PagesCatalogueTest)
+#include "tst_pagescatalogue.moc"
