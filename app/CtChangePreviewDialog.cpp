@@ -9,13 +9,14 @@
 #include "CtBaseWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtProtocol.h"
 #include "CtTranscriptMask.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxPushButton.h"
 
 namespace {
-const char *const LineEnd = "\r\n";
+const QString LineEnd = CtProtocol::lineEnd();
 // A password shows as this many stars whatever its length, so that not even its length shows.
 const int MaskLength = 8;
 const int Margin = 10;
@@ -73,8 +74,8 @@ void CtChangePreviewDialog::fillTable(const QVector<Change> &changes)
             cells[ParameterColumn] = CtTranscriptMask::maskCommand(line).trimmed();
         } else {
             QString value = line.mid(control->getCommand().trimmed().size());
-            if (value.endsWith(QLatin1String(LineEnd))) {
-                value.chop(2);
+            if (value.endsWith(LineEnd)) {
+                value.chop(LineEnd.size());
             }
             cells[PageColumn] = pageTitle(control);
             cells[ParameterColumn] = control->getScreenLabel();

@@ -22,6 +22,7 @@
 #include "CtParameterListing.h"
 #include "CtParametersManager.h"
 #include "CtPromptWidget.h"
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
@@ -38,8 +39,8 @@
 
 namespace {
 const char *const Version = "v" CONFIGTOOL_VERSION;
-const char *const LineEnd = "\r\n";
-const char *const DeviceTypeLabel = "Device Type";
+const QString LineEnd = CtProtocol::lineEnd();
+const QString DeviceTypeLabel = CtProtocol::deviceTypeLabel();
 const char *const ParameterFileName = "RX-3XX";
 const char *const ParameterFileSuffix = "cfg";
 const int WindowWidth = 1039;
@@ -523,7 +524,7 @@ void MainWidget::onExchangeWaitStarted(const QString &command)
 {
     actionBar->setStatus(PortClosed);
     emit configurationWidget->sigSetStatus(false);
-    const bool listing = command == CtSerialPort::listingCommand();
+    const bool listing = command == CtProtocol::listingCommand();
     scheduleWait(listing ? CtSerialPortThread::readBoundSeconds()
                          : CtSerialPortThread::commandBoundSeconds(),
                  listing ? tr("Reading parameters, seconds left: ")
@@ -733,7 +734,7 @@ bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
 {
     QString detail;
     const auto isParameter = [](const QString &label) {
-        return label == QLatin1String(DeviceTypeLabel) ||
+        return label == DeviceTypeLabel ||
                CtControlsManager::getInstance()->findControlByLabel(label) != nullptr;
     };
     const CtParameterFile::ReadResult result =
@@ -752,7 +753,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 // The unit's whole listing, or nothing when the unit did not confirm it.
 QStringList MainWidget::readUnitListing()
 {
-    const QStringList lines = CtWaitingExchange::getInstance()->run(CtSerialPort::listingCommand());
+    const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::listingCommand());
     if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Success) {
         return QStringList();
     }

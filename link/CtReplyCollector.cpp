@@ -3,13 +3,14 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
 
 namespace {
 // Silent polls after which a reply is given up.
 const int silencePollLimit = 100;
-const QString lineEnd = QStringLiteral("\r\n");
+const QString lineEnd = CtProtocol::lineEnd();
 } // namespace
 
 CtReplyCollector::CtReplyCollector(const QString &expectedEnding, const Limits &limits,

@@ -1,7 +1,9 @@
 #include "CtReplyFraming.h"
 
+#include "CtProtocol.h"
+
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
+const QString lineEnd = CtProtocol::lineEnd();
 }
 
 CtReplyFraming::CtReplyFraming() = default;

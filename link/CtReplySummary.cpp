@@ -1,7 +1,9 @@
 #include "CtReplySummary.h"
 
+#include "CtProtocol.h"
+
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
+const QString lineEnd = CtProtocol::lineEnd();
 }
 
 CtReplySummary::CtReplySummary(int headLines, int tailLines)

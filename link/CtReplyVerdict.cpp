@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
+#include "CtProtocol.h"
+
 int CtReplyVerdict::judgeLine(const QString &line)
 {
     const QString word = line.trimmed();
-    if (word.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
+    if (word.compare(CtProtocol::okLine(), Qt::CaseInsensitive) == 0) {
         return Success;
     }
-    if (word.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0 ||
-        word.startsWith(QLatin1String("+CME ERROR"), Qt::CaseInsensitive) ||
-        word.startsWith(QLatin1String("+CMS ERROR"), Qt::CaseInsensitive)) {
+    if (word.compare(CtProtocol::errorLine(), Qt::CaseInsensitive) == 0) {
         return Error;
     }
-    return NoVerdict;
+    static const QStringList prefixes = CtProtocol::errorPrefixes();
+    const bool errorReport =
+        std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString &prefix) {
+            return word.startsWith(prefix, Qt::CaseInsensitive);
+        });
+    return errorReport ? Error : NoVerdict;
 }
 
 int CtReplyVerdict::judgeFirstToLast(const QStringList &lines)

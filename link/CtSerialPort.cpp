@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDevice>
-#include <QThread>
 
 #include <utility>
 
@@ -13,11 +12,12 @@
 #endif
 
 #include "CtPortOpenFailure.h"
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 
 namespace {
-const QString loginCommand = QStringLiteral("+++");
-const QString lineEnd = QStringLiteral("\r\n");
+const QString loginCommand = CtProtocol::loginCommand();
+const QString lineEnd = CtProtocol::lineEnd();
 
 // The listing may run far longer than the lines it configures (units list reserved items);
 // every other answer is a few lines. Whatever grows past these is no answer.
@@ -28,11 +28,12 @@ const int commandByteLimit = 64 * 1024;
 const int listingDeadlineMs = 60000;
 const int commandDeadlineMs = 20000;
 
-// The clean start looks at the line in short steps. The line is quiet after quietMs without a
-// byte, or after cutReplyQuietMs while the rest of a reply given up in the middle is still
-// awaited (its verdict line ends the wait at once); a unit still sending after
-// cleanStartBoundMs gets no request.
-const int cleanStartPollMs = 10;
+// A wait for the unit's bytes ends the moment they arrive; it is made in slices of at most
+// waitSliceMs, so that a cancel or a unit that hung up is noticed soon however long the wait.
+const int waitSliceMs = 20;
+// The line is quiet after quietMs without a byte, or after cutReplyQuietMs while the rest of a
+// reply given up in the middle is still awaited (its verdict line ends the wait at once); a unit
+// still sending after cleanStartBoundMs gets no request.
 const int quietMs = 150;
 const int cutReplyQuietMs = 2000;
 const int cleanStartBoundMs = 5000;
@@ -159,16 +160,25 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     QElapsedTimer clock;
     clock.start();
     progressClock.start();
+    // A poll is silent when nothing arrives for a whole poll interval after the last arrival
+    // or the last silent poll; every arrival is judged at once.
+    QElapsedTimer silence;
+    silence.start();
     bool acceptWritten = false;
     bool cancelled = false;
     while (!reply.isFinished()) {
-        QThread::msleep(static_cast<unsigned long>(pollIntervalMs));
-        const QByteArray bytes = takeArrivedBytes();
-        if (!bytes.isEmpty() && !acceptWritten) {
-            writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
-            acceptWritten = true;
+        const QByteArray bytes = waitForArrivedBytes(pollIntervalMs - silence.elapsed());
+        if (!bytes.isEmpty()) {
+            if (!acceptWritten) {
+                writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
+                acceptWritten = true;
+            }
+            showReply(reply.takePoll(bytes, clock.elapsed()), reply);
+            silence.restart();
+        } else if (silence.elapsed() >= pollIntervalMs) {
+            showReply(reply.takePoll(bytes, clock.elapsed()), reply);
+            silence.restart();
         }
-        showReply(reply.takePoll(bytes, clock.elapsed()), reply);
         if (portLost) {
             break;
         }
@@ -217,22 +227,12 @@ QString CtSerialPort::timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
-QString CtSerialPort::listingCommand()
-{
-    return QStringLiteral("AT+SHOW\r\n");
-}
-
-QString CtSerialPort::deviceLogCommand()
-{
-    return QStringLiteral("AT+READFILELOG\r\n");
-}
-
 CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
 {
     CtReplyCollector::Limits limits;
-    if (command == deviceLogCommand()) {
+    if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
-    } else if (command == listingCommand()) {
+    } else if (command == CtProtocol::listingCommand()) {
         limits.byteLimit = listingByteLimit;
         limits.deadlineMs = listingDeadlineMs;
     } else {
@@ -245,7 +245,7 @@ CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
 int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
 {
     const int deadlineMs = replyLimits(command).deadlineMs;
-    // The deadline is looked at after each poll.
+    // The deadline is looked at after each arrival and each silent poll.
     return deadlineMs > 0 ? cleanStartBoundMs + deadlineMs + pollIntervalMs : 0;
 }
 
@@ -317,8 +317,9 @@ bool CtSerialPort::startClean()
                          QStringLiteral("\n"));
             return false;
         }
-        QThread::msleep(cleanStartPollMs);
-        bytes = takeArrivedBytes();
+        const int quietBoundMs = replyCut ? cutReplyQuietMs : quietMs;
+        bytes = waitForArrivedBytes(
+            int(qMin(quietBoundMs - quiet.elapsed(), cleanStartBoundMs - total.elapsed())));
     }
 }
 
@@ -412,6 +413,31 @@ QByteArray CtSerialPort::takeArrivedBytes()
         }
     }
     return serialPort->isOpen() ? serialPort->readAll() : QByteArray();
+}
+
+// Waits at most waitMs for bytes, returning as soon as some have arrived, the exchange is
+// cancelled or the unit is lost; what has arrived by then, nothing when none did.
+QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (serialPort->isOpen() && serialPort->bytesAvailable() == 0 && !cancel) {
+        const qint64 leftMs = waitMs - clock.elapsed();
+        if (leftMs <= 0) {
+            break;
+        }
+        if (serialPort->waitForReadyRead(int(qMin<qint64>(leftMs, waitSliceMs)))) {
+            break;
+        }
+        // A time-out is no failure; a terminal whose far end has closed reports no error.
+        if (serialPort->error() == QSerialPort::TimeoutError) {
+            serialPort->clearError();
+        }
+        if (serialPort->isOpen() && hasHungUp(serialPort->handle())) {
+            onSerialPortError(QSerialPort::ResourceError);
+        }
+    }
+    return takeArrivedBytes();
 }
 
 // A unit that takes no input for a moment leaves bytes in the output buffer: they go out once it

@@ -17,7 +17,7 @@
 #include "SerialPortParameters.h"
 
 // The one object that touches the serial device: opens and closes it, writes AT command
-// lines and collects the unit's reply by polling, streaming a time-stamped transcript.
+// lines and collects the unit's reply as it arrives, streaming a time-stamped transcript.
 // It must be created and used on one thread only, the thread the device lives on.
 class QFileDevice;
 
@@ -25,7 +25,8 @@ class CtSerialPort : public QObject
 {
     Q_OBJECT
 public:
-    // cancelFlag, owned by the caller, asks a running exchange to stop at its next poll.
+    // cancelFlag, owned by the caller, asks a running exchange to stop; it is noticed within a
+    // few tens of milliseconds.
     explicit CtSerialPort(std::atomic_bool &cancelFlag, QObject *parent = nullptr);
 
     // Closes an open device (result true); otherwise opens it and applies the line
@@ -44,8 +45,9 @@ public:
     // Shows a line of the link's own in the transcript, ending in its own line break; it
     // starts on a line of its own also where the text before it stopped inside a line.
     void writeLogLine(const QString &line);
-    // Starts clean, writes the command and collects the reply until a verdict line, the
-    // expected ending as the whole last line after a silent poll, 101 silent polls, the
+    // Starts clean, writes the command and collects the reply, judging it after every arrival,
+    // until a verdict line, the expected ending as the whole last line after a silent poll (a
+    // poll interval without a byte), 101 silent polls, the
     // reply's limits (replyLimits) or a cancel. Returns the text received for the command, up
     // to its verdict line; nothing when it was not sent (cancelled while starting clean, the
     // unit kept sending or was lost). With a replyFile the reply's text goes there as it
@@ -58,9 +60,6 @@ public:
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
-    // The requests whose replies have limits of their own: the listing and the device log.
-    static QString listingCommand();
-    static QString deviceLogCommand();
     // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
     // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
     static CtReplyCollector::Limits replyLimits(const QString &command);
@@ -89,6 +88,7 @@ private:
     void showReplyEnd(const QString &rest, const CtReplyCollector &reply);
     void writeLog(const QString &text);
     QByteArray takeArrivedBytes();
+    QByteArray waitForArrivedBytes(int waitMs);
     void writeBytes(const QByteArray &bytes);
 
     QSerialPort *serialPort;

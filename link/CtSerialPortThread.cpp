@@ -7,16 +7,17 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include "CtProtocol.h"
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtUnitSession.h"
 #include "PxLogCategories.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
-const QString factoryCommand = CtUnitSession::operationCommand(CtUnitSession::FactoryReset);
+const QString lineEnd = CtProtocol::lineEnd();
+const QString factoryCommand = CtProtocol::factoryCommand();
 
 const int commandPollMs = CtUnitSession::commandPollMs;
 const int listingPollMs = CtUnitSession::listingPollMs;
@@ -96,7 +97,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == CtSerialPort::listingCommand() ? listingPollMs : commandPollMs;
+    const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
     return exchange(command, pollMs).split(lineEnd);
 }
 
@@ -108,7 +109,7 @@ int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 int CtSerialPortThread::readBoundSeconds()
 {
     const int boundMs =
-        CtSerialPort::longestExchangeMs(CtSerialPort::listingCommand(), listingPollMs);
+        CtSerialPort::longestExchangeMs(CtProtocol::listingCommand(), listingPollMs);
     return (boundMs + 999) / 1000;
 }
 

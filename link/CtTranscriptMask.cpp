@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "CtProtocol.h"
+
 namespace {
-const QString lineBreak = QStringLiteral("\r\n");
+const QString lineBreak = CtProtocol::lineEnd();
 
 const QStringList &passwordPrefixes()
 {

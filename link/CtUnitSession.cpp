@@ -1,21 +1,13 @@
 #include "CtUnitSession.h"
 
 #include <QFile>
-#include <QLocale>
 
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
-const QString okEnding = QStringLiteral("OK\r\n");
-const QString loginCommand = QStringLiteral("+++");
-const QString quitCommand = QStringLiteral("AT+QUIT\r\n");
-const QString keyPresses = QStringLiteral("sss");
-
-const QString bootBanner = QStringLiteral("Press 's' key continuously to enter configure program.");
-const QString settingEntered = QStringLiteral("enter setting!\r\n");
-const QString helpPrompt = QStringLiteral("Input \"AT+LIST<cr>\" For help.");
+const QString lineEnd = CtProtocol::lineEnd();
 } // namespace
 
 CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
@@ -28,12 +20,13 @@ CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
 
 QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile)
 {
-    return port->sendAtCommandThenReadReturn(command, okEnding, pollIntervalMs, replyFile);
+    return port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
+                                             replyFile);
 }
 
 int CtUnitSession::login()
 {
-    const QString reply = exchange(loginCommand, loginPollMs);
+    const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
     return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
 }
 
@@ -41,7 +34,7 @@ int CtUnitSession::login()
 // read hands nothing on.
 QString CtUnitSession::readListing()
 {
-    const QString reply = exchange(CtSerialPort::listingCommand(), listingPollMs);
+    const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
     const bool read =
         CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
     return read ? reply : QString();
@@ -49,14 +42,14 @@ QString CtUnitSession::readListing()
 
 bool CtUnitSession::quit()
 {
-    const QString reply = exchange(quitCommand, commandPollMs);
+    const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
     return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
 }
 
 CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFile &file)
 {
     const QStringList lines =
-        exchange(CtSerialPort::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
+        exchange(CtProtocol::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
     file.close();
     if (file.error() != QFileDevice::NoError) {
         return LogNotSaved;
@@ -71,49 +64,35 @@ QString CtUnitSession::operationCommand(Operation operation, const QDateTime &ti
 {
     switch (operation) {
     case SimCheck:
-        return QStringLiteral("AT+CPIN?\r\n");
+        return CtProtocol::simCardCommand();
     case SignalQuery:
-        return QStringLiteral("AT+CSQ\r\n");
+        return CtProtocol::signalCommand();
     case VersionQuery:
-        return QStringLiteral("AT+VER\r\n");
+        return CtProtocol::versionCommand();
     case ImeiQuery:
-        return QStringLiteral("AT+DIMEI?\r\n");
+        return CtProtocol::imeiCommand();
     case TimeSet:
-        return timeSetCommand(time);
+        return CtProtocol::timeSetCommand(time);
     case Restart:
-        return QStringLiteral("AT+RESET\r\n");
+        return CtProtocol::restartCommand();
     case FactoryReset:
-        return QStringLiteral("AT+FACTORY\r\n");
+        return CtProtocol::factoryCommand();
     }
     return QString();
-}
-
-QString CtUnitSession::timeSetCommand(const QDateTime &time)
-{
-    static const char *const WeekdayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    QString weekday = QLocale(QLocale::English).toString(time, QStringLiteral("ddd"));
-    for (int i = 0; i < 7; ++i) {
-        if (weekday.contains(QLatin1String(WeekdayNames[i]))) {
-            weekday = QString::number(i + 1);
-            break;
-        }
-    }
-    return QStringLiteral("AT+EXCCLK=\"%1\",%2\r\n")
-        .arg(time.toString(QStringLiteral("yyyy/MM/dd,hh:mm:ss")), weekday);
 }
 
 CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
 {
     BootText boot;
-    boot.bannerShown = text.contains(bootBanner, Qt::CaseInsensitive);
-    boot.settingEntered = text.contains(settingEntered, Qt::CaseInsensitive);
-    boot.helpShown = text.contains(helpPrompt, Qt::CaseInsensitive);
+    boot.bannerShown = text.contains(CtProtocol::bootBanner(), Qt::CaseInsensitive);
+    boot.settingEntered = text.contains(CtProtocol::bootSettingEntered(), Qt::CaseInsensitive);
+    boot.helpShown = text.contains(CtProtocol::bootHelpPrompt(), Qt::CaseInsensitive);
     return boot;
 }
 
 void CtUnitSession::answerBanner()
 {
-    port->sendAtCommand(keyPresses);
+    port->sendAtCommand(CtProtocol::bootKeyPresses());
 }
 
 // The banner is answered at once, while the unit still waits for its key; the configuration

@@ -71,8 +71,6 @@ public:
     };
     // The line of the operation; Time set carries the given local time.
     static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
-    // The unit's clock line for the given local time, weekdays numbered from Monday 1.
-    static QString timeSetCommand(const QDateTime &time);
 
     static BootText bootTextOf(const QString &text);
     // The key presses that answer the banner.

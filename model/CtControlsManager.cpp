@@ -2,10 +2,11 @@
 
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
+#include "CtProtocol.h"
 #include "PxLogCategories.h"
 
 namespace {
-const char *const LineEnd = "\r\n";
+const QString LineEnd = CtProtocol::lineEnd();
 }
 
 CtControlsManager *CtControlsManager::getInstance()
@@ -20,7 +21,7 @@ void CtControlsManager::addControlInformation(CtControlInformation *information)
 {
     m_controls.append(information);
     m_controlsByLabel.insert(information->getLabel().toUpper(), information);
-    const QString commandKey = information->getAtCommand(QString::fromLatin1(LineEnd)).toUpper();
+    const QString commandKey = information->getAtCommand(LineEnd).toUpper();
     m_controlsByCommand.insert(commandKey, information);
     qCDebug(lcModel) << Q_FUNC_INFO << commandKey;
 }
@@ -38,8 +39,8 @@ CtControlInformation *CtControlsManager::findControlByCommand(const QString &com
 CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const
 {
     QString text = line;
-    if (text.endsWith(QLatin1String(LineEnd))) {
-        text.chop(2);
+    if (text.endsWith(LineEnd)) {
+        text.chop(LineEnd.size());
     }
     for (int length = text.size(); length > 0; --length) {
         CtControlInformation *control = findControlByCommand(text.left(length) + LineEnd);
@@ -59,7 +60,7 @@ CtControlsManager::Changes CtControlsManager::collectChanges() const
         }
         const QString value = information->getCurrentValue();
         if (CtCommandValue::isSendable(value)) {
-            changes.lines.append(information->getAtCommand(value, QString::fromLatin1(LineEnd)));
+            changes.lines.append(information->getAtCommand(value, LineEnd));
         } else {
             changes.refused.append(
                 {information, CtCommandValue::refusalText(information->getScreenLabel())});

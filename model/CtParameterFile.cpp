@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "CtParameterListing.h"
+#include "CtProtocol.h"
 #include "PxUtf8Decoder.h"
 
 #ifdef Q_OS_UNIX
@@ -16,9 +17,10 @@
 #endif
 
 namespace {
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+// The file holds the unit's reply split at the reply's own line end.
+const QString textLineEnd = CtProtocol::lineEnd();
+const QByteArray lineEnd = textLineEnd.toLatin1();
 const QByteArray utf8ByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
-const QString textLineEnd = QStringLiteral("\r\n");
 // What a text-mode writer on Windows makes of "\r\n".
 const QString windowsLineEnd = QStringLiteral("\r\r\n");
 } // namespace

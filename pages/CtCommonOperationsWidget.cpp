@@ -1,8 +1,8 @@
 #include "CtCommonOperationsWidget.h"
 
 #include "CtParametersManager.h"
+#include "CtProtocol.h"
 #include "CtSerialPortThread.h"
-#include "CtUnitSession.h"
 #include "CtWaitingExchange.h"
 #include "PxLogCategories.h"
 #include "PxPushButton.h"
@@ -33,18 +33,18 @@ const ButtonEntry Buttons[] = {
 struct PlainOperation
 {
     CtCommonOperationsWidget::Operation operation;
-    CtUnitSession::Operation command;
+    QString (*command)();
     const char *question;
 };
 
 const PlainOperation PlainOperations[] = {
-    {CtCommonOperationsWidget::ReadingDetection, CtUnitSession::SimCheck, nullptr},
-    {CtCommonOperationsWidget::DetectionSignal, CtUnitSession::SignalQuery, nullptr},
-    {CtCommonOperationsWidget::TestVersion, CtUnitSession::VersionQuery, nullptr},
-    {CtCommonOperationsWidget::Restart, CtUnitSession::Restart,
+    {CtCommonOperationsWidget::ReadingDetection, &CtProtocol::simCardCommand, nullptr},
+    {CtCommonOperationsWidget::DetectionSignal, &CtProtocol::signalCommand, nullptr},
+    {CtCommonOperationsWidget::TestVersion, &CtProtocol::versionCommand, nullptr},
+    {CtCommonOperationsWidget::Restart, &CtProtocol::restartCommand,
      QT_TRANSLATE_NOOP("CtCommonOperationsWidget",
                        "Restart the unit now? It stops its work until it has started again.")},
-    {CtCommonOperationsWidget::Imei, CtUnitSession::ImeiQuery, nullptr},
+    {CtCommonOperationsWidget::Imei, &CtProtocol::imeiCommand, nullptr},
 };
 
 const char FactoryQuestion[] = QT_TRANSLATE_NOOP(
@@ -65,7 +65,7 @@ CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidge
 void CtCommonOperationsWidget::connectButtons()
 {
     for (const PlainOperation &plain : PlainOperations) {
-        const QString command = CtUnitSession::operationCommand(plain.command);
+        const QString command = plain.command();
         const char *question = plain.question;
         connect(m_buttons[plain.operation], &PxPushButton::sigClicked, this,
                 [this, command, question] {
@@ -99,16 +99,11 @@ void CtCommonOperationsWidget::setClock(const std::function<QDateTime()> &clock)
     m_clock = clock;
 }
 
-QString CtCommonOperationsWidget::timeSetCommand(const QDateTime &time)
-{
-    return CtUnitSession::timeSetCommand(time);
-}
-
 // The clock is read at the click, on this thread; only the finished line travels to the worker,
 // so nothing of this page is touched there, even when the page is gone before the line is sent.
 void CtCommonOperationsWidget::onTimeSet()
 {
-    const QString command = timeSetCommand(m_clock());
+    const QString command = CtProtocol::timeSetCommand(m_clock());
     qCDebug(lcPages) << Q_FUNC_INFO << command;
     sendOnWorker(command);
 }
@@ -138,8 +133,7 @@ void CtCommonOperationsWidget::onReturnToFactory()
     // The window waits for the reset under its wait overlay. The read-back is posted to the
     // worker, which owns the serial device.
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    const QStringList lines = CtWaitingExchange::getInstance()->run(
-        CtUnitSession::operationCommand(CtUnitSession::FactoryReset));
+    const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::factoryCommand());
     if (worker->judgeAtCommandReturn(lines) == 1)
         QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
                                   Qt::QueuedConnection);

@@ -37,8 +37,6 @@ public:
 
     // The clock that Time set reads; the local clock unless replaced.
     void setClock(const std::function<QDateTime()> &clock);
-    // The unit's clock line for the given local time, weekdays numbered from Monday 1.
-    static QString timeSetCommand(const QDateTime &time);
 
     void retranslateTexts() override;
     void adjustInterface() override;

@@ -1,5 +1,6 @@
 #include "CtDialWidget.h"
 
+#include "CtProtocol.h"
 #include "CtSerialPortThread.h"
 #include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
@@ -9,13 +10,6 @@
 
 #include <QGroupBox>
 #include <iterator>
-
-namespace {
-
-const char networkModeCommand[] = "AT+FINDNETMODE\r\n";
-const char networkModeTag[] = "+FINDNETMODE:";
-
-} // namespace
 
 CtDialWidget::CtDialWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
@@ -76,12 +70,12 @@ void CtDialWidget::onHide()
 void CtDialWidget::onQueryNetworkMode()
 {
     const QStringList lines =
-        CtWaitingExchange::getInstance()->run(QLatin1String(networkModeCommand));
+        CtWaitingExchange::getInstance()->run(CtProtocol::networkModeCommand());
     qCDebug(lcPages) << Q_FUNC_INFO << lines;
     if (CtSerialPortThread::judgeAtCommandReturn(lines) != 1) {
         return;
     }
     QString mode = lines.value(0);
-    mode.remove(QLatin1String(networkModeTag));
+    mode.remove(CtProtocol::networkModeTag());
     m_networkQuery->setText(mode);
 }

@@ -1,5 +1,5 @@
-# Translations are compiled from their .ts sources at build time and embedded
-# under :/Language/ together with the images of resources.qrc.
+# Translations are compiled from their .ts sources at build time and embedded under
+# :/Language/; the images of resources.qrc are embedded under :/Resource/.
 set(TS_FILES
     ${CMAKE_CURRENT_LIST_DIR}/translations/Chinese.ts
     ${CMAKE_CURRENT_LIST_DIR}/translations/English.ts)
@@ -12,10 +12,12 @@ set(LANGUAGE_QRC ${CMAKE_BINARY_DIR}/resources/language.qrc)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/language.qrc.in ${LANGUAGE_QRC} COPYONLY)
 qt_add_resources(LANGUAGE_RESOURCES ${LANGUAGE_QRC})
 set_source_files_properties(${LANGUAGE_RESOURCES} PROPERTIES SKIP_AUTOMOC ON)
-add_custom_target(translations DEPENDS ${QM_FILES})
+add_custom_target(configtool_qm DEPENDS ${QM_FILES})
 
-# An object library, handed to every executable directly: resources inside a
-# static archive would be dropped by the linker, since no code refers to them.
-add_library(configtool_resources OBJECT ${CMAKE_CURRENT_LIST_DIR}/resources.qrc ${LANGUAGE_RESOURCES})
-target_link_libraries(configtool_resources PRIVATE Qt::Core)
-
+# Object libraries, handed to every executable directly: resources inside a static archive
+# would be dropped by the linker, since no code refers to them. The translations go with the
+# engine (the command line speaks the window's language too), the images with the widgets.
+add_library(configtool_translations OBJECT ${LANGUAGE_RESOURCES})
+target_link_libraries(configtool_translations PRIVATE Qt::Core)
+add_library(configtool_images OBJECT ${CMAKE_CURRENT_LIST_DIR}/resources.qrc)
+target_link_libraries(configtool_images PRIVATE Qt::Core)

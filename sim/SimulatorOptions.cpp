@@ -54,7 +54,8 @@ const char *description =
     "example --pause-at \"PPP Authentication Pass:2000\". Both take the milliseconds after the\n"
     "last colon and may be repeated. --stray-line puts its line into every reply that ends in\n"
     "a verdict line (OK, ERROR, +CME ERROR), just before that verdict, and --stray-delay\n"
-    "pauses between the two, as a unit that reports its state while it works does.";
+    "pauses between the two, as a unit that reports its state while it works does. --reply-delay\n"
+    "holds back every answer, as a slow unit does; the echo still comes at once.";
 
 QList<QByteArray> prefixesOf(const QCommandLineParser &parser, const QString &name)
 {
@@ -113,6 +114,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
         {"flood", "Answer this command with --flood-bytes bytes and no line break.", "PREFIX"},
         {"flood-bytes", "Size of a --flood answer (default 100000).", "N"},
+        {"reply-delay", "Answer each command this long after it arrived (after its echo).", "ms"},
         {"chunk", "Send replies in pieces of N bytes ...", "N"},
         {"chunk-delay", "... with this pause between the pieces.", "ms"},
         {"corrupt-value", "Insert invalid UTF-8 and NUL bytes into this listing value.", "label"},
@@ -164,6 +166,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"boot-ms", &bootMs},
         {"log-lines", &logLines},
         {"flood-bytes", &floodBytes},
+        {"reply-delay", &replyDelayMs},
         {"chunk", &chunkSize},
         {"chunk-delay", &chunkDelayMs},
         {"vanish-after", &vanishAfter},

@@ -39,6 +39,8 @@ public:
     QList<QByteArray> cmeErrorPrefixes;
     QList<QByteArray> floodPrefixes;
     int floodBytes = 100000;
+    // How long the unit takes to answer each command line, after its echo.
+    int replyDelayMs = 0;
     int chunkSize = 0;
     int chunkDelayMs = 0;
     QList<QByteArray> corruptLabels;

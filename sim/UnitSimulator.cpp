@@ -101,6 +101,7 @@ void UnitSimulator::answer(const QByteArray &piece)
         return;
     if (options.echo)
         pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
+    pacer.pause(options.replyDelayMs);
     int sent = 0;
     for (const CommandInterpreter::Pause &pause : reply.pauses) {
         pacer.send(reply.bytes.mid(sent, pause.offset - sent));

@@ -5,10 +5,11 @@
 #include "CtDeviceModel.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
+#include "CtProtocol.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
-const QString deviceTypeLabel = QStringLiteral("Device Type");
+const QString lineEnd = CtProtocol::lineEnd();
+const QString deviceTypeLabel = CtProtocol::deviceTypeLabel();
 } // namespace
 
 bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assignment,

@@ -4,9 +4,10 @@
 
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
+#include "CtProtocol.h"
 
 namespace {
-const QString deviceTypeLabel = QStringLiteral("Device Type");
+const QString deviceTypeLabel = CtProtocol::deviceTypeLabel();
 const QString maskedValue = QStringLiteral("********");
 } // namespace
 

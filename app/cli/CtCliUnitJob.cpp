@@ -9,12 +9,13 @@
 #include "CtCliChangeSet.h"
 #include "CtCliParameterReport.h"
 #include "CtParameterFile.h"
+#include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtUnitSession.h"
 
 namespace {
-const QString lineEnd = QStringLiteral("\r\n");
+const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;

@@ -132,5 +132,5 @@ void TranslationsTest::displayedTexts()
     QCOMPARE(translated.isEmpty() ? source : translated, displayed);
 }
 
-QTEST_MAIN(TranslationsTest)
+QTEST_GUILESS_MAIN(TranslationsTest)
 #include "tst_translations.moc"

@@ -13,6 +13,7 @@
 
 #include "CliProcess.h"
 #include "CtParameterFile.h"
+#include "CtProtocol.h"
 #include "CtSerialPort.h"
 #include "CtSerialPortThread.h"
 #include "SimulatorProcess.h"
@@ -145,7 +146,7 @@ void CliUnitsTest::backupEqualsTheWindowsBackup()
     line.portName = unit->portName();
     line.baudRate = 115200;
     worker->onOpenSerialPort(line);
-    const QStringList listing = worker->sendAtCommandThenReadLines(CtSerialPort::listingCommand());
+    const QStringList listing = worker->sendAtCommandThenReadLines(CtProtocol::listingCommand());
     worker->onOpenSerialPort(line);
     QCOMPARE(fileBytes(backup), CtParameterFile::format(listing));
 }

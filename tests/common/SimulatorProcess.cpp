@@ -60,7 +60,11 @@ bool SimulatorProcess::start(const QStringList &arguments, int timeoutMs)
 {
     stop();
     port.clear();
-    QStringList allArguments = arguments;
+    // Options for every simulator of a run, such as a slow unit's, put first so that a test's
+    // own options win where they differ.
+    QStringList allArguments =
+        QString::fromLocal8Bit(qgetenv("RX3XX_SIM_OPTIONS")).split(' ', Qt::SkipEmptyParts);
+    allArguments << arguments;
     stateFile = optionValue(arguments, stateOption);
     if (stateFile.isEmpty()) {
         stateFile = directory.filePath(QStringLiteral("state.txt"));

@@ -18,7 +18,8 @@ public:
     explicit SimulatorProcess(QObject *parent = nullptr);
     ~SimulatorProcess() override;
 
-    // Starts rx3xx-sim with the given options (plus --state and --record) and waits
+    // Starts rx3xx-sim with the given options (after those of the environment variable
+    // RX3XX_SIM_OPTIONS, blank-separated; plus --state and --record) and waits
     // for its "PORT <path>" line. False when it does not start or print its port in time.
     bool start(const QStringList &arguments = QStringList(), int timeoutMs = 5000);
     // Ends the simulator; the pseudo-terminal and its --link disappear with it.

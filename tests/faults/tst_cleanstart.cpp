@@ -117,5 +117,5 @@ void TestCleanStart::bootTextBeforeRequest()
     QVERIFY(link.transcript.indexOf(settingEntered) < link.transcript.indexOf("Send:" + sent));
 }
 
-QTEST_MAIN(TestCleanStart)
+QTEST_GUILESS_MAIN(TestCleanStart)
 #include "tst_cleanstart.moc"

@@ -84,5 +84,5 @@ void TestErrorReplies::refusedRequest()
     QCOMPARE(link.unit->recordedLines(), (QStringList{command, nextCommand}));
 }
 
-QTEST_MAIN(TestErrorReplies)
+QTEST_GUILESS_MAIN(TestErrorReplies)
 #include "tst_errorreplies.moc"

@@ -78,5 +78,5 @@ void TestFloodReply::streamWithoutVerdict()
     QCOMPARE(link.transcript.count(givenUp), 1);
 }
 
-QTEST_MAIN(TestFloodReply)
+QTEST_GUILESS_MAIN(TestFloodReply)
 #include "tst_floodreply.moc"

@@ -133,5 +133,5 @@ QStringList TestListingValues::cleanLinesWith(const QString &label, const QStrin
     return lines;
 }
 
-QTEST_MAIN(TestListingValues)
+QTEST_GUILESS_MAIN(TestListingValues)
 #include "tst_listingvalues.moc"

@@ -65,5 +65,5 @@ void TestLongListing::tenThousandExtraLines()
     QTRY_COMPARE(link.events, QStringList{"login:1"});
 }
 
-QTEST_MAIN(TestLongListing)
+QTEST_GUILESS_MAIN(TestLongListing)
 #include "tst_longlisting.moc"

@@ -104,5 +104,5 @@ void TestReplyPacing::wholeWrite()
     }
 }
 
-QTEST_MAIN(TestReplyPacing)
+QTEST_GUILESS_MAIN(TestReplyPacing)
 #include "tst_replypacing.moc"

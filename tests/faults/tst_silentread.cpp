@@ -31,5 +31,5 @@ void TestSilentRead::silentRead()
     QTRY_COMPARE(link.events, QStringList{"login:1"});
 }
 
-QTEST_MAIN(TestSilentRead)
+QTEST_GUILESS_MAIN(TestSilentRead)
 #include "tst_silentread.moc"

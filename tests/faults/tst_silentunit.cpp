@@ -83,5 +83,5 @@ void TestSilentUnit::silentRequest()
     QCOMPARE(link.transcript.count(timeoutLine), 1);
 }
 
-QTEST_MAIN(TestSilentUnit)
+QTEST_GUILESS_MAIN(TestSilentUnit)
 #include "tst_silentunit.moc"

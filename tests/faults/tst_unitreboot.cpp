@@ -67,5 +67,5 @@ void TestUnitReboot::rebootMidSession()
              (QStringList{keyPresses, readCommand, resetCommand, keyPresses, readCommand}));
 }
 
-QTEST_MAIN(TestUnitReboot)
+QTEST_GUILESS_MAIN(TestUnitReboot)
 #include "tst_unitreboot.moc"

@@ -121,5 +121,5 @@ void TestUnsolicitedLines::strayLineBeforeVerdict()
     QCOMPARE(state.value("Link Fail Retry Times"), QString("5"));
 }
 
-QTEST_MAIN(TestUnsolicitedLines)
+QTEST_GUILESS_MAIN(TestUnsolicitedLines)
 #include "tst_unsolicitedlines.moc"

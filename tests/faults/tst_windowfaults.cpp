@@ -193,7 +193,8 @@ void TestWindowFaults::longWriteStoppedHalfWay()
     QFETCH(bool, byPanel);
     QFETCH(int, sentBeforeStop);
 
-    QVERIFY(harness->openAndLogIn({}));
+    // A unit that takes a while over every line: the write lasts long enough to be stopped.
+    QVERIFY(harness->openAndLogIn({"--reply-delay", "60"}));
     QVERIFY(harness->readParameters());
     changeEveryParameter(harness->unit->state().keys());
     const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();

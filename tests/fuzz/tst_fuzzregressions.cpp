@@ -57,5 +57,5 @@ void TestFuzzRegressions::replay()
     QCOMPARE(targets.at(target).second(file.readAll()), QString());
 }
 
-QTEST_MAIN(TestFuzzRegressions)
+QTEST_GUILESS_MAIN(TestFuzzRegressions)
 #include "tst_fuzzregressions.moc"

@@ -92,5 +92,5 @@ void TestLinkSilence::silenceBound()
     QTRY_COMPARE(events, results + QStringList{"open:1"});
 }
 
-QTEST_MAIN(TestLinkSilence)
+QTEST_GUILESS_MAIN(TestLinkSilence)
 #include "tst_linksilence.moc"

@@ -209,5 +209,5 @@ void tst_parametersmanager::deviceTypeChangesAreAnnounced()
     QCOMPARE(manager()->getDeviceTypeIndex(), index);
 }
 
-QTEST_MAIN(tst_parametersmanager)
+QTEST_GUILESS_MAIN(tst_parametersmanager)
 #include "tst_parametersmanager.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "CtProtocol.h"
 #include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
 #include "CtReplyVerdict.h"
@@ -178,8 +179,8 @@ void TestReplyHandling::collectorEnding_data()
     QTest::addColumn<QString>("trailing");
 
     const QString ok = "OK\r\n";
-    const QString listing = CtSerialPort::listingCommand();
-    const QString log = CtSerialPort::deviceLogCommand();
+    const QString listing = CtProtocol::listingCommand();
+    const QString log = CtProtocol::deviceLogCommand();
     const int mebibyte = 1024 * 1024;
     QTest::newRow("value ending in OK, then a silent poll")
         << listing << ok << Polls{"Access Point Name:CMNET.OK\r\n", ""} << qint64(0)
@@ -380,5 +381,5 @@ void TestReplyHandling::maskContinuation()
     }
 }
 
-QTEST_MAIN(TestReplyHandling)
+QTEST_GUILESS_MAIN(TestReplyHandling)
 #include "tst_replyhandling.moc"

@@ -342,5 +342,5 @@ void TestSerialPort::lineSettings()
     QCOMPARE(bool(settings.c_cflag & CRTSCTS), false);
 }
 
-QTEST_MAIN(TestSerialPort)
+QTEST_GUILESS_MAIN(TestSerialPort)
 #include "tst_serialport.moc"

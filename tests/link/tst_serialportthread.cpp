@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "CtSerialPortThread.h"
-#include "PxUtility.h"
+#include "PxPaths.h"
 #include "SimulatorProcess.h"
 
 using StateValues = QMap<QString, QString>;
@@ -209,7 +209,7 @@ QString TestSerialPortThread::transcript() const
 
 QString TestSerialPortThread::logDirectory() const
 {
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
+    return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
 }
 
 void TestSerialPortThread::requestResults_data()
@@ -636,5 +636,5 @@ void TestSerialPortThread::vanishingUnit()
     QTRY_VERIFY(events.contains("open:0"));
 }
 
-QTEST_MAIN(TestSerialPortThread)
+QTEST_GUILESS_MAIN(TestSerialPortThread)
 #include "tst_serialportthread.moc"

@@ -173,5 +173,5 @@ void tst_settings::unknownIndicesReadAsInvalid()
     QVERIFY(!settings->getValue(CtSettings::SerialPortGroup, 5).isValid());
 }
 
-QTEST_MAIN(tst_settings)
+QTEST_GUILESS_MAIN(tst_settings)
 #include "tst_settings.moc"

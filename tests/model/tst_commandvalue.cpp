@@ -76,5 +76,5 @@ void tst_commandvalue::refusalNamesTheParameter()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(tst_commandvalue)
+QTEST_GUILESS_MAIN(tst_commandvalue)
 #include "tst_commandvalue.moc"

@@ -453,6 +453,9 @@ void TestSimulator::pausesInsideReplies_data()
         << QStringList({"--stray-line", "+CREG: 1", "--stray-delay", "400"})
         << QByteArray("AT+CSQ\r\n") << QByteArray("+CSQ: 24,99\r\n+CREG: 1\r\n")
         << QByteArray("OK\r\n");
+    QTest::newRow("slow answer after the echo")
+        << QStringList({"--echo", "--reply-delay", "400"}) << QByteArray("AT+CSQ\r\n")
+        << QByteArray("AT+CSQ\r\n") << QByteArray("+CSQ: 24,99\r\nOK\r\n");
     QTest::newRow("stray line before a refusal")
         << QStringList({"--refuse", "AT+APN=", "--stray-line", "RING", "--stray-delay", "400"})
         << QByteArray("AT+APN=x\r\n") << QByteArray("RING\r\n") << QByteArray("ERROR\r\n");
@@ -501,5 +504,5 @@ void TestSimulator::vanishesAfterItsLastAnswer()
             line.port.error() == QSerialPort::ResourceError);
 }
 
-QTEST_MAIN(TestSimulator)
+QTEST_GUILESS_MAIN(TestSimulator)
 #include "tst_simulator.moc"
