@@ -89,7 +89,9 @@ QJsonObject CtCliParameterReport::json(const QString &port, const QStringList &l
 QString CtCliParameterReport::englishText(const CtParameterCatalogue::Parameter &parameter)
 {
     const QString text = QString::fromUtf8(parameter.screenText);
-    return withoutColon(parameter.channel > 0 ? text.arg(parameter.channel) : text);
+    // Only some texts of a channel's parameters name the channel.
+    const bool namesChannel = parameter.channel > 0 && text.contains(QLatin1String("%1"));
+    return withoutColon(namesChannel ? text.arg(parameter.channel) : text);
 }
 
 QString CtCliParameterReport::shownValue(const CtParameterCatalogue::Parameter &parameter,

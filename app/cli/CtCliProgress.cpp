@@ -4,7 +4,7 @@
 
 namespace {
 // About the size of a listing of the largest model; a run's first listing corrects it.
-const qint64 typicalListingBytes = 4096;
+const qint64 typicalListingBytes = 2800;
 const int barWidth = 20;
 // Redrawn at most this often while bytes arrive.
 const int redrawIntervalMs = 100;

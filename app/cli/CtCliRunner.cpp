@@ -54,6 +54,9 @@ int CtCliRunner::run()
         delete thread;
     }
     progress->finish();
+    for (int unit = 0; unit < jobs.size(); ++unit) {
+        printOutput(unit);
+    }
     printResults();
     int failed = 0;
     for (const CtCliUnitJob *job : qAsConst(jobs)) {
@@ -76,7 +79,8 @@ bool CtCliRunner::prepare(QString *problem)
 
 void CtCliRunner::startUnits()
 {
-    progress = new CtCliProgress(options.ports, isatty(STDERR_FILENO) != 0, this);
+    progressRedrawn = isatty(STDERR_FILENO) != 0;
+    progress = new CtCliProgress(options.ports, progressRedrawn, this);
     for (int unit = 0; unit < options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(options, unit, this);
         connect(job, &CtCliUnitJob::sigStage, progress, &CtCliProgress::onStage);
@@ -94,25 +98,33 @@ void CtCliRunner::startUnits()
 }
 
 // One unit's lines go out as they come; with several units each unit's lines go out together
-// once it is done, each with its port, so that units never mix inside a block.
+// once it is done, each with its port, so that units never mix inside a block. Below progress
+// lines that are redrawn in place they all wait for the end.
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
-    if (jobs.size() == 1) {
+    if (jobs.size() == 1 && !progressRedrawn) {
         printLine(stdout, line);
     } else {
-        outputs[unit] << jobs.at(unit)->port() + QStringLiteral(": ") + line;
+        outputs[unit] << (jobs.size() == 1 ? line : jobs.at(unit)->port() + ": " + line);
     }
 }
 
 void CtCliRunner::onFinished(int unit)
 {
+    if (!progressRedrawn) {
+        printOutput(unit);
+    }
+    if (++finished == jobs.size()) {
+        loop.quit();
+    }
+}
+
+void CtCliRunner::printOutput(int unit)
+{
     for (const QString &line : qAsConst(outputs[unit])) {
         printLine(stdout, line);
     }
     outputs[unit].clear();
-    if (++finished == jobs.size()) {
-        loop.quit();
-    }
 }
 
 // The errors, one line each with its port, then the summary; show --json prints its objects.

@@ -36,6 +36,7 @@ private:
     void startUnits();
     void onOutput(int unit, const QString &line);
     void onFinished(int unit);
+    void printOutput(int unit);
     void printResults();
 
     const CtCliOptions &options;
@@ -43,6 +44,8 @@ private:
     QVector<QThread *> threads;
     QVector<QStringList> outputs;
     CtCliProgress *progress = nullptr;
+    // The progress lines stay in place on a terminal and are drawn again and again.
+    bool progressRedrawn = false;
     int finished = 0;
     QEventLoop loop;
 };

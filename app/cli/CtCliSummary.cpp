@@ -12,7 +12,7 @@ QString CtCliSummary::table(const QVector<Row> &rows)
                              row.outcome.deviceType.isEmpty() ? QStringLiteral("-")
                                                               : row.outcome.deviceType,
                              resultText(row.outcome.result),
-                             tr("%1 s").arg(row.outcome.elapsedMs / 1000.0, 0, 'f', 1)};
+                             tr("%1 s").arg(row.outcome.elapsedMs / 1000.0, 0, 'f', 2)};
     }
     return CtCliTable::format(cells);
 }
