@@ -81,11 +81,12 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
            "  log FILE                   the unit's device log into FILE\n"
            "  op sim|signal|version|imei|time|restart|factory\n"
            "                             an operation; restart and factory need --yes\n\n"
-           "With several units PATH and FILE of backup and log name a folder, one file per unit "
-           "named after its port. The exit status is the number of units that failed (at most "
+           "With several units PATH and FILE of backup and log name a folder, one file per unit\n"
+           "named after its port. The exit status is the number of units that failed (at most\n"
            "100; diff counts a unit that differs), 101 for a command line that is not valid."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {{QStringLiteral("p"), portOption},
          tr("A unit's serial port; may be repeated."),
@@ -112,6 +113,11 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
     }
     if (parser.isSet(QStringLiteral("help"))) {
         *message = parser.helpText();
+        return HelpShown;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        *message = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                 QCoreApplication::applicationVersion());
         return HelpShown;
     }
     const QString language = parser.value(languageOption);

@@ -1364,7 +1364,9 @@ Commands:
   op sim|signal|version|imei|time|restart|factory
                              an operation; restart and factory need --yes
 
-With several units PATH and FILE of backup and log name a folder, one file per unit named after its port. The exit status is the number of units that failed (at most 100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
+With several units PATH and FILE of backup and log name a folder, one file per unit
+named after its port. The exit status is the number of units that failed (at most
+100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
         <translation>配置 RX-3XX 设备的串口工具，可同时配置多台设备。
 
 命令：
@@ -1379,7 +1381,9 @@ With several units PATH and FILE of backup and log name a folder, one file per u
   op sim|signal|version|imei|time|restart|factory
                              执行操作；restart 和 factory 需要 --yes
 
-多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），命令行无效时为 101。</translation>
+多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
+退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
+命令行无效时为 101。</translation>
     </message>
     <message>
         <source>A unit's serial port; may be repeated.</source>
