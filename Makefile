@@ -3,7 +3,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build test test-qt6 test-asan fuzz demo bench package clean
+.PHONY: deps build test test-qt6 test-asan fuzz demo bench package translations clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -58,6 +58,12 @@ bench: deps
 
 demo: deps
 	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
+
+# Takes every text of the sources into resources/translations/Chinese.ts (lupdate): new texts
+# arrive unfinished for the translator, texts no source uses any more are marked vanished.
+translations: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # The Debian package of the build, in $(BUILD_DIR)/package/, checked with lintian.
 package: build

@@ -754,7 +754,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 QStringList MainWidget::readUnitListing()
 {
     const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::listingCommand());
-    if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Success) {
+    if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
         return QStringList();
     }
     return lines;

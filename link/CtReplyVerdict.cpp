@@ -4,43 +4,43 @@
 
 #include "CtProtocol.h"
 
-int CtReplyVerdict::judgeLine(const QString &line)
+CtReplyVerdict::Verdict CtReplyVerdict::judgeLine(const QString &line)
 {
     const QString word = line.trimmed();
     if (word.compare(CtProtocol::okLine(), Qt::CaseInsensitive) == 0) {
-        return Success;
+        return Verdict::Success;
     }
     if (word.compare(CtProtocol::errorLine(), Qt::CaseInsensitive) == 0) {
-        return Error;
+        return Verdict::Error;
     }
     static const QStringList prefixes = CtProtocol::errorPrefixes();
     const bool errorReport =
         std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString &prefix) {
             return word.startsWith(prefix, Qt::CaseInsensitive);
         });
-    return errorReport ? Error : NoVerdict;
+    return errorReport ? Verdict::Error : Verdict::NoVerdict;
 }
 
-int CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
+CtReplyVerdict::Verdict CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        const int verdict = judgeLine(line);
-        if (verdict != NoVerdict) {
+        const Verdict verdict = judgeLine(line);
+        if (verdict != Verdict::NoVerdict) {
             return verdict;
         }
     }
-    return NoVerdict;
+    return Verdict::NoVerdict;
 }
 
-int CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
+CtReplyVerdict::Verdict CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const int verdict = judgeLine(*line);
-        if (verdict != NoVerdict) {
+        const Verdict verdict = judgeLine(*line);
+        if (verdict != Verdict::NoVerdict) {
             return verdict;
         }
     }
-    return NoVerdict;
+    return Verdict::NoVerdict;
 }
 
 bool CtReplyVerdict::endsReply(const QStringList &completeLines, bool errorLinesEnd)
@@ -52,8 +52,8 @@ int CtReplyVerdict::endingLine(const QStringList &completeLines, bool errorLines
 {
     const auto ending =
         std::find_if(completeLines.cbegin(), completeLines.cend(), [=](const QString &line) {
-            const int verdict = judgeLine(line);
-            return verdict == Success || (verdict == Error && errorLinesEnd);
+            const Verdict verdict = judgeLine(line);
+            return verdict == Verdict::Success || (verdict == Verdict::Error && errorLinesEnd);
         });
     return ending == completeLines.cend() ? -1 : int(ending - completeLines.cbegin());
 }

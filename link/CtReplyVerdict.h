@@ -1,6 +1,7 @@
 #ifndef CTREPLYVERDICT_H
 #define CTREPLYVERDICT_H
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -8,21 +9,23 @@
 // value such as "TOKEN01" or "cmnet.ok" inside a listing never passes for one.
 class CtReplyVerdict
 {
+    Q_GADGET
 public:
-    enum Verdict
+    enum class Verdict
     {
-        Error = -1,
-        NoVerdict = 0,
-        Success = 1
+        Error,
+        NoVerdict,
+        Success
     };
+    Q_ENUM(Verdict)
 
     // A line, blanks around it ignored, that is "OK", "ERROR", or begins with
     // "+CME ERROR" or "+CMS ERROR"; letter case does not matter.
-    static int judgeLine(const QString &line);
+    static Verdict judgeLine(const QString &line);
     // The first verdict line decides.
-    static int judgeFirstToLast(const QStringList &lines);
+    static Verdict judgeFirstToLast(const QStringList &lines);
     // The last verdict line decides.
-    static int judgeLastToFirst(const QStringList &lines);
+    static Verdict judgeLastToFirst(const QStringList &lines);
     // Whether these complete lines end the collection of a reply; error lines do not
     // when errorLinesEnd is false (the unit's log may hold them).
     static bool endsReply(const QStringList &completeLines, bool errorLinesEnd);

@@ -217,7 +217,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     return received;
 }
 
-int CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
+CtReplyVerdict::Verdict CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeFirstToLast(lines);
 }
@@ -344,7 +344,8 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);
         break;
     default:
-        if (judgeAtCommandReturn(reply.received().split(lineEnd)) == CtReplyVerdict::NoVerdict) {
+        if (judgeAtCommandReturn(reply.received().split(lineEnd)) ==
+            CtReplyVerdict::Verdict::NoVerdict) {
             line = tr("Timeout");
         }
         break;

@@ -13,6 +13,7 @@
 #include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
 #include "CtReplySummary.h"
+#include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
 #include "SerialPortParameters.h"
 
@@ -55,8 +56,8 @@ public:
     // and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
-    // The first verdict line of the reply decides: 1 success, -1 error, 0 neither.
-    static int judgeAtCommandReturn(const QStringList &lines);
+    // The first verdict line of the reply decides.
+    static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 

@@ -101,7 +101,7 @@ QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &comman
     return exchange(command, pollMs).split(lineEnd);
 }
 
-int CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
+CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
 {
     return CtReplyVerdict::judgeLastToFirst(lines);
 }
@@ -136,10 +136,10 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 
 void CtSerialPortThread::onLogin()
 {
-    int verdict = CtReplyVerdict::NoVerdict;
+    CtReplyVerdict::Verdict verdict = CtReplyVerdict::Verdict::NoVerdict;
     onLink([&] { verdict = session->login(); });
-    if (verdict != CtReplyVerdict::NoVerdict) {
-        emit sigLoginResult(verdict == CtReplyVerdict::Success);
+    if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
+        emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
 }
 
@@ -247,11 +247,11 @@ void CtSerialPortThread::onStartTask()
         if (command == factoryCommand) {
             onReadParameters();
         }
-        const int verdict = judgeAtCommandReturn(reply.split(lineEnd));
-        if (verdict == CtReplyVerdict::Success) {
+        const CtReplyVerdict::Verdict verdict = judgeAtCommandReturn(reply.split(lineEnd));
+        if (verdict == CtReplyVerdict::Verdict::Success) {
             writeLogLine(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);
-        } else if (verdict == CtReplyVerdict::Error) {
+        } else if (verdict == CtReplyVerdict::Verdict::Error) {
             emit sigWriteRefused(command);
         }
     }

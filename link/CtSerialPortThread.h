@@ -11,6 +11,7 @@
 
 #include <atomic>
 
+#include "CtReplyVerdict.h"
 #include "SerialPortParameters.h"
 
 class CtSerialPort;
@@ -39,8 +40,8 @@ public:
     // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for
     // the whole exchange; from another thread it waits until the worker is free.
     QStringList sendAtCommandThenReadLines(const QString &command);
-    // The last verdict line of the reply decides: 1 success, -1 error, 0 neither.
-    static int judgeAtCommandReturn(const QStringList &lines);
+    // The last verdict line of the reply decides.
+    static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The longest a read of the listing can take once it runs, in whole seconds: its clean
     // start, its total deadline and its last poll. A read always ends within it.
     static int readBoundSeconds();

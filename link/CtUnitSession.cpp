@@ -24,7 +24,7 @@ QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFil
                                              replyFile);
 }
 
-int CtUnitSession::login()
+CtReplyVerdict::Verdict CtUnitSession::login()
 {
     const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
     return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
@@ -35,15 +35,16 @@ int CtUnitSession::login()
 QString CtUnitSession::readListing()
 {
     const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
-    const bool read =
-        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
+    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                      CtReplyVerdict::Verdict::Success;
     return read ? reply : QString();
 }
 
 bool CtUnitSession::quit()
 {
     const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
-    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) == CtReplyVerdict::Success;
+    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+           CtReplyVerdict::Verdict::Success;
 }
 
 CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFile &file)
@@ -56,8 +57,8 @@ CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFile &file)
     }
     // Error words inside the unit's log are part of the log: its last line, the one kept,
     // decides.
-    return CtReplyVerdict::judgeLastToFirst(lines) == CtReplyVerdict::Success ? LogRead
-                                                                              : LogNotRead;
+    return CtReplyVerdict::judgeLastToFirst(lines) == CtReplyVerdict::Verdict::Success ? LogRead
+                                                                                       : LogNotRead;
 }
 
 QString CtUnitSession::operationCommand(Operation operation, const QDateTime &time)

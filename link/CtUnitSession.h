@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+#include "CtReplyVerdict.h"
+
 class CtSerialPort;
 class QFile;
 class QFileDevice;
@@ -41,8 +43,8 @@ public:
 
     // One exchange, waiting for the reply's "OK" line (or its other ends, see CtSerialPort).
     QString exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile = nullptr);
-    // Sends "+++"; the verdict of the reply (CtReplyVerdict), NoVerdict for a silent unit.
-    int login();
+    // Sends "+++"; the verdict of the reply, NoVerdict for a silent unit.
+    CtReplyVerdict::Verdict login();
     // The whole listing when it ended with its "OK" line; an empty text otherwise.
     QString readListing();
     // Sends "AT+QUIT"; whether the unit confirmed it.

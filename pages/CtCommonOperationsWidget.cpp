@@ -134,7 +134,7 @@ void CtCommonOperationsWidget::onReturnToFactory()
     // worker, which owns the serial device.
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::factoryCommand());
-    if (worker->judgeAtCommandReturn(lines) == 1)
+    if (worker->judgeAtCommandReturn(lines) == CtReplyVerdict::Verdict::Success)
         QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
                                   Qt::QueuedConnection);
 }

@@ -72,7 +72,7 @@ void CtDialWidget::onQueryNetworkMode()
     const QStringList lines =
         CtWaitingExchange::getInstance()->run(CtProtocol::networkModeCommand());
     qCDebug(lcPages) << Q_FUNC_INFO << lines;
-    if (CtSerialPortThread::judgeAtCommandReturn(lines) != 1) {
+    if (CtSerialPortThread::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
         return;
     }
     QString mode = lines.value(0);

@@ -21,3 +21,14 @@ add_library(configtool_translations OBJECT ${LANGUAGE_RESOURCES})
 target_link_libraries(configtool_translations PRIVATE Qt::Core)
 add_library(configtool_images OBJECT ${CMAKE_CURRENT_LIST_DIR}/resources.qrc)
 target_link_libraries(configtool_images PRIVATE Qt::Core)
+
+# make translations: lupdate takes every text of the sources into Chinese.ts. A new text comes
+# in unfinished, for the translator; an entry that no source uses any more is marked vanished,
+# so that the change shows before it is committed. English.ts holds only the display texts
+# that differ from their source and is kept by hand.
+add_custom_target(update_translations
+    COMMAND Qt${CONFIGTOOL_QT}::lupdate -silent -locations none
+        ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/link ${CMAKE_SOURCE_DIR}/model
+        ${CMAKE_SOURCE_DIR}/pages ${CMAKE_SOURCE_DIR}/toolkit
+        -ts ${CMAKE_CURRENT_LIST_DIR}/translations/Chinese.ts
+    VERBATIM)

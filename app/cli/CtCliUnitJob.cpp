@@ -104,9 +104,9 @@ bool CtCliUnitJob::enterConfiguration()
     }
     stage(tr("entering the configuration mode"));
     switch (session->login()) {
-    case CtReplyVerdict::Success:
+    case CtReplyVerdict::Verdict::Success:
         return true;
-    case CtReplyVerdict::Error:
+    case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused +++, it did not enter its configuration mode"));
     default:
         return fail(session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
@@ -317,16 +317,16 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
         const QStringList reply =
             session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
-        const int verdict = CtReplyVerdict::judgeLastToFirst(reply);
+        const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
         const QString shown =
             change.parameter->commandPrefix +
             CtCliParameterReport::shownValue(*change.parameter, change.newValue, false);
-        if (verdict == CtReplyVerdict::Success) {
+        if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
         } else {
-            output(verdict == CtReplyVerdict::Error ? tr("%1  refused").arg(shown)
-                                                    : tr("%1  no answer").arg(shown));
+            output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
+                                                             : tr("%1  no answer").arg(shown));
             fail(tr("%1 was not written").arg(shown));
         }
     }
@@ -392,14 +392,14 @@ bool CtCliUnitJob::operate()
         session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty() && line != command.trimmed() &&
-            CtReplyVerdict::judgeLine(line) == CtReplyVerdict::NoVerdict) {
+            CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {
             output(line.trimmed());
         }
     }
     switch (CtReplyVerdict::judgeLastToFirst(lines)) {
-    case CtReplyVerdict::Success:
+    case CtReplyVerdict::Verdict::Success:
         return true;
-    case CtReplyVerdict::Error:
+    case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused %1").arg(command.trimmed()));
     default:
         return fail(tr("the unit is silent: no answer to %1").arg(command.trimmed()));

@@ -7,7 +7,7 @@
 
 // The action bar: which buttons each connection status enables, what a press reports, and
 // the Translate button naming the language it switches to.
-class ActionBarTest : public QObject
+class TestActionBar : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,7 +26,7 @@ private:
     CtActionBar *bar = nullptr;
 };
 
-void ActionBarTest::initTestCase()
+void TestActionBar::initTestCase()
 {
     bar = new CtActionBar(593, 50);
     bar->setStatus(0);
@@ -34,12 +34,12 @@ void ActionBarTest::initTestCase()
     QCOMPARE(buttons().size(), 7);
 }
 
-void ActionBarTest::cleanupTestCase()
+void TestActionBar::cleanupTestCase()
 {
     delete bar;
 }
 
-QList<PxPushButton *> ActionBarTest::buttons() const
+QList<PxPushButton *> TestActionBar::buttons() const
 {
     QList<PxPushButton *> ordered = bar->findChildren<PxPushButton *>();
     std::sort(ordered.begin(), ordered.end(), [](PxPushButton *a, PxPushButton *b) {
@@ -49,7 +49,7 @@ QList<PxPushButton *> ActionBarTest::buttons() const
 }
 
 // One character per button, Login to Translate: 1 enabled, 0 disabled.
-QString ActionBarTest::enabledButtons() const
+QString TestActionBar::enabledButtons() const
 {
     QString mask;
     for (PxPushButton *button : buttons()) {
@@ -58,7 +58,7 @@ QString ActionBarTest::enabledButtons() const
     return mask;
 }
 
-void ActionBarTest::buttonsFollowTheStatus_data()
+void TestActionBar::buttonsFollowTheStatus_data()
 {
     QTest::addColumn<int>("previous");
     QTest::addColumn<int>("status");
@@ -73,7 +73,7 @@ void ActionBarTest::buttonsFollowTheStatus_data()
     QTest::newRow("negative status keeps the buttons") << 2 << -1 << "0101001";
 }
 
-void ActionBarTest::buttonsFollowTheStatus()
+void TestActionBar::buttonsFollowTheStatus()
 {
     QFETCH(int, previous);
     QFETCH(int, status);
@@ -84,7 +84,7 @@ void ActionBarTest::buttonsFollowTheStatus()
     QCOMPARE(bar->getStatus(), status);
 }
 
-void ActionBarTest::onlyEnabledButtonsReportTheirAction()
+void TestActionBar::onlyEnabledButtonsReportTheirAction()
 {
     bar->setStatus(2);
     QSignalSpy pressed(bar, &CtActionBar::sigButtonClicked);
@@ -98,7 +98,7 @@ void ActionBarTest::onlyEnabledButtonsReportTheirAction()
     QCOMPARE(reported, QList<int>({Exit, Read, Translate}));
 }
 
-void ActionBarTest::translateNamesTheOtherLanguage_data()
+void TestActionBar::translateNamesTheOtherLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
@@ -106,7 +106,7 @@ void ActionBarTest::translateNamesTheOtherLanguage_data()
     QTest::newRow("English") << int(PxMultiLanguage::English) << QString::fromUtf8("中文");
 }
 
-void ActionBarTest::translateNamesTheOtherLanguage()
+void TestActionBar::translateNamesTheOtherLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, text);
@@ -114,5 +114,5 @@ void ActionBarTest::translateNamesTheOtherLanguage()
     QTRY_COMPARE(buttons().at(Translate)->text(), text);
 }
 
-QTEST_MAIN(ActionBarTest)
+QTEST_MAIN(TestActionBar)
 #include "tst_actionbar.moc"

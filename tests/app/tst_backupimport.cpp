@@ -24,18 +24,17 @@
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSettings.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
 // unit simulator, its file dialogs and the import's preview answered as the user would.
-class BackupImportTest : public QObject
+class TestBackupImport : public QObject
 {
     Q_OBJECT
 private slots:
@@ -64,6 +63,7 @@ private slots:
     void fileOfAnotherModelIsRefused();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     bool openUnit(const QStringList &arguments);
     bool openReadUnit(const QStringList &arguments);
     void closePortAndUnit();
@@ -86,41 +86,37 @@ private:
     QTemporaryDir files;
 };
 
-QString BackupImportTest::text(const char *source)
+QString TestBackupImport::text(const char *source)
 {
     return QCoreApplication::translate("MainWidget", source);
 }
 
-QString BackupImportTest::fileText(const char *source)
+QString TestBackupImport::fileText(const char *source)
 {
     return QCoreApplication::translate("CtParameterFile", source);
 }
 
-void BackupImportTest::initTestCase()
+void TestBackupImport::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
     window = new MainWidget;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(openReadUnit({"--type", "RX-300"}));
 }
 
-void BackupImportTest::cleanupTestCase()
+void TestBackupImport::cleanupTestCase()
 {
     closePortAndUnit();
     delete window;
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
 }
 
-void BackupImportTest::init()
+void TestBackupImport::init()
 {
     answerer = new DialogAnswerer(this);
 }
 
 // Every dialog a test expected has shown and been answered.
-void BackupImportTest::cleanup()
+void TestBackupImport::cleanup()
 {
     const int pending = answerer->pendingAnswers();
     delete answerer;
@@ -128,7 +124,7 @@ void BackupImportTest::cleanup()
     QCOMPARE(pending, 0);
 }
 
-bool BackupImportTest::openUnit(const QStringList &arguments)
+bool TestBackupImport::openUnit(const QStringList &arguments)
 {
     closePortAndUnit();
     unit = new SimulatorProcess(this);
@@ -144,7 +140,7 @@ bool BackupImportTest::openUnit(const QStringList &arguments)
     return QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000);
 }
 
-bool BackupImportTest::openReadUnit(const QStringList &arguments)
+bool TestBackupImport::openReadUnit(const QStringList &arguments)
 {
     if (!openUnit(arguments)) {
         return false;
@@ -157,7 +153,7 @@ bool BackupImportTest::openReadUnit(const QStringList &arguments)
     return QTest::qWaitFor([this] { return window->getStatus() == 3; }, 10000);
 }
 
-void BackupImportTest::closePortAndUnit()
+void TestBackupImport::closePortAndUnit()
 {
     auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
     QComboBox *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
@@ -170,7 +166,7 @@ void BackupImportTest::closePortAndUnit()
 }
 
 // The save dialog asks before it replaces a file: the user agrees.
-void BackupImportTest::chooseBackupFile(const QString &name)
+void TestBackupImport::chooseBackupFile(const QString &name)
 {
     answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
     if (!name.isEmpty() && QFile::exists(name)) {
@@ -178,12 +174,12 @@ void BackupImportTest::chooseBackupFile(const QString &name)
     }
 }
 
-void BackupImportTest::chooseImportFile(const QString &name)
+void TestBackupImport::chooseImportFile(const QString &name)
 {
     answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
 }
 
-QString BackupImportTest::logText() const
+QString TestBackupImport::logText() const
 {
     return window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
@@ -191,7 +187,7 @@ QString BackupImportTest::logText() const
 }
 
 // Every line the unit received other than a listing request.
-QStringList BackupImportTest::sentSettings() const
+QStringList TestBackupImport::sentSettings() const
 {
     QStringList lines = unit->recordedLines();
     lines.removeAll("AT+SHOW\r\n");
@@ -199,7 +195,7 @@ QStringList BackupImportTest::sentSettings() const
     return lines;
 }
 
-QByteArray BackupImportTest::backupBytes()
+QByteArray TestBackupImport::backupBytes()
 {
     const QString name = files.filePath("backup.cfg");
     QFile::remove(name);
@@ -209,7 +205,7 @@ QByteArray BackupImportTest::backupBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes)
+QString TestBackupImport::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = files.filePath(name);
     QFile file(path);
@@ -221,7 +217,7 @@ QString BackupImportTest::writeFile(const QString &name, const QByteArray &bytes
 }
 
 // A backup of the unit with the values of some labels replaced.
-QString BackupImportTest::editedBackup(const QString &name,
+QString TestBackupImport::editedBackup(const QString &name,
                                        const QMap<QByteArray, QByteArray> &values)
 {
     QList<QByteArray> lines = backupBytes().split('\n');
@@ -236,7 +232,7 @@ QString BackupImportTest::editedBackup(const QString &name,
 
 // Answers the next file dialog with the path; the folder the dialog showed first is filled in
 // once it is answered.
-std::shared_ptr<QString> BackupImportTest::chooseFileSeeingFolder(const QString &path)
+std::shared_ptr<QString> TestBackupImport::chooseFileSeeingFolder(const QString &path)
 {
     auto folder = std::make_shared<QString>();
     answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
@@ -249,7 +245,7 @@ std::shared_ptr<QString> BackupImportTest::chooseFileSeeingFolder(const QString 
 // "fifo:NAME" makes a FIFO, "zero:NAME" a symbolic link to /dev/zero, any other name a file.
 // The file dialog lists no such special file, so each is typed as a path in a folder of its
 // own, not the one the dialog shows.
-QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
+QString TestBackupImport::makeFile(const QString &name, const QByteArray &bytes)
 {
     const QString kind = name.section(':', 0, -2);
     if (kind.isEmpty()) {
@@ -269,7 +265,7 @@ QString BackupImportTest::makeFile(const QString &name, const QByteArray &bytes)
 }
 
 // Closes the next warning box once it shows, and gives its text.
-QString BackupImportTest::answerWarning()
+QString TestBackupImport::answerWarning()
 {
     auto shown = std::make_shared<QString>();
     answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
@@ -281,7 +277,7 @@ QString BackupImportTest::answerWarning()
     return *shown;
 }
 
-void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
+void TestBackupImport::backupSavesTheListingForItsOwnerOnly()
 {
     const int logSize = logText().size();
     const QByteArray saved = backupBytes();
@@ -302,7 +298,7 @@ void BackupImportTest::backupSavesTheListingForItsOwnerOnly()
     QCOMPARE(status.st_mode & 0777, 0600u);
 }
 
-void BackupImportTest::importOfAnUnchangedBackupSendsNothing()
+void TestBackupImport::importOfAnUnchangedBackupSendsNothing()
 {
     chooseImportFile(writeFile("same.cfg", backupBytes()));
     const int listingsBefore = unit->recordedLines().count("AT+SHOW\r\n");
@@ -312,7 +308,7 @@ void BackupImportTest::importOfAnUnchangedBackupSendsNothing()
     QCOMPARE(sentSettings(), QStringList());
 }
 
-void BackupImportTest::editedLineIsWrittenBack_data()
+void TestBackupImport::editedLineIsWrittenBack_data()
 {
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<QByteArray>("newLine");
@@ -334,7 +330,7 @@ void BackupImportTest::editedLineIsWrittenBack_data()
         << QString::fromUtf8("AT+APN=网络一\r\n") << QString::fromUtf8("网络一");
 }
 
-void BackupImportTest::editedLineIsWrittenBack()
+void TestBackupImport::editedLineIsWrittenBack()
 {
     QFETCH(QByteArray, lineEnd);
     QFETCH(QByteArray, newLine);
@@ -365,7 +361,7 @@ void BackupImportTest::editedLineIsWrittenBack()
 // The preview lists each line the file would change, in listing order: page, parameter, the
 // unit's value and the file's (a list's item with its raw value, a password masked); OK sends
 // exactly those lines.
-void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
+void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
 {
     CtControlsManager *controls = CtControlsManager::getInstance();
     const QString oldMode = controls->findControlByLabel("net mode")->getOldValue();
@@ -416,7 +412,7 @@ void BackupImportTest::importPreviewListsTheFileAgainstTheUnit()
 }
 
 // Cancel in the preview sends nothing: the unit keeps its values, the pages show them still.
-void BackupImportTest::importCancelledInThePreviewSendsNothing()
+void TestBackupImport::importCancelledInThePreviewSendsNothing()
 {
     chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
     int rowsShown = 0;
@@ -438,7 +434,7 @@ void BackupImportTest::importCancelledInThePreviewSendsNothing()
              apn);
 }
 
-void BackupImportTest::deletedLineIsADeviceTypeMismatch()
+void TestBackupImport::deletedLineIsADeviceTypeMismatch()
 {
     QByteArray bytes = backupBytes();
     const int cut = bytes.indexOf("Access Point Name:");
@@ -454,7 +450,7 @@ void BackupImportTest::deletedLineIsADeviceTypeMismatch()
     QCOMPARE(sentSettings().size(), sentBefore);
 }
 
-void BackupImportTest::unusableFileSendsNothing_data()
+void TestBackupImport::unusableFileSendsNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -485,7 +481,7 @@ void BackupImportTest::unusableFileSendsNothing_data()
     QTest::newRow("missing") << "" << QByteArray() << "";
 }
 
-void BackupImportTest::unusableFileSendsNothing()
+void TestBackupImport::unusableFileSendsNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -510,7 +506,7 @@ void BackupImportTest::unusableFileSendsNothing()
     QCOMPARE(unit->recordedLines(), before);
 }
 
-void BackupImportTest::cancelledDialogDoesNothing()
+void TestBackupImport::cancelledDialogDoesNothing()
 {
     chooseBackupFile(QString());
     chooseImportFile(QString());
@@ -524,7 +520,7 @@ void BackupImportTest::cancelledDialogDoesNothing()
 }
 
 // A name typed without a suffix is saved as a parameter file, which Import's filter shows.
-void BackupImportTest::backupNameWithoutSuffixGetsCfg()
+void TestBackupImport::backupNameWithoutSuffixGetsCfg()
 {
     const QString typed = files.filePath("without-suffix");
     chooseBackupFile(typed);
@@ -535,7 +531,7 @@ void BackupImportTest::backupNameWithoutSuffixGetsCfg()
 
 // The first dialog starts in the user's documents, not beside the program; every later one in
 // the folder of the last backup or import, which the settings keep.
-void BackupImportTest::fileDialogsStartInTheLastFolder()
+void TestBackupImport::fileDialogsStartInTheLastFolder()
 {
     QDir(files.path()).mkpath("first");
     QDir(files.path()).mkpath("second");
@@ -566,7 +562,7 @@ void BackupImportTest::fileDialogsStartInTheLastFolder()
     QCOMPARE(*backupStarted, secondFolder);
 }
 
-void BackupImportTest::unreadableUnitListingSendsNothing()
+void TestBackupImport::unreadableUnitListingSendsNothing()
 {
     QByteArray edited = backupBytes();
     edited.replace("Access Point Name:cmnet", "Access Point Name:other");
@@ -581,7 +577,7 @@ void BackupImportTest::unreadableUnitListingSendsNothing()
     QCOMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
 }
 
-void BackupImportTest::silentUnitKeepsTheEarlierBackup()
+void TestBackupImport::silentUnitKeepsTheEarlierBackup()
 {
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
@@ -602,7 +598,7 @@ void BackupImportTest::silentUnitKeepsTheEarlierBackup()
 
 // While Backup waits for the unit the window keeps running its events and shows the wait overlay,
 // whose Cancel ends the wait at once; the earlier backup stays.
-void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
+void TestBackupImport::backupWaitsUnderTheOverlayWithCancel()
 {
     QVERIFY(openUnit({"--type", "RX-300", "--silent", "AT+SHOW"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
@@ -638,7 +634,7 @@ void BackupImportTest::backupWaitsUnderTheOverlayWithCancel()
 
 // A write the system refuses part way (here: beyond the process's file size limit, as on a full
 // disk) leaves the earlier backup byte for byte, no temporary file, and the system's reason.
-void BackupImportTest::fullDiskKeepsTheEarlierBackup()
+void TestBackupImport::fullDiskKeepsTheEarlierBackup()
 {
     QVERIFY(openReadUnit({"--type", "RX-300"}));
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
@@ -669,7 +665,7 @@ void BackupImportTest::fullDiskKeepsTheEarlierBackup()
 
 // Import's lines go out under the wait overlay with the buttons at rest, like a Write's; Esc on
 // the overlay stops them.
-void BackupImportTest::importWritesUnderTheOverlayWithCancel()
+void TestBackupImport::importWritesUnderTheOverlayWithCancel()
 {
     QVERIFY(openReadUnit({"--type", "RX-300", "--silent", "AT+APN="}));
     chooseImportFile(editedBackup("slow-import.cfg", {{"Access Point Name", "slow.apn"}}));
@@ -700,7 +696,7 @@ void BackupImportTest::importWritesUnderTheOverlayWithCancel()
 
 // The line count of the two models without I/O application page is the same: the device type
 // line tells their files apart.
-void BackupImportTest::fileOfAnotherModelIsRefused()
+void TestBackupImport::fileOfAnotherModelIsRefused()
 {
     QVERIFY(openReadUnit({"--type", "RX-300-V"}));
     QByteArray bytes = backupBytes();
@@ -716,5 +712,5 @@ void BackupImportTest::fileOfAnotherModelIsRefused()
     QCOMPARE(sentSettings(), QStringList());
 }
 
-QTEST_MAIN(BackupImportTest)
+QTEST_MAIN(TestBackupImport)
 #include "tst_backupimport.moc"

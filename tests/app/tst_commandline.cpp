@@ -12,7 +12,7 @@
 // The program's command line: each case read in-process, the answers that need no window
 // from the real program, the preselection in the serial port panel, and the start-up
 // language across starts of a portable copy of the program.
-class CommandLineTest : public QObject
+class TestCommandLine : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,17 +32,17 @@ private:
     static QString settingsFolder();
 };
 
-QString CommandLineTest::settingsFolder()
+QString TestCommandLine::settingsFolder()
 {
     return QCoreApplication::applicationDirPath() + "/settings";
 }
 
-void CommandLineTest::cleanupTestCase()
+void TestCommandLine::cleanupTestCase()
 {
     QDir(settingsFolder()).removeRecursively();
 }
 
-void CommandLineTest::parse_data()
+void TestCommandLine::parse_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("outcome");
@@ -103,7 +103,7 @@ void CommandLineTest::parse_data()
                                         << "" << none << "picture";
 }
 
-void CommandLineTest::parse()
+void TestCommandLine::parse()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, outcome);
@@ -128,7 +128,7 @@ void CommandLineTest::parse()
 
 // The program runs with a platform that does not exist: had it created its application (let
 // alone a window) it would abort instead of answering.
-void CommandLineTest::answersWithoutAWindow_data()
+void TestCommandLine::answersWithoutAWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -153,7 +153,7 @@ void CommandLineTest::answersWithoutAWindow_data()
                                         << "Language 'de'";
 }
 
-void CommandLineTest::answersWithoutAWindow()
+void TestCommandLine::answersWithoutAWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -180,7 +180,7 @@ void CommandLineTest::answersWithoutAWindow()
              qPrintable(standardError));
 }
 
-void CommandLineTest::portAndBaudPreselectThePanel_data()
+void TestCommandLine::portAndBaudPreselectThePanel_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("port");
@@ -198,7 +198,7 @@ void CommandLineTest::portAndBaudPreselectThePanel_data()
                              << "";
 }
 
-void CommandLineTest::portAndBaudPreselectThePanel()
+void TestCommandLine::portAndBaudPreselectThePanel()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, port);
@@ -223,7 +223,7 @@ void CommandLineTest::portAndBaudPreselectThePanel()
 
 // Each start of the real program saves its first picture; the same language paints the same
 // picture. The copy is portable, so its settings stay beside it.
-void CommandLineTest::languageLastChosenIsKept()
+void TestCommandLine::languageLastChosenIsKept()
 {
     ProgramRun program;
     const QString executable = program.copyProgram("program");
@@ -250,7 +250,7 @@ void CommandLineTest::languageLastChosenIsKept()
     QCOMPARE(settings.value("Interface/Language").toString(), QString("zh"));
 }
 
-void CommandLineTest::tracesAreOffUnlessTurnedOn_data()
+void TestCommandLine::tracesAreOffUnlessTurnedOn_data()
 {
     QTest::addColumn<QString>("rules");
     QTest::addColumn<bool>("modelTraces");
@@ -264,7 +264,7 @@ void CommandLineTest::tracesAreOffUnlessTurnedOn_data()
         << "rx3xx.*.debug=true\nrx3xx.model.debug=false" << false << true;
 }
 
-void CommandLineTest::tracesAreOffUnlessTurnedOn()
+void TestCommandLine::tracesAreOffUnlessTurnedOn()
 {
     QFETCH(QString, rules);
     QFETCH(bool, modelTraces);
@@ -284,5 +284,5 @@ void CommandLineTest::tracesAreOffUnlessTurnedOn()
     QCOMPARE(traces.contains("PxMultiLanguage::setLanguage"), toolkitTraces);
 }
 
-QTEST_MAIN(CommandLineTest)
+QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -10,7 +10,7 @@
 // writable copy, in the user's configuration folder otherwise. The program runs as an
 // ordinary user with a home of its own, so a folder without write permission is one for it
 // even when the tests run as root.
-class InstalledCopyTest : public QObject
+class TestInstalledCopy : public QObject
 {
     Q_OBJECT
 private slots:
@@ -43,7 +43,7 @@ QImage skinCorner()
 }
 } // namespace
 
-void InstalledCopyTest::userFilesFollowTheLayout_data()
+void TestInstalledCopy::userFilesFollowTheLayout_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("settingsFile");
@@ -55,7 +55,7 @@ void InstalledCopyTest::userFilesFollowTheLayout_data()
     QTest::newRow("writable copy") << int(WritableCopy) << CopySettings << UserSettings;
 }
 
-void InstalledCopyTest::userFilesFollowTheLayout()
+void TestInstalledCopy::userFilesFollowTheLayout()
 {
     QFETCH(int, layout);
     QFETCH(QString, settingsFile);
@@ -95,5 +95,5 @@ void InstalledCopyTest::userFilesFollowTheLayout()
     }
 }
 
-QTEST_MAIN(InstalledCopyTest)
+QTEST_MAIN(TestInstalledCopy)
 #include "tst_installedcopy.moc"

@@ -9,7 +9,7 @@
 
 // The log pane: texts are appended unchanged, Clear empties it, and new text brings the
 // view back to the end.
-class LogPaneTest : public QObject
+class TestLogPane : public QObject
 {
     Q_OBJECT
 private slots:
@@ -27,7 +27,7 @@ private:
     CtLogInformationConfigurationWidget *pane = nullptr;
 };
 
-void LogPaneTest::initTestCase()
+void TestLogPane::initTestCase()
 {
     pane = new CtLogInformationConfigurationWidget(400, 468);
     pane->show();
@@ -35,12 +35,12 @@ void LogPaneTest::initTestCase()
     QCOMPARE(pane->findChild<PxPushButton *>()->geometry(), QRect(315, 31, 80, 28));
 }
 
-void LogPaneTest::cleanupTestCase()
+void TestLogPane::cleanupTestCase()
 {
     delete pane;
 }
 
-void LogPaneTest::textsAppendUnchangedUntilCleared()
+void TestLogPane::textsAppendUnchangedUntilCleared()
 {
     emit pane->writeLogInfomation("Reading log");
     emit pane->writeLogInfomation("2026-01-01 00:00:00.000 Send:AT+READFILELOG\r\n");
@@ -53,7 +53,7 @@ void LogPaneTest::textsAppendUnchangedUntilCleared()
     QCOMPARE(textArea()->toPlainText(), QString("Cancel"));
 }
 
-void LogPaneTest::newTextScrollsToTheEnd()
+void TestLogPane::newTextScrollsToTheEnd()
 {
     for (int line = 0; line < 200; ++line) {
         emit pane->writeLogInfomation(QString("line %1\n").arg(line));
@@ -69,7 +69,7 @@ void LogPaneTest::newTextScrollsToTheEnd()
 
 // A value of 200,000 characters, arriving in pieces as a reply does, shows its start and a note
 // of the rest, and the window stays responsive while it comes.
-void LogPaneTest::veryLongLineIsShownCut()
+void TestLogPane::veryLongLineIsShownCut()
 {
     QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
     QElapsedTimer clock;
@@ -95,7 +95,7 @@ void LogPaneTest::veryLongLineIsShownCut()
 
 // Like a terminal's scrollback, the pane drops its oldest lines, so a long session neither grows
 // its memory nor slows the window down.
-void LogPaneTest::paneKeepsTheNewestLines()
+void TestLogPane::paneKeepsTheNewestLines()
 {
     QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
     QElapsedTimer clock;
@@ -113,7 +113,7 @@ void LogPaneTest::paneKeepsTheNewestLines()
 
 // A reply cut in the middle of a line (a cancelled read) leaves the transcript inside a line: the
 // window's note still starts a line of its own.
-void LogPaneTest::noteStandsOnALineOfItsOwn()
+void TestLogPane::noteStandsOnALineOfItsOwn()
 {
     QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
     emit pane->writeLogInfomation("Access Point Name:cm");
@@ -123,5 +123,5 @@ void LogPaneTest::noteStandsOnALineOfItsOwn()
              QString("Access Point Name:cm\nCancel\nRead configuration fail\n"));
 }
 
-QTEST_MAIN(LogPaneTest)
+QTEST_MAIN(TestLogPane)
 #include "tst_logpane.moc"

@@ -24,6 +24,7 @@
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabel.h"
@@ -43,7 +44,7 @@
 // agrees to every preview of a Write.
 // With CONFIGTOOL_SCREENSHOT_DIR set, the window is also saved there at start-up and after a
 // read, in Chinese and in English, and the preview of a Write.
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -84,6 +85,7 @@ private slots:
     void cancelOnTheWaitOverlayStopsTheRead();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     template <typename T>
     T *region() const
     {
@@ -138,15 +140,13 @@ bool tracesContain(const QString &text)
 }
 } // namespace
 
-QString MainWindowTest::text(const char *source)
+QString TestMainWindow::text(const char *source)
 {
     return QCoreApplication::translate("MainWidget", source);
 }
 
-void MainWindowTest::initTestCase()
+void TestMainWindow::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
     // The tool's traces are off by default: the password check needs every one of them.
     QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
     previousHandler = qInstallMessageHandler(recordTrace);
@@ -159,25 +159,23 @@ void MainWindowTest::initTestCase()
     answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
 }
 
-void MainWindowTest::cleanupTestCase()
+void TestMainWindow::cleanupTestCase()
 {
     closePortAndUnit();
     delete window;
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
 }
 
-QStringList MainWindowTest::promptLines() const
+QStringList TestMainWindow::promptLines() const
 {
     return region<CtPromptWidget>()->findChild<QTextEdit *>()->toPlainText().split("\n");
 }
 
-QString MainWindowTest::logText() const
+QString TestMainWindow::logText() const
 {
     return region<CtLogInformationConfigurationWidget>()->findChild<QTextEdit *>()->toPlainText();
 }
 
-PxPushButton *MainWindowTest::action(int type) const
+PxPushButton *TestMainWindow::action(int type) const
 {
     for (PxPushButton *button : region<CtActionBar>()->findChildren<PxPushButton *>()) {
         if (button->property("ActionType").toInt() == type) {
@@ -188,7 +186,7 @@ PxPushButton *MainWindowTest::action(int type) const
 }
 
 // One character per action button, Login to Translate: 1 enabled, 0 disabled.
-QString MainWindowTest::enabledButtons() const
+QString TestMainWindow::enabledButtons() const
 {
     QString mask;
     for (int type = Login; type <= Translate; ++type) {
@@ -197,19 +195,19 @@ QString MainWindowTest::enabledButtons() const
     return mask;
 }
 
-void MainWindowTest::press(int type)
+void TestMainWindow::press(int type)
 {
     QTest::mouseClick(action(type), Qt::LeftButton);
 }
 
-QComboBox *MainWindowTest::portChoice() const
+QComboBox *TestMainWindow::portChoice() const
 {
     return region<CtSerialPortConfigurationWidget>()
         ->findChild<PxLabelAndComboBox *>("portChoice")
         ->comboBox();
 }
 
-void MainWindowTest::openPort(const QString &name)
+void TestMainWindow::openPort(const QString &name)
 {
     QLineEdit *edit = portChoice()->lineEdit();
     edit->selectAll();
@@ -218,14 +216,14 @@ void MainWindowTest::openPort(const QString &name)
                       Qt::LeftButton);
 }
 
-bool MainWindowTest::startUnit(const QStringList &arguments)
+bool TestMainWindow::startUnit(const QStringList &arguments)
 {
     closePortAndUnit();
     unit = new SimulatorProcess(this);
     return unit->start(arguments);
 }
 
-bool MainWindowTest::openAndLogIn(const QStringList &arguments)
+bool TestMainWindow::openAndLogIn(const QStringList &arguments)
 {
     if (!startUnit(arguments)) {
         return false;
@@ -238,7 +236,7 @@ bool MainWindowTest::openAndLogIn(const QStringList &arguments)
     return QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000);
 }
 
-void MainWindowTest::closePortAndUnit()
+void TestMainWindow::closePortAndUnit()
 {
     if (!portChoice()->isEnabled()) {
         QTest::mouseClick(region<CtSerialPortConfigurationWidget>()->findChild<PxPushButton *>(),
@@ -249,19 +247,19 @@ void MainWindowTest::closePortAndUnit()
     unit = nullptr;
 }
 
-CtControlInformation *MainWindowTest::control(const QString &label) const
+CtControlInformation *TestMainWindow::control(const QString &label) const
 {
     return CtControlsManager::getInstance()->findControlByLabel(label);
 }
 
-void MainWindowTest::setValue(const QString &label, const QString &value)
+void TestMainWindow::setValue(const QString &label, const QString &value)
 {
     auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control(label)->getControl());
     QVERIFY2(lineEdit != nullptr, qPrintable(label));
     lineEdit->setText(value);
 }
 
-void MainWindowTest::saveScreenshot(const QString &name, QWidget *shown)
+void TestMainWindow::saveScreenshot(const QString &name, QWidget *shown)
 {
     const QString directory = qEnvironmentVariable(ScreenshotVariable);
     if (!directory.isEmpty()) {
@@ -269,7 +267,7 @@ void MainWindowTest::saveScreenshot(const QString &name, QWidget *shown)
     }
 }
 
-CtCommonOperationsWidget *MainWindowTest::showOperations() const
+CtCommonOperationsWidget *TestMainWindow::showOperations() const
 {
     auto *operations = window->findChild<CtCommonOperationsWidget *>();
     QTabWidget *tabs = region<CtConfigurationWidget>()->tabWidget();
@@ -282,7 +280,7 @@ CtCommonOperationsWidget *MainWindowTest::showOperations() const
 }
 
 // The widgets that Tab visits, once round, from the first one after the window itself.
-QList<QWidget *> MainWindowTest::focusCycle() const
+QList<QWidget *> TestMainWindow::focusCycle() const
 {
     QList<QWidget *> visited;
     QApplication::setActiveWindow(window);
@@ -301,7 +299,7 @@ QList<QWidget *> MainWindowTest::focusCycle() const
     return visited;
 }
 
-void MainWindowTest::startUpShowsTheFirstPromptInChinese()
+void TestMainWindow::startUpShowsTheFirstPromptInChinese()
 {
     QCOMPARE(window->size(), QSize(1039, 664));
     QTRY_COMPARE(promptLines().last(), text("Please click Serial Port Button."));
@@ -316,7 +314,7 @@ void MainWindowTest::startUpShowsTheFirstPromptInChinese()
     saveScreenshot("screenshot-startup.png");
 }
 
-void MainWindowTest::regionsStandAtTheirPlaces_data()
+void TestMainWindow::regionsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
@@ -330,7 +328,7 @@ void MainWindowTest::regionsStandAtTheirPlaces_data()
     QTest::newRow("countdown overlay") << "PxCountingDownWidget" << QRect(0, 0, 993, 618);
 }
 
-void MainWindowTest::regionsStandAtTheirPlaces()
+void TestMainWindow::regionsStandAtTheirPlaces()
 {
     QFETCH(QString, className);
     QFETCH(QRect, geometry);
@@ -345,7 +343,7 @@ void MainWindowTest::regionsStandAtTheirPlaces()
     QCOMPARE(found->parentWidget()->geometry(), QRect(23, 23, 993, 618));
 }
 
-void MainWindowTest::draggingTheTitleBarMovesTheWindow()
+void TestMainWindow::draggingTheTitleBarMovesTheWindow()
 {
     PxTitleBar *titleBar = region<PxTitleBar>();
     const QPoint before = window->pos();
@@ -363,7 +361,7 @@ void MainWindowTest::draggingTheTitleBarMovesTheWindow()
 }
 
 // Port, baud rate, check, Open: the keyboard follows the panel from left to right and down.
-void MainWindowTest::keyboardGoesThroughThePanelAsItReads()
+void TestMainWindow::keyboardGoesThroughThePanelAsItReads()
 {
     const QList<QWidget *> cycle = focusCycle();
     auto *panel = region<CtSerialPortConfigurationWidget>();
@@ -376,7 +374,7 @@ void MainWindowTest::keyboardGoesThroughThePanelAsItReads()
     QCOMPARE(cycle.mid(first, panelOrder.size()), panelOrder);
 }
 
-void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain_data()
+void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("error");
@@ -391,7 +389,7 @@ void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain_data()
 
 // The prompt gives the system's reason, and for a refused access how to get it, in the
 // window's language.
-void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain()
+void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
 {
     QFETCH(QString, port);
     QFETCH(int, error);
@@ -419,7 +417,7 @@ void MainWindowTest::failedOpenSaysWhyAndAsksForThePortAgain()
     QCOMPARE(enabledButtons(), QString("0000000"));
 }
 
-void MainWindowTest::openTypedPortThenLogin()
+void TestMainWindow::openTypedPortThenLogin()
 {
     // The unit starts with values that hold ":" and ",", read back whole.
     const QString statePath = unitFiles.filePath("state.txt");
@@ -443,7 +441,7 @@ void MainWindowTest::openTypedPortThenLogin()
     QVERIFY(region<CtPromptWidget>()->isVisible());
 }
 
-void MainWindowTest::readFillsThePages()
+void TestMainWindow::readFillsThePages()
 {
     press(Read);
     QCOMPARE(enabledButtons(), QString("0000000"));
@@ -463,7 +461,7 @@ void MainWindowTest::readFillsThePages()
 // The preview names each line's page and parameter, the unit's value and the new one (a list's
 // item with its raw value, a password masked), in the order the lines then go out; values
 // holding ":" and "," are confirmed and read back whole.
-void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
+void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
 {
     setValue("PPP Authentication Password:", "s3cret");
     setValue("Server's Ip:", "2001:db8::1");
@@ -530,7 +528,7 @@ void MainWindowTest::writePreviewListsExactlyTheLinesThatGoOut()
     QVERIFY(!tracesContain("s3cret"));
 }
 
-void MainWindowTest::writeAnsweredInThePreview_data()
+void TestMainWindow::writeAnsweredInThePreview_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("sent");
@@ -542,7 +540,7 @@ void MainWindowTest::writeAnsweredInThePreview_data()
 
 // Only OK sends: a cancelled preview sends nothing and leaves the edit in place, for the next
 // Write.
-void MainWindowTest::writeAnsweredInThePreview()
+void TestMainWindow::writeAnsweredInThePreview()
 {
     QFETCH(int, key);
     QFETCH(bool, sent);
@@ -578,7 +576,7 @@ void MainWindowTest::writeAnsweredInThePreview()
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
 }
 
-void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
+void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 {
     const QString oldName = control("Access Point Name")->getOldValue();
     QCOMPARE(oldName, QString("cmnet"));
@@ -616,7 +614,7 @@ void MainWindowTest::refusedValueStaysChangedAndIsWrittenAgain()
 }
 
 // No preview opens; the log pane says why nothing happened.
-void MainWindowTest::writeWithNothingChangedSendsNothing()
+void TestMainWindow::writeWithNothingChangedSendsNothing()
 {
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     const QString logBefore = logText();
@@ -631,7 +629,7 @@ void MainWindowTest::writeWithNothingChangedSendsNothing()
     QCOMPARE(unit->recordedLines().size(), recordedBefore);
 }
 
-void MainWindowTest::destructiveOperationsAskFirst_data()
+void TestMainWindow::destructiveOperationsAskFirst_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("question");
@@ -653,7 +651,7 @@ void MainWindowTest::destructiveOperationsAskFirst_data()
 }
 
 // The question's default is No: Enter, Esc or No send nothing. (Yes: tst_operationpage.)
-void MainWindowTest::destructiveOperationsAskFirst()
+void TestMainWindow::destructiveOperationsAskFirst()
 {
     QFETCH(int, operation);
     QFETCH(QString, question);
@@ -683,7 +681,7 @@ void MainWindowTest::destructiveOperationsAskFirst()
     QCOMPARE(enabledButtons(), QString("0111111"));
 }
 
-void MainWindowTest::abortedClickOnFactorySendsNothing_data()
+void TestMainWindow::abortedClickOnFactorySendsNothing_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("releaseAt");
@@ -695,7 +693,7 @@ void MainWindowTest::abortedClickOnFactorySendsNothing_data()
 
 // Only a left click released on the button is a click: the question is never asked, and the
 // user who would have said yes to it is not asked to.
-void MainWindowTest::abortedClickOnFactorySendsNothing()
+void TestMainWindow::abortedClickOnFactorySendsNothing()
 {
     QFETCH(int, button);
     QFETCH(QPoint, releaseAt);
@@ -718,7 +716,7 @@ void MainWindowTest::abortedClickOnFactorySendsNothing()
 
 // From the keyboard alone: Tab reaches every button in reading order, and Enter on Write opens
 // the preview, whose Enter sends the line.
-void MainWindowTest::keyboardReachesEveryButtonAndWrites()
+void TestMainWindow::keyboardReachesEveryButtonAndWrites()
 {
     const QList<QWidget *> cycle = focusCycle();
     QList<PxPushButton *> buttons;
@@ -760,7 +758,7 @@ void MainWindowTest::keyboardReachesEveryButtonAndWrites()
 
 // Assistive technology sees every skinned button as a button named by its text (the title bar's
 // by what they do) that it can press, and every labelled control named by its label.
-void MainWindowTest::everyButtonAndControlIsNamed()
+void TestMainWindow::everyButtonAndControlIsNamed()
 {
     const QList<PxPushButton *> buttons = window->findChildren<PxPushButton *>();
     QCOMPARE(buttons.size(), 21);
@@ -801,11 +799,9 @@ void MainWindowTest::everyButtonAndControlIsNamed()
 }
 
 // The success line gives the full path of the file it wrote.
-void MainWindowTest::deviceLogNamesItsFile()
+void TestMainWindow::deviceLogNamesItsFile()
 {
-    const QString logDirectory =
-        PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log";
-    const bool existed = QDir(logDirectory).exists();
+    const KeptFolder logFolder(KeptFolder::logFolder());
     const int logSize = logText().size();
     QTest::mouseClick(showOperations()->button(CtCommonOperationsWidget::ReadLog), Qt::LeftButton);
     const QString success =
@@ -814,21 +810,16 @@ void MainWindowTest::deviceLogNamesItsFile()
     const QString path = logText().mid(logSize).section(success, 1).section("\n", 0, 0);
     const QFileInfo written(path);
     QVERIFY2(written.isAbsolute() && written.isFile(), qPrintable(path));
-    QCOMPARE(written.absolutePath(), QFileInfo(logDirectory).absoluteFilePath());
+    QCOMPARE(written.absolutePath(), QDir(logFolder.path()).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().endsWith("\r\nOK\r\n"));
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    if (existed) {
-        QFile::remove(path);
-    } else {
-        QDir(logDirectory).removeRecursively();
-    }
 }
 
 // A language change only changes texts: a pending edit and every read value stay as shown, the
 // listing is not read again, and the next Write sends exactly the user's edits.
-void MainWindowTest::translateKeepsWhatEveryControlShows()
+void TestMainWindow::translateKeepsWhatEveryControlShows()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     setValue("Modem's ID number:", "00000042");
@@ -874,7 +865,7 @@ void MainWindowTest::translateKeepsWhatEveryControlShows()
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
 }
 
-void MainWindowTest::exitThenClose()
+void TestMainWindow::exitThenClose()
 {
     press(Exit);
     QTRY_COMPARE(promptLines().last(), text("Close Widget success"));
@@ -893,7 +884,7 @@ void MainWindowTest::exitThenClose()
 
 // After a language change the prompt names the next step of the current status, in the new
 // language.
-void MainWindowTest::languageChangePromptsTheNextStep()
+void TestMainWindow::languageChangePromptsTheNextStep()
 {
     const auto translateAndExpect = [this](const char *source) {
         const QString languageButton = action(Translate)->text();
@@ -917,7 +908,7 @@ void MainWindowTest::languageChangePromptsTheNextStep()
     closePortAndUnit();
 }
 
-void MainWindowTest::deviceTypeDecidesTheIoTab_data()
+void TestMainWindow::deviceTypeDecidesTheIoTab_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("withIoTab");
@@ -925,7 +916,7 @@ void MainWindowTest::deviceTypeDecidesTheIoTab_data()
     QTest::newRow("RX-300 brings it back") << "RX-300" << true;
 }
 
-void MainWindowTest::deviceTypeDecidesTheIoTab()
+void TestMainWindow::deviceTypeDecidesTheIoTab()
 {
     QFETCH(QString, type);
     QFETCH(bool, withIoTab);
@@ -939,7 +930,7 @@ void MainWindowTest::deviceTypeDecidesTheIoTab()
     closePortAndUnit();
 }
 
-void MainWindowTest::refusedLoginKeepsThePortOpened()
+void TestMainWindow::refusedLoginKeepsThePortOpened()
 {
     QVERIFY(startUnit({"--refuse", "+++"}));
     openPort(unit->portName());
@@ -956,7 +947,7 @@ void MainWindowTest::refusedLoginKeepsThePortOpened()
     closePortAndUnit();
 }
 
-void MainWindowTest::bootTextLogsInAndReadsWithoutAClick()
+void TestMainWindow::bootTextLogsInAndReadsWithoutAClick()
 {
     QVERIFY(startUnit({"--boot", "--boot-ms", "1500"}));
     openPort(unit->portName());
@@ -968,7 +959,7 @@ void MainWindowTest::bootTextLogsInAndReadsWithoutAClick()
     closePortAndUnit();
 }
 
-void MainWindowTest::readThatTimesOutKeepsTheStatus()
+void TestMainWindow::readThatTimesOutKeepsTheStatus()
 {
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
     press(Read);
@@ -980,14 +971,14 @@ void MainWindowTest::readThatTimesOutKeepsTheStatus()
     closePortAndUnit();
 }
 
-void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead_data()
+void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("Cancel pressed") << false;
     QTest::newRow("Esc") << true;
 }
 
-void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
+void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
 {
     QFETCH(bool, byKey);
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
@@ -1013,5 +1004,5 @@ void MainWindowTest::cancelOnTheWaitOverlayStopsTheRead()
     closePortAndUnit();
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

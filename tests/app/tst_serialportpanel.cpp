@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -7,16 +6,15 @@
 
 #include "CtParametersManager.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 
 // The serial port panel against the real link worker: typed and stored port names, the
 // record handed to the worker, the stored choices and the signals of opening, closing and a
 // failed open.
-class SerialPortPanelTest : public QObject
+class TestSerialPortPanel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -28,10 +26,10 @@ private slots:
     void failedOpenLeavesThePanelClosed();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     QComboBox *choice(const char *name) const;
     PxPushButton *openButton() const;
     void typePortName(const QString &name);
-    QString settingsDirectory() const;
 
     CtSerialPortConfigurationWidget *panel = nullptr;
     QStringList events;
@@ -41,15 +39,9 @@ namespace {
 const QString StoredPortName = "/dev/rx3xx-stored-port";
 }
 
-QString SerialPortPanelTest::settingsDirectory() const
-{
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings";
-}
-
-void SerialPortPanelTest::initTestCase()
+void TestSerialPortPanel::initTestCase()
 {
     qRegisterMetaType<SerialPortParameters>();
-    QDir(settingsDirectory()).removeRecursively();
     CtParametersManager::getInstance()->setPortName(StoredPortName);
     panel = new CtSerialPortConfigurationWidget(400, 120);
     panel->show();
@@ -64,37 +56,36 @@ void SerialPortPanelTest::initTestCase()
             [this](bool result) { events << (result ? "opened" : "failed"); });
 }
 
-void SerialPortPanelTest::cleanupTestCase()
+void TestSerialPortPanel::cleanupTestCase()
 {
     delete panel;
-    QDir(settingsDirectory()).removeRecursively();
 }
 
-QComboBox *SerialPortPanelTest::choice(const char *name) const
+QComboBox *TestSerialPortPanel::choice(const char *name) const
 {
     return panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
 }
 
-PxPushButton *SerialPortPanelTest::openButton() const
+PxPushButton *TestSerialPortPanel::openButton() const
 {
     return panel->findChild<PxPushButton *>("openButton");
 }
 
-void SerialPortPanelTest::typePortName(const QString &name)
+void TestSerialPortPanel::typePortName(const QString &name)
 {
     QLineEdit *edit = choice("portChoice")->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, name);
 }
 
-void SerialPortPanelTest::storedPortNameStaysInTheField()
+void TestSerialPortPanel::storedPortNameStaysInTheField()
 {
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
     panel->onRefreshTimer();
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
 }
 
-void SerialPortPanelTest::openAndCloseTypedPort_data()
+void TestSerialPortPanel::openAndCloseTypedPort_data()
 {
     QTest::addColumn<QString>("check");
     QTest::addColumn<QString>("baudRate");
@@ -111,7 +102,7 @@ void SerialPortPanelTest::openAndCloseTypedPort_data()
                                 << "300" << 7 << 1 << 0 << "Odd";
 }
 
-void SerialPortPanelTest::openAndCloseTypedPort()
+void TestSerialPortPanel::openAndCloseTypedPort()
 {
     QFETCH(QString, check);
     QFETCH(QString, baudRate);
@@ -144,7 +135,7 @@ void SerialPortPanelTest::openAndCloseTypedPort()
     QCOMPARE(sent.stopBits, stopBits);
     QCOMPARE(sent.flowControl, 0);
 
-    QSettings stored(settingsDirectory() + "/settings.ini", QSettings::IniFormat);
+    QSettings stored(m_settingsFolder.path() + "settings.ini", QSettings::IniFormat);
     stored.beginGroup("SerialPort");
     QCOMPARE(stored.value("Name").toString(), unit.portName());
     QCOMPARE(stored.value("BaudRate").toString(), baudRate);
@@ -160,7 +151,7 @@ void SerialPortPanelTest::openAndCloseTypedPort()
     QCOMPARE(choice("portChoice")->currentText(), unit.portName());
 }
 
-void SerialPortPanelTest::failedOpenLeavesThePanelClosed()
+void TestSerialPortPanel::failedOpenLeavesThePanelClosed()
 {
     typePortName("/dev/rx3xx-no-such-port");
     events.clear();
@@ -171,5 +162,5 @@ void SerialPortPanelTest::failedOpenLeavesThePanelClosed()
     QVERIFY(choice("checkChoice")->isEnabled());
 }
 
-QTEST_MAIN(SerialPortPanelTest)
+QTEST_MAIN(TestSerialPortPanel)
 #include "tst_serialportpanel.moc"

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +11,9 @@
 #include "CtActionBar.h"
 #include "CtConfigurationWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxLabelAndComboBox.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
 #include "PxUtility.h"
 #include "SimulatorProcess.h"
@@ -24,7 +23,7 @@
 // tab bar without scroll arrows. A text drawn smaller than its widget's design font carries
 // itself as a tooltip, and is drawn no smaller than four fifths of it. The window reads an
 // RX-300, which has every page.
-class TextsFitTest : public QObject
+class TestTextsFit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,6 +33,7 @@ private slots:
     void everyTextFitsItsRoom();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     PxPushButton *action(int type) const;
     void showLanguage(const QString &switchingButton);
     QStringList labelProblems() const;
@@ -75,10 +75,8 @@ bool isTooSmall(const QWidget *widget)
 }
 } // namespace
 
-void TextsFitTest::initTestCase()
+void TestTextsFit::initTestCase()
 {
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
     // The program's own font, as its start sets it.
     QApplication::setFont(PxUtility::getInstance()->getFont(DesignPixelSize, false, QString()));
     window = new MainWidget;
@@ -100,15 +98,13 @@ void TextsFitTest::initTestCase()
     QTRY_VERIFY(action(Translate)->isEnabled());
 }
 
-void TextsFitTest::cleanupTestCase()
+void TestTextsFit::cleanupTestCase()
 {
     delete window;
     unit.stop();
-    QDir(PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings")
-        .removeRecursively();
 }
 
-PxPushButton *TextsFitTest::action(int type) const
+PxPushButton *TestTextsFit::action(int type) const
 {
     for (PxPushButton *button :
          window->findChildren<CtActionBar *>().first()->findChildren<PxPushButton *>()) {
@@ -120,7 +116,7 @@ PxPushButton *TextsFitTest::action(int type) const
 }
 
 // The language button names the language it switches to.
-void TextsFitTest::showLanguage(const QString &switchingButton)
+void TestTextsFit::showLanguage(const QString &switchingButton)
 {
     if (action(Translate)->text() == switchingButton) {
         QTest::mouseClick(action(Translate), Qt::LeftButton);
@@ -128,7 +124,7 @@ void TextsFitTest::showLanguage(const QString &switchingButton)
     }
 }
 
-void TextsFitTest::everyTextFitsItsRoom_data()
+void TestTextsFit::everyTextFitsItsRoom_data()
 {
     // The text of the button that switches to the language: "English" while Chinese shows.
     QTest::addColumn<QString>("switchingButton");
@@ -137,7 +133,7 @@ void TextsFitTest::everyTextFitsItsRoom_data()
     QTest::newRow("English") << QString("English") << true;
 }
 
-void TextsFitTest::everyTextFitsItsRoom()
+void TestTextsFit::everyTextFitsItsRoom()
 {
     QFETCH(QString, switchingButton);
     QFETCH(bool, english);
@@ -154,7 +150,7 @@ void TextsFitTest::everyTextFitsItsRoom()
     QVERIFY(!english || shrunkLabels > 0);
 }
 
-QString TextsFitTest::problem(const QWidget *widget, const QString &text, int needed, int room)
+QString TestTextsFit::problem(const QWidget *widget, const QString &text, int needed, int room)
 {
     return QString("%1 \"%2\": %3 px in %4 px (%5 px font, tooltip \"%6\")")
         .arg(widget->metaObject()->className(), text)
@@ -165,7 +161,7 @@ QString TextsFitTest::problem(const QWidget *widget, const QString &text, int ne
 }
 
 // A label drawn smaller than the design font names its whole text in its tooltip.
-QStringList TextsFitTest::labelProblems() const
+QStringList TestTextsFit::labelProblems() const
 {
     QStringList problems;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
@@ -183,7 +179,7 @@ QStringList TextsFitTest::labelProblems() const
 }
 
 // Every item of every list fits the field that shows the chosen one.
-QStringList TextsFitTest::listProblems() const
+QStringList TestTextsFit::listProblems() const
 {
     QStringList problems;
     for (const QComboBox *list : window->findChildren<QComboBox *>()) {
@@ -210,7 +206,7 @@ QStringList TextsFitTest::listProblems() const
     return problems;
 }
 
-QStringList TextsFitTest::buttonAndGroupProblems() const
+QStringList TestTextsFit::buttonAndGroupProblems() const
 {
     QStringList problems;
     for (const PxPushButton *button : window->findChildren<PxPushButton *>()) {
@@ -229,7 +225,7 @@ QStringList TextsFitTest::buttonAndGroupProblems() const
 }
 
 // All tabs stand in the bar: no scroll arrow shows, and each title fits its tab.
-QStringList TextsFitTest::tabProblems() const
+QStringList TestTextsFit::tabProblems() const
 {
     QStringList problems;
     const QTabBar *bar = window->findChild<CtConfigurationWidget *>()->tabWidget()->tabBar();
@@ -249,5 +245,5 @@ QStringList TextsFitTest::tabProblems() const
     return problems;
 }
 
-QTEST_MAIN(TextsFitTest)
+QTEST_MAIN(TestTextsFit)
 #include "tst_textsfit.moc"

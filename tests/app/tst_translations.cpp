@@ -11,7 +11,7 @@
 // The tool's texts against its two translation files: every text in the sources has its
 // Chinese entry (checked by scanning the sources with Qt's own lupdate into a temporary
 // copy), and the built-in files show the display texts they are meant to show.
-class TranslationsTest : public QObject
+class TestTranslations : public QObject
 {
     Q_OBJECT
 private slots:
@@ -29,7 +29,7 @@ const QSet<QString> WithoutChineseEntry = {"MainWidget|RX-3XX ConfigureTool-",
                                            "MainWidget|Timeout, reset"};
 } // namespace
 
-QStringList TranslationsTest::unfinishedEntries(const QString &tsPath) const
+QStringList TestTranslations::unfinishedEntries(const QString &tsPath) const
 {
     QFile file(tsPath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,7 +64,7 @@ QStringList TranslationsTest::unfinishedEntries(const QString &tsPath) const
     return unfinished;
 }
 
-void TranslationsTest::everySourceTextHasChineseEntry()
+void TestTranslations::everySourceTextHasChineseEntry()
 {
     const QString sourceDir = CONFIGTOOL_SOURCE_DIR;
     QTemporaryDir workDir;
@@ -94,7 +94,7 @@ void TranslationsTest::everySourceTextHasChineseEntry()
              qPrintable("texts without Chinese entry:\n" + unfinished.join("\n")));
 }
 
-void TranslationsTest::displayedTexts_data()
+void TestTranslations::displayedTexts_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("context");
@@ -119,7 +119,7 @@ void TranslationsTest::displayedTexts_data()
     }
 }
 
-void TranslationsTest::displayedTexts()
+void TestTranslations::displayedTexts()
 {
     QFETCH(QString, file);
     QFETCH(QString, context);
@@ -132,5 +132,5 @@ void TranslationsTest::displayedTexts()
     QCOMPARE(translated.isEmpty() ? source : translated, displayed);
 }
 
-QTEST_GUILESS_MAIN(TranslationsTest)
+QTEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

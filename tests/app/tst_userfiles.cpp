@@ -17,7 +17,7 @@
 // named in the log pane with the reason. The folders "settings" and "log" beside this test
 // are made impossible to create (a plain file of that name stands in the way), which holds
 // for every user, root included.
-class UserFilesTest : public QObject
+class TestUserFiles : public QObject
 {
     Q_OBJECT
 private slots:
@@ -42,19 +42,19 @@ namespace {
 const QStringList BlockedFolders = {"settings", "log"};
 }
 
-QString UserFilesTest::programFolder() const
+QString TestUserFiles::programFolder() const
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
 }
 
-QString UserFilesTest::logText() const
+QString TestUserFiles::logText() const
 {
     return window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
         ->toPlainText();
 }
 
-void UserFilesTest::initTestCase()
+void TestUserFiles::initTestCase()
 {
     for (const QString &name : BlockedFolders) {
         QDir(programFolder() + name).removeRecursively();
@@ -66,7 +66,7 @@ void UserFilesTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void UserFilesTest::cleanupTestCase()
+void TestUserFiles::cleanupTestCase()
 {
     delete window;
     for (const QString &name : BlockedFolders) {
@@ -74,7 +74,7 @@ void UserFilesTest::cleanupTestCase()
     }
 }
 
-void UserFilesTest::buildCopyKeepsUserFilesBesideItself()
+void TestUserFiles::buildCopyKeepsUserFilesBesideItself()
 {
     PxPaths *paths = PxPaths::getInstance();
     QVERIFY(paths->keepsUserFilesBesideProgram());
@@ -84,7 +84,7 @@ void UserFilesTest::buildCopyKeepsUserFilesBesideItself()
 }
 
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
-void UserFilesTest::openPort(const QString &name)
+void TestUserFiles::openPort(const QString &name)
 {
     auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
     QLineEdit *edit = panel->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
@@ -93,13 +93,13 @@ void UserFilesTest::openPort(const QString &name)
     QTest::mouseClick(panel->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
 }
 
-bool UserFilesTest::portOpen() const
+bool TestUserFiles::portOpen() const
 {
     return !window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
 }
 
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
-void UserFilesTest::unsavedSettingsAreNamedInTheLog()
+void TestUserFiles::unsavedSettingsAreNamedInTheLog()
 {
     openPort("/dev/rx3xx-no-such-port");
 
@@ -114,7 +114,7 @@ void UserFilesTest::unsavedSettingsAreNamedInTheLog()
     QTRY_VERIFY(window->findChild<PxPushButton *>("openButton")->isEnabled());
 }
 
-void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
+void TestUserFiles::unsavedDeviceLogIsNamedInTheLog()
 {
     QVERIFY(unit.start({"--log-lines", "6"}));
     openPort(unit.portName());
@@ -140,5 +140,5 @@ void UserFilesTest::unsavedDeviceLogIsNamedInTheLog()
     QTRY_VERIFY(!portOpen());
 }
 
-QTEST_MAIN(UserFilesTest)
+QTEST_MAIN(TestUserFiles)
 #include "tst_userfiles.moc"

@@ -15,7 +15,7 @@
 // Every bad input to rx3xx-cli: the command line itself (nothing is opened, status 101), and
 // what only a unit can tell (one line naming the port, nothing written, the unit counted as
 // failed).
-class CliBadInputTest : public QObject
+class TestCliBadInput : public QObject
 {
     Q_OBJECT
 
@@ -30,17 +30,17 @@ private slots:
 
 private:
     static bool writesAnySetting(const QStringList &recorded);
-    QTemporaryDir files;
+    QTemporaryDir m_files;
 };
 
-bool CliBadInputTest::writesAnySetting(const QStringList &recorded)
+bool TestCliBadInput::writesAnySetting(const QStringList &recorded)
 {
     return std::any_of(recorded.cbegin(), recorded.cend(), [](const QString &line) {
         return line.contains('=') || line.startsWith("AT+FACTORY") || line.startsWith("AT+RESET");
     });
 }
 
-void CliBadInputTest::invalidCommandLine_data()
+void TestCliBadInput::invalidCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -74,7 +74,7 @@ void CliBadInputTest::invalidCommandLine_data()
                                         << "cannot read the ports file /nonexistent";
 }
 
-void CliBadInputTest::invalidCommandLine()
+void TestCliBadInput::invalidCommandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -87,13 +87,13 @@ void CliBadInputTest::invalidCommandLine()
              qPrintable(lines.first()));
 }
 
-void CliBadInputTest::refusedOnTheUnit_data()
+void TestCliBadInput::refusedOnTheUnit_data()
 {
     QTest::addColumn<QStringList>("unitOptions");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    const QString otherModel = files.filePath("other.cfg");
+    const QString otherModel = m_files.filePath("other.cfg");
     QFile file(otherModel);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Device Type:RX-330-V\r\nAccess Point Name:x\r\nOK\r\n\r\n");
@@ -130,7 +130,7 @@ void CliBadInputTest::refusedOnTheUnit_data()
                                   << "/nonexistent.cfg cannot be read";
 }
 
-void CliBadInputTest::refusedOnTheUnit()
+void TestCliBadInput::refusedOnTheUnit()
 {
     QFETCH(QStringList, unitOptions);
     QFETCH(QStringList, arguments);
@@ -149,7 +149,7 @@ void CliBadInputTest::refusedOnTheUnit()
 }
 
 // Another program holds the port: the serial library refuses it a second time.
-void CliBadInputTest::portBusy()
+void TestCliBadInput::portBusy()
 {
     SimulatorProcess unit;
     QVERIFY(unit.start());
@@ -166,7 +166,7 @@ void CliBadInputTest::portBusy()
 
 // As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
 // access, as the window does.
-void CliBadInputTest::permissionRefusedNamesTheGroup()
+void TestCliBadInput::permissionRefusedNamesTheGroup()
 {
     ProgramRun program;
     if (!ProgramRun::canRunAsOrdinaryUser() || ::geteuid() != 0) {
@@ -186,7 +186,7 @@ void CliBadInputTest::permissionRefusedNamesTheGroup()
         run.standardError.constData());
 }
 
-void CliBadInputTest::oneFailureStopsNoOtherUnit()
+void TestCliBadInput::oneFailureStopsNoOtherUnit()
 {
     SimulatorProcess good;
     SimulatorProcess refusing;
@@ -203,5 +203,5 @@ void CliBadInputTest::oneFailureStopsNoOtherUnit()
                 .contains("AT+APN=provisioned was not written"));
 }
 
-QTEST_GUILESS_MAIN(CliBadInputTest)
+QTEST_GUILESS_MAIN(TestCliBadInput)
 #include "tst_clibadinput.moc"

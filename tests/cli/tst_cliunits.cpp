@@ -20,7 +20,7 @@
 
 // rx3xx-cli against simulated units on real pseudo-terminals: many units at once, the files it
 // writes, and a whole provisioning round of diff, import and diff.
-class CliUnitsTest : public QObject
+class TestCliUnits : public QObject
 {
     Q_OBJECT
 
@@ -40,20 +40,20 @@ private:
     std::unique_ptr<SimulatorProcess> startUnit(const QString &name, const QStringList &options);
     static QByteArray fileBytes(const QString &path);
 
-    QTemporaryDir links;
+    QTemporaryDir m_links;
 };
 
-std::unique_ptr<SimulatorProcess> CliUnitsTest::startUnit(const QString &name,
+std::unique_ptr<SimulatorProcess> TestCliUnits::startUnit(const QString &name,
                                                           const QStringList &options)
 {
     auto unit = std::make_unique<SimulatorProcess>();
-    if (!unit->start(options + QStringList{"--link", links.filePath(name)})) {
+    if (!unit->start(options + QStringList{"--link", m_links.filePath(name)})) {
         return nullptr;
     }
     return unit;
 }
 
-QByteArray CliUnitsTest::fileBytes(const QString &path)
+QByteArray TestCliUnits::fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -61,7 +61,7 @@ QByteArray CliUnitsTest::fileBytes(const QString &path)
 
 // Served in parallel: six units at 9600 baud take about three seconds each for their listing,
 // and the silent one five for its "+++"; one after the other they would take over twenty.
-void CliUnitsTest::eightUnitsAtOnceTwoFailing()
+void TestCliUnits::eightUnitsAtOnceTwoFailing()
 {
     const QStringList models = {"RX-300", "RX-300-V", "RX-330-V"};
     const auto failing = [](int unit) { return unit == 2 || unit == 5; };
@@ -78,7 +78,7 @@ void CliUnitsTest::eightUnitsAtOnceTwoFailing()
         }
         units.push_back(startUnit(QStringLiteral("ttyUSB%1").arg(i), options));
         QVERIFY(units.back());
-        arguments << "-p" << links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        arguments << "-p" << m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
     }
     QTemporaryDir output;
     const QString backups = output.filePath("backups");
@@ -92,7 +92,7 @@ void CliUnitsTest::eightUnitsAtOnceTwoFailing()
     QVERIFY2(run.elapsedMs < 15000, qPrintable(QString::number(run.elapsedMs)));
 
     for (int i = 0; i < 8; ++i) {
-        const QString port = links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        const QString port = m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
         const QString backup = QDir(backups).filePath(QStringLiteral("ttyUSB%1.cfg").arg(i));
         const QStringList errors = CliProcess::linesFor(run.standardError, port);
         QVERIFY2(errors.contains(failing(i) ? "failed" : "done"), qPrintable(errors.join('\n')));
@@ -115,7 +115,7 @@ void CliUnitsTest::eightUnitsAtOnceTwoFailing()
     int previous = -1;
     for (int i = 0; i < 8; ++i) {
         const QString type = failing(i) ? QStringLiteral("-") : models.at(i % 3);
-        const QString row = links.filePath(QStringLiteral("ttyUSB%1  ").arg(i)) +
+        const QString row = m_links.filePath(QStringLiteral("ttyUSB%1  ").arg(i)) +
                             type.leftJustified(QStringLiteral("Device type").size()) + "  " +
                             (failing(i) ? "failed" : "OK");
         const int at = run.standardError.indexOf(row);
@@ -131,7 +131,7 @@ void CliUnitsTest::eightUnitsAtOnceTwoFailing()
 
 // The window's Backup saves the worker's listing through CtParameterFile; the command line's
 // file must be that very file, byte for byte.
-void CliUnitsTest::backupEqualsTheWindowsBackup()
+void TestCliUnits::backupEqualsTheWindowsBackup()
 {
     const auto unit = startUnit("ttyS7", {"--type", "RX-330-V"});
     QVERIFY(unit);
@@ -151,7 +151,7 @@ void CliUnitsTest::backupEqualsTheWindowsBackup()
     QCOMPARE(fileBytes(backup), CtParameterFile::format(listing));
 }
 
-void CliUnitsTest::diffImportDiffShowsNothing()
+void TestCliUnits::diffImportDiffShowsNothing()
 {
     const auto unit = startUnit("ttyS8", {});
     QVERIFY(unit);
@@ -180,7 +180,7 @@ void CliUnitsTest::diffImportDiffShowsNothing()
 
 // Labels and prefixes are found whatever their letter case, and a channel's line goes to that
 // channel.
-void CliUnitsTest::setByLabelAndByCommandLine()
+void TestCliUnits::setByLabelAndByCommandLine()
 {
     const auto unit = startUnit("ttyS9", {});
     QVERIFY(unit);
@@ -202,7 +202,7 @@ void CliUnitsTest::setByLabelAndByCommandLine()
     QVERIFY(!run.standardOutput.contains("s3cret"));
 }
 
-void CliUnitsTest::showJson()
+void TestCliUnits::showJson()
 {
     const auto unit = startUnit("ttyS10", {"--type", "RX-300-V"});
     QVERIFY(unit);
@@ -242,7 +242,7 @@ void CliUnitsTest::showJson()
     }
 }
 
-void CliUnitsTest::operations_data()
+void TestCliUnits::operations_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("command");
@@ -258,7 +258,7 @@ void CliUnitsTest::operations_data()
     QTest::newRow("restart") << QStringList{"op", "restart", "--yes"} << "AT+RESET\r\n" << false;
 }
 
-void CliUnitsTest::operations()
+void TestCliUnits::operations()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, command);
@@ -279,7 +279,7 @@ void CliUnitsTest::operations()
     }
 }
 
-void CliUnitsTest::deviceLogToFile()
+void TestCliUnits::deviceLogToFile()
 {
     const auto unit = startUnit("ttyS12", {"--log-lines", "40"});
     QVERIFY(unit);
@@ -293,7 +293,7 @@ void CliUnitsTest::deviceLogToFile()
              QFileDevice::Permissions());
 }
 
-void CliUnitsTest::waitBootAnswersTheBootText()
+void TestCliUnits::waitBootAnswersTheBootText()
 {
     const auto unit = startUnit("ttyS13", {"--boot", "--boot-ms", "1500"});
     QVERIFY(unit);
@@ -306,5 +306,5 @@ void CliUnitsTest::waitBootAnswersTheBootText()
     QVERIFY(!recorded.contains("+++"));
 }
 
-QTEST_GUILESS_MAIN(CliUnitsTest)
+QTEST_GUILESS_MAIN(TestCliUnits)
 #include "tst_cliunits.moc"

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CtSerialPortThread.h"
+#include "KeptFolder.h"
 #include "SimulatorProcess.h"
 
 // Drives the link worker as the main window does, against a simulated unit with fault
@@ -148,6 +149,8 @@ public:
     bool portOpen = false;
 
 private:
+    // A log request writes its file there, also when the unit stays silent.
+    KeptFolder m_logFolder{KeptFolder::logFolder()};
     QObject receiver;
 };
 

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -25,13 +24,12 @@
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxCountingDownWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 
 // The real main window, offscreen, against a simulated unit with fault options: what the user
@@ -44,7 +42,6 @@ class WindowFaultHarness
 public:
     WindowFaultHarness()
     {
-        removeSettings();
         // The tool's traces are off by default: the checks need every one of them.
         QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
         tracesOf().previousHandler = qInstallMessageHandler(recordTrace);
@@ -58,7 +55,6 @@ public:
         closePortAndUnit();
         window.reset();
         qInstallMessageHandler(tracesOf().previousHandler);
-        removeSettings();
     }
 
     template <typename T>
@@ -201,14 +197,9 @@ public:
         return true;
     }
 
-    static QString settingsDirectory()
-    {
-        return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) + "settings/";
-    }
-
     static QString settingsText()
     {
-        QFile file(settingsDirectory() + "settings.ini");
+        QFile file(KeptFolder::settingsFolder() + "settings.ini");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -225,6 +216,7 @@ public:
         return tracesOf().fromOtherThreads;
     }
 
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     std::unique_ptr<MainWidget> window;
     std::unique_ptr<SimulatorProcess> unit;
     DialogAnswerer answerer;
@@ -261,8 +253,6 @@ private:
             traces.previousHandler(type, context, message);
         }
     }
-
-    static void removeSettings() { QDir(settingsDirectory()).removeRecursively(); }
 };
 
 #endif // WINDOWFAULTHARNESS_H

@@ -50,7 +50,7 @@ QString describe(const QMap<QString, QString> &values)
 }
 } // namespace
 
-class RandomSessionTest : public QObject
+class TestRandomSession : public QObject
 {
     Q_OBJECT
 private slots:
@@ -105,7 +105,7 @@ private:
     int backups = 0;
 };
 
-void RandomSessionTest::initTestCase()
+void TestRandomSession::initTestCase()
 {
     harness = std::make_unique<WindowFaultHarness>();
     connect(harness->region<CtLogInformationConfigurationWidget>(),
@@ -123,12 +123,12 @@ void RandomSessionTest::initTestCase()
     QVERIFY(unitValues.contains("Access Point Name"));
 }
 
-void RandomSessionTest::cleanupTestCase()
+void TestRandomSession::cleanupTestCase()
 {
     harness.reset();
 }
 
-void RandomSessionTest::session()
+void TestRandomSession::session()
 {
     const quint32 seed = qEnvironmentVariableIsSet("RX3XX_SEED")
                              ? qEnvironmentVariable("RX3XX_SEED").toUInt()
@@ -136,7 +136,7 @@ void RandomSessionTest::session()
     random.seed(seed);
     // A box may block inside a press (a file warning) or stay open after it (refused lines).
     QTimer boxAnswerer;
-    connect(&boxAnswerer, &QTimer::timeout, this, &RandomSessionTest::answerMessageBoxes);
+    connect(&boxAnswerer, &QTimer::timeout, this, &TestRandomSession::answerMessageBoxes);
     boxAnswerer.start(50);
     QElapsedTimer clock;
     clock.start();
@@ -156,7 +156,7 @@ void RandomSessionTest::session()
     QVERIFY(steps >= 100);
 }
 
-QString RandomSessionTest::step(Action action)
+QString TestRandomSession::step(Action action)
 {
     switch (action) {
     case DoEdit:
@@ -192,7 +192,7 @@ QString RandomSessionTest::step(Action action)
 
 // Gives a random parameter another value its control takes: a choice moves to a random item,
 // free text gets a new token, or, when asked, a text with a line break in it.
-QString RandomSessionTest::edit(bool withLineBreak)
+QString TestRandomSession::edit(bool withLineBreak)
 {
     const QStringList labels = editableLabels();
     if (labels.isEmpty()) {
@@ -222,7 +222,7 @@ QString RandomSessionTest::edit(bool withLineBreak)
 
 // A read that succeeds shows the unit's values and drops the pending edits; one that is
 // cancelled before its end changes nothing.
-QString RandomSessionTest::read(bool cancelled)
+QString TestRandomSession::read(bool cancelled)
 {
     stepLog.clear();
     harness->press(Read);
@@ -242,7 +242,7 @@ QString RandomSessionTest::read(bool cancelled)
     return QString();
 }
 
-QString RandomSessionTest::write(int pressed)
+QString TestRandomSession::write(int pressed)
 {
     const QMap<QString, QString> before = unitValues;
     const int sentBefore = harness->unit->recordedLines().size();
@@ -261,7 +261,7 @@ QString RandomSessionTest::write(int pressed)
 
 // The edits the unit confirmed are its values now; the refused ones stay pending; nothing else
 // changed on the unit.
-QString RandomSessionTest::checkUnitAfterWrite(const QMap<QString, QString> &before)
+QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &before)
 {
     QMap<QString, QString> expected = before;
     for (auto edit = pending.begin(); edit != pending.end();) {
@@ -286,7 +286,7 @@ QString RandomSessionTest::checkUnitAfterWrite(const QMap<QString, QString> &bef
     return QString();
 }
 
-QString RandomSessionTest::backup()
+QString TestRandomSession::backup()
 {
     const QString name = files.filePath(QString("backup-%1.cfg").arg(++backups));
     harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
@@ -317,7 +317,7 @@ QString RandomSessionTest::backup()
 
 // The file's values go to the unit; a parameter the import writes shows the file's value, so
 // its pending edit is gone, while the other edits stay.
-QString RandomSessionTest::importLastBackup()
+QString TestRandomSession::importLastBackup()
 {
     if (lastBackup.isEmpty()) {
         return QString();
@@ -366,14 +366,14 @@ QString RandomSessionTest::importLastBackup()
 }
 
 // The unit stops for a moment, whatever it is doing; the next exchange meets the pause.
-void RandomSessionTest::pauseUnit()
+void TestRandomSession::pauseUnit()
 {
     const qint64 pid = harness->unit->processId();
     ::kill(pid_t(pid), SIGSTOP);
     QTimer::singleShot(100 + random.bounded(600), [pid] { ::kill(pid_t(pid), SIGCONT); });
 }
 
-QString RandomSessionTest::waitIdle()
+QString TestRandomSession::waitIdle()
 {
     const bool idle = QTest::qWaitFor(
         [this] {
@@ -389,7 +389,7 @@ QString RandomSessionTest::waitIdle()
                       .arg(harness->enabledButtons());
 }
 
-void RandomSessionTest::answerMessageBoxes()
+void TestRandomSession::answerMessageBoxes()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(widget);
@@ -401,7 +401,7 @@ void RandomSessionTest::answerMessageBoxes()
 
 // Every parameter shows the user's pending edit or else the unit's value, and counts as changed
 // exactly when it has a pending edit.
-QString RandomSessionTest::checkPages() const
+QString TestRandomSession::checkPages() const
 {
     for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
         const CtControlInformation *control = WindowFaultHarness::control(value.key());
@@ -421,7 +421,7 @@ QString RandomSessionTest::checkPages() const
     return QString();
 }
 
-QStringList RandomSessionTest::editableLabels() const
+QStringList TestRandomSession::editableLabels() const
 {
     QStringList labels;
     for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
@@ -433,13 +433,13 @@ QStringList RandomSessionTest::editableLabels() const
     return labels;
 }
 
-bool RandomSessionTest::inScope(const CtControlInformation *control) const
+bool TestRandomSession::inScope(const CtControlInformation *control) const
 {
     return control->getScope() == DeviceTypeRx300 ||
            control->getScope() == CtControlInformation::AllDeviceTypes;
 }
 
-QString RandomSessionTest::actionName(Action action)
+QString TestRandomSession::actionName(Action action)
 {
     static const char *const names[] = {
         "edit",   "edit with line break", "translate", "read", "cancelled read", "write", "backup",
@@ -447,5 +447,5 @@ QString RandomSessionTest::actionName(Action action)
     return QString::fromLatin1(names[action]);
 }
 
-QTEST_MAIN(RandomSessionTest)
+QTEST_MAIN(TestRandomSession)
 #include "tst_randomsession.moc"

@@ -183,5 +183,5 @@ void TestReplyArrival::workerReadEndsBeforeItsPoll()
     QVERIFY2(fastest < listingPollMs * 2 / 3, qPrintable(QString::number(fastest)));
 }
 
-QTEST_MAIN(TestReplyArrival)
+QTEST_GUILESS_MAIN(TestReplyArrival)
 #include "tst_replyarrival.moc"

@@ -5,33 +5,16 @@
 #include <QtTest>
 
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 
 namespace {
 
 using Setter = void (CtParametersManager::*)(const QString &);
 
-QString settingsDirectory()
-{
-    return QCoreApplication::applicationDirPath() + "/settings/";
-}
-
 // The "SerialPort" group's value of a key, read from the file on disk.
 QString storedValue(const QString &key)
 {
-    QFile file(settingsDirectory() + "settings.ini");
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
-    }
-    bool inGroup = false;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            inGroup = trimmed == "[SerialPort]";
-        } else if (inGroup && trimmed.startsWith(key + "=")) {
-            return trimmed.mid(key.size() + 1);
-        }
-    }
-    return QString();
+    return iniValueOnDisk(KeptFolder::settingsFolder() + "settings.ini", "SerialPort", key);
 }
 
 CtParametersManager *manager()
@@ -41,13 +24,12 @@ CtParametersManager *manager()
 
 } // namespace
 
-class tst_parametersmanager : public QObject
+class TestParametersManager : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void startLoadsTheStoredChoices();
     void checkIsComposedFromTheLinkChoices_data();
     void checkIsComposedFromTheLinkChoices();
@@ -55,24 +37,21 @@ private slots:
     void settersWriteThrough();
     void deviceTypeChangesAreAnnounced_data();
     void deviceTypeChangesAreAnnounced();
+
+private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 // Stands for a file edited by hand before the program starts.
-void tst_parametersmanager::initTestCase()
+void TestParametersManager::initTestCase()
 {
-    QDir(settingsDirectory()).removeRecursively();
-    QVERIFY(QDir().mkpath(settingsDirectory()));
-    QFile file(settingsDirectory() + "settings.ini");
+    QVERIFY(QDir().mkpath(m_settingsFolder.path()));
+    QFile file(m_settingsFolder.path() + "settings.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[SerialPort]\nName=ttyUSB7\nBaudRate=4800\nParity=Even\nDataBits=7\nStopBits=2\n");
 }
 
-void tst_parametersmanager::cleanupTestCase()
-{
-    QDir(settingsDirectory()).removeRecursively();
-}
-
-void tst_parametersmanager::startLoadsTheStoredChoices()
+void TestParametersManager::startLoadsTheStoredChoices()
 {
     QSignalSpy adjusted(manager(), &CtParametersManager::sigAdjustSize);
 
@@ -85,7 +64,7 @@ void tst_parametersmanager::startLoadsTheStoredChoices()
     QCOMPARE(adjusted.count(), 0);
 }
 
-void tst_parametersmanager::checkIsComposedFromTheLinkChoices_data()
+void TestParametersManager::checkIsComposedFromTheLinkChoices_data()
 {
     QTest::addColumn<QString>("dataBits");
     QTest::addColumn<QString>("parity");
@@ -126,7 +105,7 @@ void tst_parametersmanager::checkIsComposedFromTheLinkChoices_data()
                                     << "";
 }
 
-void tst_parametersmanager::checkIsComposedFromTheLinkChoices()
+void TestParametersManager::checkIsComposedFromTheLinkChoices()
 {
     QFETCH(QString, dataBits);
     QFETCH(QString, parity);
@@ -140,7 +119,7 @@ void tst_parametersmanager::checkIsComposedFromTheLinkChoices()
     QCOMPARE(manager()->getCheck(), check);
 }
 
-void tst_parametersmanager::settersWriteThrough_data()
+void TestParametersManager::settersWriteThrough_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -157,7 +136,7 @@ void tst_parametersmanager::settersWriteThrough_data()
                                << "1";
 }
 
-void tst_parametersmanager::settersWriteThrough()
+void TestParametersManager::settersWriteThrough()
 {
     QFETCH(QString, key);
     QFETCH(QString, value);
@@ -177,7 +156,7 @@ void tst_parametersmanager::settersWriteThrough()
     }
 }
 
-void tst_parametersmanager::deviceTypeChangesAreAnnounced_data()
+void TestParametersManager::deviceTypeChangesAreAnnounced_data()
 {
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<int>("announcements");
@@ -192,7 +171,7 @@ void tst_parametersmanager::deviceTypeChangesAreAnnounced_data()
     QTest::newRow("back to empty") << QStringList{"RX-300", ""} << 2 << -1;
 }
 
-void tst_parametersmanager::deviceTypeChangesAreAnnounced()
+void TestParametersManager::deviceTypeChangesAreAnnounced()
 {
     QFETCH(QStringList, types);
     QFETCH(int, announcements);
@@ -209,5 +188,5 @@ void tst_parametersmanager::deviceTypeChangesAreAnnounced()
     QCOMPARE(manager()->getDeviceTypeIndex(), index);
 }
 
-QTEST_GUILESS_MAIN(tst_parametersmanager)
+QTEST_GUILESS_MAIN(TestParametersManager)
 #include "tst_parametersmanager.moc"

@@ -9,6 +9,7 @@
 #include "CtTranscriptMask.h"
 
 using Polls = QList<QByteArray>;
+using Verdict = CtReplyVerdict::Verdict;
 
 // The small pieces of the link that turn received bytes into lines, decide a reply's
 // verdict and its end, and mask passwords in the transcript.
@@ -93,53 +94,53 @@ void TestReplyHandling::framing()
 void TestReplyHandling::lineVerdict_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("verdict");
+    QTest::addColumn<Verdict>("verdict");
 
-    QTest::newRow("OK") << "OK\r\n" << 1;
-    QTest::newRow("lowercase ok") << "ok" << 1;
-    QTest::newRow("blanks around") << "  OK \r\n" << 1;
-    QTest::newRow("ERROR") << "ERROR\r\n" << -1;
-    QTest::newRow("lowercase error") << "error" << -1;
-    QTest::newRow("CME error") << "+CME ERROR: 10\r\n" << -1;
-    QTest::newRow("CMS error") << "+cms error: 500" << -1;
-    QTest::newRow("device id holding OK") << "Modem's ID number:TOKEN01\r\n" << 0;
-    QTest::newRow("APN holding ok") << "Access Point Name:cmnet.ok\r\n" << 0;
-    QTest::newRow("value ERROR") << "Custom Register Info:ERROR\r\n" << 0;
-    QTest::newRow("echoed command") << "AT+CONNRGST=OK\r\n" << 0;
-    QTest::newRow("OK with more") << "OKAY" << 0;
-    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("OK") << "OK\r\n" << Verdict::Success;
+    QTest::newRow("lowercase ok") << "ok" << Verdict::Success;
+    QTest::newRow("blanks around") << "  OK \r\n" << Verdict::Success;
+    QTest::newRow("ERROR") << "ERROR\r\n" << Verdict::Error;
+    QTest::newRow("lowercase error") << "error" << Verdict::Error;
+    QTest::newRow("CME error") << "+CME ERROR: 10\r\n" << Verdict::Error;
+    QTest::newRow("CMS error") << "+cms error: 500" << Verdict::Error;
+    QTest::newRow("device id holding OK") << "Modem's ID number:TOKEN01\r\n" << Verdict::NoVerdict;
+    QTest::newRow("APN holding ok") << "Access Point Name:cmnet.ok\r\n" << Verdict::NoVerdict;
+    QTest::newRow("value ERROR") << "Custom Register Info:ERROR\r\n" << Verdict::NoVerdict;
+    QTest::newRow("echoed command") << "AT+CONNRGST=OK\r\n" << Verdict::NoVerdict;
+    QTest::newRow("OK with more") << "OKAY" << Verdict::NoVerdict;
+    QTest::newRow("empty") << "" << Verdict::NoVerdict;
 }
 
 void TestReplyHandling::lineVerdict()
 {
     QFETCH(QString, line);
-    QFETCH(int, verdict);
+    QFETCH(Verdict, verdict);
     QCOMPARE(CtReplyVerdict::judgeLine(line), verdict);
 }
 
 void TestReplyHandling::judgementOrder_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::addColumn<int>("firstToLast");
-    QTest::addColumn<int>("lastToFirst");
+    QTest::addColumn<Verdict>("firstToLast");
+    QTest::addColumn<Verdict>("lastToFirst");
 
-    QTest::newRow("ERROR then OK") << "ERROR\r\nOK\r\n" << -1 << 1;
-    QTest::newRow("OK then ERROR") << "OK\r\nERROR\r\n" << 1 << -1;
+    QTest::newRow("ERROR then OK") << "ERROR\r\nOK\r\n" << Verdict::Error << Verdict::Success;
+    QTest::newRow("OK then ERROR") << "OK\r\nERROR\r\n" << Verdict::Success << Verdict::Error;
     QTest::newRow("listing with words in values")
         << "AT+SHOW\r\nModem's ID number:TOKEN01\r\nCustom Register Info:ERROR\r\nOK\r\n"
-        << 1 << 1;
+        << Verdict::Success << Verdict::Success;
     QTest::newRow("log with error lines") << "00001 start\r\nERROR\r\n00003 up\r\nOK\r\n"
-                                          << -1 << 1;
-    QTest::newRow("neither word") << "+CSQ: 24,99\r\n" << 0 << 0;
-    QTest::newRow("nothing") << "" << 0 << 0;
-    QTest::newRow("unterminated last piece") << "+++\r\nOK" << 1 << 1;
+                                          << Verdict::Error << Verdict::Success;
+    QTest::newRow("neither word") << "+CSQ: 24,99\r\n" << Verdict::NoVerdict << Verdict::NoVerdict;
+    QTest::newRow("nothing") << "" << Verdict::NoVerdict << Verdict::NoVerdict;
+    QTest::newRow("unterminated last piece") << "+++\r\nOK" << Verdict::Success << Verdict::Success;
 }
 
 void TestReplyHandling::judgementOrder()
 {
     QFETCH(QString, reply);
-    QFETCH(int, firstToLast);
-    QFETCH(int, lastToFirst);
+    QFETCH(Verdict, firstToLast);
+    QFETCH(Verdict, lastToFirst);
 
     const QStringList lines = reply.split("\r\n");
     QCOMPARE(CtSerialPort::judgeAtCommandReturn(lines), firstToLast);

@@ -160,30 +160,30 @@ void TestSerialPort::replyVerdicts_data()
     QTest::addColumn<StateValues>("values");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("verdict");
+    QTest::addColumn<CtReplyVerdict::Verdict>("verdict");
     QTest::addColumn<bool>("complete");
 
     const QStringList chunked{"--chunk", "256", "--chunk-delay", "60"};
     QTest::newRow("device id TOKEN01")
         << StateValues{{"Modem's ID number", "TOKEN01"}} << chunked << "AT+SHOW\r\n"
-        << 1 << true;
+        << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("APN cmnet.ok") << StateValues{{"Access Point Name", "cmnet.ok"}} << chunked
                                   << "AT+SHOW\r\n"
-                                  << 1 << true;
+                                  << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("registration package ERROR")
         << StateValues{{"Custom Register Info", "ERROR"}} << chunked << "AT+SHOW\r\n"
-        << 1 << true;
+        << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("echoed setting holding OK")
         << StateValues() << (chunked + QStringList{"--echo"}) << "AT+CONNRGST=OK\r\n"
-        << 1 << true;
+        << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("log with error lines")
         << StateValues() << (chunked + QStringList{"--log-lines", "40"}) << "AT+READFILELOG\r\n"
-        << -1 << true;
+        << CtReplyVerdict::Verdict::Error << true;
     QTest::newRow("refused") << StateValues() << QStringList{"--refuse", "AT+SHOW"} << "AT+SHOW\r\n"
-                             << -1 << false;
+                             << CtReplyVerdict::Verdict::Error << false;
     QTest::newRow("CME error") << StateValues() << QStringList{"--cme-error", "AT+SHOW"}
                                << "AT+SHOW\r\n"
-                               << -1 << false;
+                               << CtReplyVerdict::Verdict::Error << false;
 }
 
 // Verdict words count only as whole lines: values and echoes that hold them neither cut
@@ -193,7 +193,7 @@ void TestSerialPort::replyVerdicts()
     QFETCH(StateValues, values);
     QFETCH(QStringList, options);
     QFETCH(QString, command);
-    QFETCH(int, verdict);
+    QFETCH(CtReplyVerdict::Verdict, verdict);
     QFETCH(bool, complete);
 
     QVERIFY(unit.writeState(values));

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "CtSerialPortThread.h"
-#include "PxPaths.h"
+#include "KeptFolder.h"
 #include "SimulatorProcess.h"
 
 using StateValues = QMap<QString, QString>;
@@ -95,8 +95,8 @@ private:
     void requestOpen();
     QStringList signalEvents() const;
     QString transcript() const;
-    QString logDirectory() const;
 
+    KeptFolder m_logFolder{KeptFolder::logFolder()};
     CtSerialPortThread *worker = nullptr;
     std::unique_ptr<SimulatorProcess> unit;
     bool portOpen = false;
@@ -155,8 +155,7 @@ void TestSerialPortThread::cleanup()
         portOpen = false;
     }
     unit->stop();
-    QDir(logDirectory()).removeRecursively();
-    QFile::remove(logDirectory().chopped(1));
+    m_logFolder.clear();
     events.clear();
     lastListing.clear();
     const QStringList warnings = std::exchange(threadWarnings, QStringList());
@@ -205,11 +204,6 @@ QString TestSerialPortThread::transcript() const
         }
     }
     return text;
-}
-
-QString TestSerialPortThread::logDirectory() const
-{
-    return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + "log/";
 }
 
 void TestSerialPortThread::requestResults_data()
@@ -424,15 +418,15 @@ void TestSerialPortThread::deviceLog()
     QFETCH(bool, earlierFiles);
     QFETCH(int, omittedLines);
 
-    QVERIFY(!QFileInfo::exists(logDirectory()));
+    QVERIFY(!QFileInfo::exists(m_logFolder.path()));
     QStringList earlier;
     if (earlierFiles) {
-        QVERIFY(QDir().mkpath(logDirectory()));
+        QVERIFY(QDir().mkpath(m_logFolder.path()));
         // Every second the read may fall in, so that the log's own second is among them.
         const QDateTime now = QDateTime::currentDateTime();
         for (int second = 0; second < 10; ++second) {
             const QString name = now.addSecs(second).toString("yyyyMMddhhmmss") + ".log";
-            QFile file(logDirectory() + name);
+            QFile file(m_logFolder.path() + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("earlier " + name.toUtf8());
             earlier << name;
@@ -444,7 +438,7 @@ void TestSerialPortThread::deviceLog()
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
     QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
-    QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
     // The success names the new file in full.
     const QStringList reports = events.filter("Read Log");
     QCOMPARE(reports.size(), 1);
@@ -452,7 +446,7 @@ void TestSerialPortThread::deviceLog()
                  reports.first().endsWith(".log\n"),
              qPrintable(reports.first()));
     for (const QString &name : qAsConst(earlier)) {
-        QFile file(logDirectory() + name);
+        QFile file(m_logFolder.path() + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
         files.removeOne(name);
@@ -461,7 +455,7 @@ void TestSerialPortThread::deviceLog()
     const QString namePattern = earlierFiles ? "^\\d{14}-2\\.log$" : "^\\d{14}\\.log$";
     QVERIFY2(QRegularExpression(namePattern).match(files.first()).hasMatch(),
              qPrintable(files.first()));
-    const QString path = logDirectory() + files.first();
+    const QString path = m_logFolder.path() + files.first();
     struct stat status
     {
     };
@@ -505,14 +499,14 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     emit sigReadLog();
     QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 60000);
 
-    const QStringList files = QDir(logDirectory()).entryList({"*.log"}, QDir::Files);
+    const QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QCOMPARE(events.filter("Read Log"),
              QStringList{logPrefix + "Read Log Success: " +
                          QDir::toNativeSeparators(
-                             QFileInfo(logDirectory() + files.first()).absoluteFilePath()) +
+                             QFileInfo(m_logFolder.path() + files.first()).absoluteFilePath()) +
                          "\n"});
-    QCOMPARE(QFileInfo(logDirectory() + files.first()).size(), logBytes + 4);
+    QCOMPARE(QFileInfo(m_logFolder.path() + files.first()).size(), logBytes + 4);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine: resident memory tells nothing there.
     QSKIP("Resident memory is no measure under AddressSanitizer");
@@ -527,7 +521,7 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
 // A folder that cannot take the log is named with the reason before the unit is asked.
 void TestSerialPortThread::deviceLogFolderBlocked()
 {
-    QFile blocker(logDirectory().chopped(1));
+    QFile blocker(m_logFolder.path().chopped(1));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     QVERIFY(openUnit({"--log-lines", "6"}));
     emit sigReadLog();
@@ -535,7 +529,7 @@ void TestSerialPortThread::deviceLogFolderBlocked()
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
     QVERIFY(!unit->recordedLines().contains("AT+READFILELOG\r\n"));
-    const QString folder = QDir::toNativeSeparators(logDirectory());
+    const QString folder = QDir::toNativeSeparators(m_logFolder.path());
     QCOMPARE(events.filter("Device log folder"),
              QStringList{logPrefix + "Device log folder " + folder +
                          " cannot be written: it cannot be created\n"});
@@ -584,7 +578,7 @@ void TestSerialPortThread::synchronousExchange()
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
     QCOMPARE(lines.count("OK"), 1);
-    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), 1);
+    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), CtReplyVerdict::Verdict::Success);
     QTRY_COMPARE(events.count("closeWait"), queued);
     QCOMPARE(signalEvents().filter("write:").size(), queued);
     QCOMPARE(unit->recordedLines().count(command), 1);

@@ -4,45 +4,14 @@
 #include <QtTest>
 
 #include "CtSettings.h"
+#include "KeptFolder.h"
 #include "PxSettings.h"
 
-namespace {
-
-QString settingsDirectory()
-{
-    return QCoreApplication::applicationDirPath() + "/settings/";
-}
-
-// Reads a value straight from the file on disk, bypassing the settings cache
-// that every settings object of this process shares.
-QString valueOnDisk(const QString &path, const QString &group, const QString &key)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
-    }
-    const QString wantedGroup = "[" + group + "]";
-    QString currentGroup;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            currentGroup = trimmed;
-        } else if (currentGroup == wantedGroup && trimmed.startsWith(key + "=")) {
-            return trimmed.mid(key.size() + 1);
-        }
-    }
-    return QString();
-}
-
-} // namespace
-
-class tst_settings : public QObject
+class TestSettings : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void createsItsDirectoryBeforeReading_data();
     void createsItsDirectoryBeforeReading();
     void valuesAreKeptPerGroupInUtf8();
@@ -51,26 +20,19 @@ private slots:
     void portChoicesAreStoredUnderTheirKeys_data();
     void portChoicesAreStoredUnderTheirKeys();
     void unknownIndicesReadAsInvalid();
+
+private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
-void tst_settings::initTestCase()
-{
-    QDir(settingsDirectory()).removeRecursively();
-}
-
-void tst_settings::cleanupTestCase()
-{
-    QDir(settingsDirectory()).removeRecursively();
-}
-
-void tst_settings::createsItsDirectoryBeforeReading_data()
+void TestSettings::createsItsDirectoryBeforeReading_data()
 {
     QTest::addColumn<QString>("subdirectory");
     QTest::newRow("one level") << "settings/";
     QTest::newRow("missing parents") << "a/b/settings/";
 }
 
-void tst_settings::createsItsDirectoryBeforeReading()
+void TestSettings::createsItsDirectoryBeforeReading()
 {
     QFETCH(QString, subdirectory);
     QTemporaryDir root;
@@ -85,10 +47,11 @@ void tst_settings::createsItsDirectoryBeforeReading()
 
     settings.setValue("SerialPort", "Name", "ttyS1");
     QTRY_VERIFY(settings.isExist());
-    QTRY_COMPARE(valueOnDisk(directory + "settings.ini", "SerialPort", "Name"), QString("ttyS1"));
+    QTRY_COMPARE(iniValueOnDisk(directory + "settings.ini", "SerialPort", "Name"),
+                 QString("ttyS1"));
 }
 
-void tst_settings::valuesAreKeptPerGroupInUtf8()
+void TestSettings::valuesAreKeptPerGroupInUtf8()
 {
     QTemporaryDir root;
     const QString directory = root.path() + "/";
@@ -101,11 +64,11 @@ void tst_settings::valuesAreKeptPerGroupInUtf8()
     QCOMPARE(settings.getValue("First", "Key").toString(), text);
     QCOMPARE(settings.getValue("Second", "Key").toString(), QString("other"));
     QVERIFY(!settings.getValue("Third", "Key").isValid());
-    QTRY_COMPARE(valueOnDisk(directory + "values.ini", "First", "Key"), text);
-    QCOMPARE(valueOnDisk(directory + "values.ini", "Second", "Key"), QString("other"));
+    QTRY_COMPARE(iniValueOnDisk(directory + "values.ini", "First", "Key"), text);
+    QCOMPARE(iniValueOnDisk(directory + "values.ini", "Second", "Key"), QString("other"));
 }
 
-void tst_settings::existingFileIsReadAtOnce()
+void TestSettings::existingFileIsReadAtOnce()
 {
     QTemporaryDir root;
     const QString directory = root.path() + "/";
@@ -121,20 +84,20 @@ void tst_settings::existingFileIsReadAtOnce()
     QCOMPARE(settings.getValue("SerialPort", "Name").toString(), QString::fromUtf8("串口"));
 }
 
-void tst_settings::firstStartCreatesOnlyTheDirectory()
+void TestSettings::firstStartCreatesOnlyTheDirectory()
 {
     CtSettings *settings = CtSettings::getInstance();
 
-    QVERIFY(QDir(settingsDirectory()).exists());
-    QVERIFY(!QFile::exists(settingsDirectory() + "settings.ini"));
+    QVERIFY(QDir(m_settingsFolder.path()).exists());
+    QVERIFY(!QFile::exists(m_settingsFolder.path() + "settings.ini"));
     for (int key = CtSettings::NameKey; key <= CtSettings::StopBitsKey; ++key) {
         QVERIFY(!settings->getValue(CtSettings::SerialPortGroup, key).isValid());
     }
     QCoreApplication::processEvents();
-    QVERIFY(!QFile::exists(settingsDirectory() + "settings.ini"));
+    QVERIFY(!QFile::exists(m_settingsFolder.path() + "settings.ini"));
 }
 
-void tst_settings::portChoicesAreStoredUnderTheirKeys_data()
+void TestSettings::portChoicesAreStoredUnderTheirKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("name");
@@ -152,7 +115,7 @@ void tst_settings::portChoicesAreStoredUnderTheirKeys_data()
                                << "1";
 }
 
-void tst_settings::portChoicesAreStoredUnderTheirKeys()
+void TestSettings::portChoicesAreStoredUnderTheirKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, name);
@@ -162,10 +125,11 @@ void tst_settings::portChoicesAreStoredUnderTheirKeys()
     settings->setValue(CtSettings::SerialPortGroup, key, value);
 
     QCOMPARE(settings->getValue(CtSettings::SerialPortGroup, key).toString(), value);
-    QTRY_COMPARE(valueOnDisk(settingsDirectory() + "settings.ini", "SerialPort", name), value);
+    QTRY_COMPARE(iniValueOnDisk(m_settingsFolder.path() + "settings.ini", "SerialPort", name),
+                 value);
 }
 
-void tst_settings::unknownIndicesReadAsInvalid()
+void TestSettings::unknownIndicesReadAsInvalid()
 {
     CtSettings *settings = CtSettings::getInstance();
     QVERIFY(settings->getValue(CtSettings::SerialPortGroup, CtSettings::BaudRateKey).isValid());
@@ -173,5 +137,5 @@ void tst_settings::unknownIndicesReadAsInvalid()
     QVERIFY(!settings->getValue(CtSettings::SerialPortGroup, 5).isValid());
 }
 
-QTEST_GUILESS_MAIN(tst_settings)
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

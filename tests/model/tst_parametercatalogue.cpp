@@ -288,5 +288,5 @@ void ParameterCatalogueTest::deviceModels()
     QCOMPARE(shown, has);
 }
 
-QTEST_MAIN(ParameterCatalogueTest)
+QTEST_GUILESS_MAIN(ParameterCatalogueTest)
 #include "tst_parametercatalogue.moc"

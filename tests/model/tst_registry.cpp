@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
@@ -66,7 +66,7 @@ private slots:
     void valueLongerThanTheFieldIsKeptWhole();
 
 private:
-    bool m_settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     int m_scopeRows = 0;
     int m_injectionRows = 0;
     std::unique_ptr<CtBaseWidget> m_lookupOwner;
@@ -78,7 +78,6 @@ private:
 
 void tst_registry::initTestCase()
 {
-    m_settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     m_lookupOwner = std::make_unique<CtBaseWidget>(400, 400);
     m_serverIp = m_lookupOwner->addLineEditRow("AT+LKSIP=", "Lookup Ip:", nullptr, AllTypes);
     m_deviceType = m_lookupOwner->addLineEditRow("AT+LKTYPE=", "Lookup Type", nullptr, AllTypes);
@@ -87,12 +86,7 @@ void tst_registry::initTestCase()
     m_ioCommand = m_lookupOwner->addComboBoxRow("AT+LKIO=1,", "Lookup Io:", nullptr, AllTypes);
 }
 
-void tst_registry::cleanupTestCase()
-{
-    if (!m_settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
-}
+void tst_registry::cleanupTestCase() {}
 
 void tst_registry::labelLookupIgnoresCaseAndColon_data()
 {

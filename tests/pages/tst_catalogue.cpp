@@ -3,12 +3,12 @@
 #include "CtControlsManager.h"
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "SimulatorProcess.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -62,6 +62,7 @@ private slots:
     void listingFillsEveryControl();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     CtConfigurationWidget *m_tabs = nullptr;
 };
 
@@ -75,7 +76,6 @@ void TestCatalogue::initTestCase()
 void TestCatalogue::cleanupTestCase()
 {
     delete m_tabs;
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestCatalogue::listingFillsEveryControl_data()

@@ -3,12 +3,12 @@
 #include "CtConnectionParameterSettingsWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "KeptFolder.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,7 +38,7 @@ private:
     std::unique_ptr<CtCentralServicesWidget> page;
     CtCentralServerWidget *servers = nullptr;
     CtConnectionParameterSettingsWidget *parameters = nullptr;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -112,7 +112,6 @@ private:
 
 void CentralServicesPageTest::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     page.reset(new CtCentralServicesWidget(593, 548, nullptr));
     servers = page->findChild<CtCentralServerWidget *>();
     parameters = page->findChild<CtConnectionParameterSettingsWidget *>();
@@ -122,9 +121,6 @@ void CentralServicesPageTest::initTestCase()
 void CentralServicesPageTest::cleanupTestCase()
 {
     page.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 void CentralServicesPageTest::retranslate()

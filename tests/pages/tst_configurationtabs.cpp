@@ -4,11 +4,11 @@
 #include "CtIOApplicationWidget.h"
 #include "CtOperationWidget.h"
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
 #include "PxPushButton.h"
 
-#include <QDir>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
@@ -52,6 +52,7 @@ private slots:
     void setStatusReachesOperations();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     QStringList titles() const;
     PxLabelAndLineEdit *networkQueryField() const;
 
@@ -86,7 +87,6 @@ void TestConfigurationTabs::initTestCase()
 void TestConfigurationTabs::cleanupTestCase()
 {
     delete m_tabs;
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestConfigurationTabs::eightTabsAtStartUp()

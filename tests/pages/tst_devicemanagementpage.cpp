@@ -2,12 +2,12 @@
 #include "CtControlsManager.h"
 #include "CtDeviceManagementWidget.h"
 #include "CtSMSManagementWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -42,6 +42,7 @@ private slots:
     void languageChangeKeepsValuesRead();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     CtDeviceManagementWidget *m_page = nullptr;
     CtSMSManagementWidget *m_group = nullptr;
 };
@@ -57,8 +58,6 @@ void TestDeviceManagementPage::initTestCase()
 void TestDeviceManagementPage::cleanupTestCase()
 {
     delete m_page;
-    // The port settings create their (empty) directory on first use.
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestDeviceManagementPage::rowsStandInPlace()

@@ -5,8 +5,8 @@
 #include "CtGlobalParametersWidget.h"
 #include "CtMODBUSWidget.h"
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 
-#include <QDir>
 #include <QtTest>
 
 class TestGlobalParametersPage : public QObject
@@ -21,6 +21,7 @@ private slots:
     void modbusGroupFollowsDeviceType();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     CtGlobalParametersWidget *m_page = nullptr;
 };
 
@@ -32,8 +33,6 @@ void TestGlobalParametersPage::initTestCase()
 void TestGlobalParametersPage::cleanupTestCase()
 {
     delete m_page;
-    // The port settings create their (empty) directory on first use.
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestGlobalParametersPage::rowsStandSideBySide()

@@ -3,10 +3,10 @@
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
 #include "DialogAnswerer.h"
+#include "KeptFolder.h"
 #include "PxPushButton.h"
 #include "SimulatorProcess.h"
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -41,7 +41,8 @@ private:
     DialogAnswerer m_answerer;
     CtOperationWidget *m_page = nullptr;
     QDateTime m_clock;
-    bool m_logDirectoryExisted = false;
+    KeptFolder m_logFolder{KeptFolder::logFolder()};
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 bool TestOperationPage::openUnit(SimulatorProcess &unit)
@@ -69,7 +70,6 @@ QString TestOperationPage::nextLine(SimulatorProcess &unit, int seen) const
 
 void TestOperationPage::initTestCase()
 {
-    m_logDirectoryExisted = QDir(QCoreApplication::applicationDirPath() + "/log").exists();
     QVERIFY(m_unit.start({"--type", "RX-300"}));
     QVERIFY(openUnit(m_unit));
     m_page = new CtOperationWidget(593, 548, nullptr);
@@ -80,10 +80,6 @@ void TestOperationPage::initTestCase()
 void TestOperationPage::cleanupTestCase()
 {
     delete m_page;
-    if (!m_logDirectoryExisted)
-        QDir(QCoreApplication::applicationDirPath() + "/log").removeRecursively();
-    // The port settings create their (empty) directory on first use.
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
 void TestOperationPage::buttonSendsItsCommand_data()

@@ -2,12 +2,12 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtParameterCatalogue.h"
+#include "KeptFolder.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 #include <memory>
 
@@ -26,7 +26,7 @@ private slots:
 
 private:
     std::unique_ptr<CtConfigurationWidget> m_tabs;
-    bool m_settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -58,7 +58,6 @@ QString catalogueItems(const CtParameterCatalogue::Parameter &parameter)
 
 void PagesCatalogueTest::initTestCase()
 {
-    m_settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     m_tabs = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_tabs.get(), &languageChange);
@@ -67,9 +66,6 @@ void PagesCatalogueTest::initTestCase()
 void PagesCatalogueTest::cleanupTestCase()
 {
     m_tabs.reset();
-    if (!m_settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 void PagesCatalogueTest::registrationsAreTheCatalogue()

@@ -3,13 +3,13 @@
 #include "CtControlsManager.h"
 #include "CtIOWidget.h"
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
 #include "SimulatorProcess.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 #include <memory>
 
@@ -37,7 +37,7 @@ private:
     QStringList shownValues() const;
 
     std::unique_ptr<CtConfigurationWidget> m_pages;
-    bool m_settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -74,7 +74,6 @@ QString lineOf(const CtControlInformation *information, const QString &value)
 
 void PageValuesTest::initTestCase()
 {
-    m_settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     m_pages = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
     setLanguage(PxMultiLanguage::Chinese);
 }
@@ -82,9 +81,6 @@ void PageValuesTest::initTestCase()
 void PageValuesTest::cleanupTestCase()
 {
     m_pages.reset();
-    if (!m_settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 // The unit's whole listing, as the window takes it in: the unit holds three values that no

@@ -5,9 +5,9 @@
 #include "CtSerialPortOneWidget.h"
 #include "CtSerialPortTwoWidget.h"
 #include "CtSerialPortWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QtTest>
 #include <memory>
@@ -32,7 +32,7 @@ private:
     CtSerialPortOneWidget *one = nullptr;
     CtSerialPortTwoWidget *two = nullptr;
     CtRS485Widget *rs485 = nullptr;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -46,7 +46,6 @@ CtControlInformation *parameter(const char *label)
 
 void SerialPortPageTest::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     page.reset(new CtSerialPortWidget(593, 548, nullptr));
     one = page->findChild<CtSerialPortOneWidget *>();
     two = page->findChild<CtSerialPortTwoWidget *>();
@@ -58,9 +57,6 @@ void SerialPortPageTest::initTestCase()
 void SerialPortPageTest::cleanupTestCase()
 {
     page.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 void SerialPortPageTest::retranslate()

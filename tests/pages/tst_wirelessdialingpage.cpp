@@ -5,6 +5,7 @@
 #include "CtRedialSetting.h"
 #include "CtSerialPortThread.h"
 #include "CtWirelessDialingWidget.h"
+#include "KeptFolder.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -12,7 +13,6 @@
 #include "SerialPortParameters.h"
 #include "SimulatorProcess.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QtTest>
 #include <memory>
@@ -36,7 +36,7 @@ private:
     bool setPortOpen(const QString &portName);
 
     std::unique_ptr<CtWirelessDialingWidget> page;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -60,7 +60,6 @@ PxLabelAndLineEdit *edit(const char *label)
 
 void WirelessDialingPageTest::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     page.reset(new CtWirelessDialingWidget(593, 548, nullptr));
     QVERIFY(queryField());
 }
@@ -68,9 +67,6 @@ void WirelessDialingPageTest::initTestCase()
 void WirelessDialingPageTest::cleanupTestCase()
 {
     page.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 PxLabelAndLineEdit *WirelessDialingPageTest::queryField() const

@@ -5,10 +5,10 @@
 #include "CtParametersManager.h"
 #include "CtWorkModeWidget.h"
 #include "CtWorkOtherWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 #include <memory>
 
@@ -40,7 +40,7 @@ private:
     CtConnectionProtocolWidget *connection = nullptr;
     CtDebugInformationWidget *debug = nullptr;
     CtWorkOtherWidget *other = nullptr;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -78,7 +78,6 @@ QStringList itemTexts(const PxLabelAndComboBox *box)
 
 void WorkModePageTest::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     page.reset(new CtWorkModeWidget(593, 548, nullptr));
     connection = page->findChild<CtConnectionProtocolWidget *>();
     debug = page->findChild<CtDebugInformationWidget *>();
@@ -89,9 +88,6 @@ void WorkModePageTest::initTestCase()
 void WorkModePageTest::cleanupTestCase()
 {
     page.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 // Every test starts from the first item of every list, as the page shows at start-up.

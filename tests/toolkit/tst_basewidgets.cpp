@@ -77,7 +77,7 @@ QColor darkestOf(PxPushButton *button)
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
-class tst_basewidgets : public QObject
+class TestBaseWidgets : public QObject
 {
     Q_OBJECT
 
@@ -96,7 +96,7 @@ private slots:
     void shadowFrameSurroundsTheContent();
 };
 
-void tst_basewidgets::dragOffsetIsMeasuredFromThePress_data()
+void TestBaseWidgets::dragOffsetIsMeasuredFromThePress_data()
 {
     QTest::addColumn<bool>("moveEnabled");
     QTest::addColumn<QList<QPoint>>("offsets");
@@ -108,7 +108,7 @@ void tst_basewidgets::dragOffsetIsMeasuredFromThePress_data()
     QTest::newRow("move disabled") << false << QList<QPoint>{{30, -10}};
 }
 
-void tst_basewidgets::dragOffsetIsMeasuredFromThePress()
+void TestBaseWidgets::dragOffsetIsMeasuredFromThePress()
 {
     QFETCH(bool, moveEnabled);
     QFETCH(QList<QPoint>, offsets);
@@ -145,7 +145,7 @@ void tst_basewidgets::dragOffsetIsMeasuredFromThePress()
     QCOMPARE(widget.pos(), QPoint(50, 60) + offsets.last());
 }
 
-void tst_basewidgets::languageChangeRetranslatesEveryWidgetOnce()
+void TestBaseWidgets::languageChangeRetranslatesEveryWidgetOnce()
 {
     CountingWidget window;
     auto *child = new CountingWidget(&window);
@@ -171,7 +171,7 @@ void tst_basewidgets::languageChangeRetranslatesEveryWidgetOnce()
     }
 }
 
-void tst_basewidgets::rowFactoriesRegisterAtOnce_data()
+void TestBaseWidgets::rowFactoriesRegisterAtOnce_data()
 {
     QTest::addColumn<bool>("comboBox");
     QTest::addColumn<bool>("inGroupBox");
@@ -184,7 +184,7 @@ void tst_basewidgets::rowFactoriesRegisterAtOnce_data()
     QTest::newRow("edit row in the group box") << false << true << 0 << QSize(210, 26);
 }
 
-void tst_basewidgets::rowFactoriesRegisterAtOnce()
+void TestBaseWidgets::rowFactoriesRegisterAtOnce()
 {
     QFETCH(bool, comboBox);
     QFETCH(bool, inGroupBox);
@@ -217,7 +217,7 @@ void tst_basewidgets::rowFactoriesRegisterAtOnce()
     QCOMPARE(row->isVisible(), !inGroupBox);
 }
 
-void tst_basewidgets::unregisteredFactoriesUseFixedSizes()
+void TestBaseWidgets::unregisteredFactoriesUseFixedSizes()
 {
     CtBaseTitleWidget pane(400, 300);
     QWidget other;
@@ -237,7 +237,7 @@ void tst_basewidgets::unregisteredFactoriesUseFixedSizes()
     QCOMPARE(combo->label()->width(), 125);
 }
 
-void tst_basewidgets::pushButtonPresets_data()
+void TestBaseWidgets::pushButtonPresets_data()
 {
     QTest::addColumn<bool>("titlePane");
     QTest::addColumn<QColor>("disabledText");
@@ -246,7 +246,7 @@ void tst_basewidgets::pushButtonPresets_data()
     QTest::newRow("title pane preset") << true << QColor(0, 0, 0);
 }
 
-void tst_basewidgets::pushButtonPresets()
+void TestBaseWidgets::pushButtonPresets()
 {
     QFETCH(bool, titlePane);
     QFETCH(QColor, disabledText);
@@ -276,7 +276,7 @@ void tst_basewidgets::pushButtonPresets()
     QCOMPARE(darkestOf(button), disabledText);
 }
 
-void tst_basewidgets::groupBoxFollowsTheWidgetSize()
+void TestBaseWidgets::groupBoxFollowsTheWidgetSize()
 {
     CtBaseGroupBoxWidget group(300, 200);
     QCOMPARE(group.groupBox()->geometry(), QRect(0, 0, 300, 200));
@@ -289,14 +289,14 @@ void tst_basewidgets::groupBoxFollowsTheWidgetSize()
     QTRY_COMPARE(group.groupBox()->geometry(), QRect(0, 0, 450, 120));
 }
 
-void tst_basewidgets::titleStripSpansTheTop_data()
+void TestBaseWidgets::titleStripSpansTheTop_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("400") << 400;
     QTest::newRow("993") << 993;
 }
 
-void tst_basewidgets::titleStripSpansTheTop()
+void TestBaseWidgets::titleStripSpansTheTop()
 {
     QFETCH(int, width);
 
@@ -312,7 +312,7 @@ void tst_basewidgets::titleStripSpansTheTop()
     QCOMPARE(pane.palette().color(QPalette::Disabled, QPalette::Window), QColor(247, 252, 255));
 }
 
-void tst_basewidgets::shadowFrameSurroundsTheContent()
+void TestBaseWidgets::shadowFrameSurroundsTheContent()
 {
     ExposedFrame frame;
     QCOMPARE(frame.content()->geometry(), QRect(23, 23, 993, 618));
@@ -350,5 +350,5 @@ void tst_basewidgets::shadowFrameSurroundsTheContent()
     }
 }
 
-QTEST_MAIN(tst_basewidgets)
+QTEST_MAIN(TestBaseWidgets)
 #include "tst_basewidgets.moc"

@@ -33,7 +33,7 @@ bool timersStopped(const QObject &overlay)
 
 } // namespace
 
-class tst_countingdown : public QObject
+class TestCountingDown : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private:
     SignalLog *log = nullptr;
 };
 
-void tst_countingdown::init()
+void TestCountingDown::init()
 {
     parent = new QWidget;
     parent->resize(993, 618);
@@ -68,13 +68,13 @@ void tst_countingdown::init()
     QVERIFY(overlay->isHidden());
 }
 
-void tst_countingdown::cleanup()
+void TestCountingDown::cleanup()
 {
     delete log;
     delete parent;
 }
 
-void tst_countingdown::countsDownThenReportsCancelBeforeTimeout_data()
+void TestCountingDown::countsDownThenReportsCancelBeforeTimeout_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QStringList>("texts");
@@ -83,7 +83,7 @@ void tst_countingdown::countsDownThenReportsCancelBeforeTimeout_data()
     QTest::newRow("nothing left to count ends at the first second") << 0 << QStringList();
 }
 
-void tst_countingdown::countsDownThenReportsCancelBeforeTimeout()
+void TestCountingDown::countsDownThenReportsCancelBeforeTimeout()
 {
     QFETCH(int, seconds);
     QFETCH(QStringList, texts);
@@ -104,7 +104,7 @@ void tst_countingdown::countsDownThenReportsCancelBeforeTimeout()
     QVERIFY(timersStopped(*overlay));
 }
 
-void tst_countingdown::cancelButtonReportsOnlyCancel()
+void TestCountingDown::cancelButtonReportsOnlyCancel()
 {
     overlay->show();
     overlay->startCounting(30, "Waiting ");
@@ -114,7 +114,7 @@ void tst_countingdown::cancelButtonReportsOnlyCancel()
     QVERIFY(timersStopped(*overlay));
 }
 
-void tst_countingdown::stopCountingReportsNothing_data()
+void TestCountingDown::stopCountingReportsNothing_data()
 {
     QTest::addColumn<bool>("counting");
 
@@ -122,7 +122,7 @@ void tst_countingdown::stopCountingReportsNothing_data()
     QTest::newRow("hidden and stopped") << false;
 }
 
-void tst_countingdown::stopCountingReportsNothing()
+void TestCountingDown::stopCountingReportsNothing()
 {
     QFETCH(bool, counting);
 
@@ -135,7 +135,7 @@ void tst_countingdown::stopCountingReportsNothing()
     QCOMPARE(log->names, QStringList());
 }
 
-void tst_countingdown::placesSpinnerTextAndButton()
+void TestCountingDown::placesSpinnerTextAndButton()
 {
     QCOMPARE(label->geometry(), QRect(0, 319, 993, 30));
     QCOMPARE(label->font().pixelSize(), 16);
@@ -155,7 +155,7 @@ void tst_countingdown::placesSpinnerTextAndButton()
     QCOMPARE(QColor(image.pixel(448 + 48, 213 + 48)), darkened);
 }
 
-void tst_countingdown::spinnerTurnsOnceEvery36Ticks()
+void TestCountingDown::spinnerTurnsOnceEvery36Ticks()
 {
     QTimer *rotation = nullptr;
     for (QTimer *timer : overlay->findChildren<QTimer *>()) {
@@ -181,5 +181,5 @@ void tst_countingdown::spinnerTurnsOnceEvery36Ticks()
     QCOMPARE(overlay->grab().toImage(), quarterTurn);
 }
 
-QTEST_MAIN(tst_countingdown)
+QTEST_MAIN(TestCountingDown)
 #include "tst_countingdown.moc"

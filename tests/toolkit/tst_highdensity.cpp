@@ -1,13 +1,14 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxTitleBar.h"
 
 // The window on a screen of twice the density, as the program starts it there: it keeps its
 // size in its own pixels and paints at twice as many, with the images drawn for that density
 // (their "@2x" twins) and no ordinary image blown up.
-class HighDensityTest : public QObject
+class TestHighDensity : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,6 +19,7 @@ private slots:
     void skinPaintsSharp();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     MainWidget *window = nullptr;
 };
 
@@ -29,7 +31,7 @@ QImage skinImage(const QString &name)
 }
 } // namespace
 
-void HighDensityTest::initTestCase()
+void TestHighDensity::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     window = new MainWidget;
@@ -37,13 +39,12 @@ void HighDensityTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void HighDensityTest::cleanupTestCase()
+void TestHighDensity::cleanupTestCase()
 {
     delete window;
-    QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
 }
 
-void HighDensityTest::windowScalesAsAWhole()
+void TestHighDensity::windowScalesAsAWhole()
 {
     QCOMPARE(window->size(), QSize(1039, 664));
     const QPixmap picture = window->grab();
@@ -52,7 +53,7 @@ void HighDensityTest::windowScalesAsAWhole()
 }
 
 // Each piece is compared pixel for pixel with the image drawn for twice the density.
-void HighDensityTest::skinPaintsSharp_data()
+void TestHighDensity::skinPaintsSharp_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QPoint>("at");
@@ -61,7 +62,7 @@ void HighDensityTest::skinPaintsSharp_data()
     QTest::newRow("frame, bottom right") << "Base/bg_bottom_right@2x.png" << QPoint(2032, 1282);
 }
 
-void HighDensityTest::skinPaintsSharp()
+void TestHighDensity::skinPaintsSharp()
 {
     QFETCH(QString, image);
     QFETCH(QPoint, at);
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif
     QApplication application(argc, argv);
-    HighDensityTest test;
+    TestHighDensity test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

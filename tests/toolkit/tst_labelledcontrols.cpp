@@ -37,7 +37,7 @@ struct ComboBoxSpies
 
 } // namespace
 
-class tst_labelledcontrols : public QObject
+class TestLabelledControls : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private slots:
     void hidingRowReleasesKeyboardFocus();
 };
 
-void tst_labelledcontrols::layoutFollowsGeometry_data()
+void TestLabelledControls::layoutFollowsGeometry_data()
 {
     QTest::addColumn<bool>("comboBox");
     QTest::addColumn<ControlGeometry>("geometry");
@@ -75,7 +75,7 @@ void tst_labelledcontrols::layoutFollowsGeometry_data()
     QTest::newRow("taller label") << true << ControlGeometry{60, 34, 40, 30, 0} << QSize(100, 34);
 }
 
-void tst_labelledcontrols::layoutFollowsGeometry()
+void TestLabelledControls::layoutFollowsGeometry()
 {
     QFETCH(bool, comboBox);
     QFETCH(ControlGeometry, geometry);
@@ -107,7 +107,7 @@ void tst_labelledcontrols::layoutFollowsGeometry()
     }
 }
 
-void tst_labelledcontrols::setCurrentDataSelectsByData_data()
+void TestLabelledControls::setCurrentDataSelectsByData_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QVariantList>("data");
@@ -132,7 +132,7 @@ void tst_labelledcontrols::setCurrentDataSelectsByData_data()
         << QStringList{"A", "A"} << QVariantList{"1", "2"} << -1 << "2" << 0;
 }
 
-void tst_labelledcontrols::setCurrentDataSelectsByData()
+void TestLabelledControls::setCurrentDataSelectsByData()
 {
     QFETCH(QStringList, texts);
     QFETCH(QVariantList, data);
@@ -157,7 +157,7 @@ void tst_labelledcontrols::setCurrentDataSelectsByData()
     }
 }
 
-void tst_labelledcontrols::setCurrentTextNeedsExactText()
+void TestLabelledControls::setCurrentTextNeedsExactText()
 {
     PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
     row.addItems({"Enable", "Disable"});
@@ -170,7 +170,7 @@ void tst_labelledcontrols::setCurrentTextNeedsExactText()
     QVERIFY(!row.currentData().isValid());
 }
 
-void tst_labelledcontrols::clearingAndFillingEmitAllSignals()
+void TestLabelledControls::clearingAndFillingEmitAllSignals()
 {
     PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
     row.addItems({"1200", "9600"}, {1200, 9600});
@@ -200,7 +200,7 @@ void tst_labelledcontrols::clearingAndFillingEmitAllSignals()
     QCOMPARE(spies.change.count(), 1);
 }
 
-void tst_labelledcontrols::showValueKeepsAValueNoItemCarries_data()
+void TestLabelledControls::showValueKeepsAValueNoItemCarries_data()
 {
     QTest::addColumn<QVariantList>("data");
     QTest::addColumn<QStringList>("values");
@@ -224,7 +224,7 @@ void tst_labelledcontrols::showValueKeepsAValueNoItemCarries_data()
         << texts << QStringList{"3", ""} << -1 << "" << 3;
 }
 
-void tst_labelledcontrols::showValueKeepsAValueNoItemCarries()
+void TestLabelledControls::showValueKeepsAValueNoItemCarries()
 {
     QFETCH(QVariantList, data);
     QFETCH(QStringList, values);
@@ -245,7 +245,7 @@ void tst_labelledcontrols::showValueKeepsAValueNoItemCarries()
     QCOMPARE(row.extraValue(), expectedCount > 3 ? values.last() : QString());
 }
 
-void tst_labelledcontrols::replaceItemsKeepsTheShownValue_data()
+void TestLabelledControls::replaceItemsKeepsTheShownValue_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("chosenIndex");
@@ -269,7 +269,7 @@ void tst_labelledcontrols::replaceItemsKeepsTheShownValue_data()
                                               << "2" << 0 << 1;
 }
 
-void tst_labelledcontrols::replaceItemsKeepsTheShownValue()
+void TestLabelledControls::replaceItemsKeepsTheShownValue()
 {
     QFETCH(QString, shown);
     QFETCH(int, chosenIndex);
@@ -301,7 +301,7 @@ void tst_labelledcontrols::replaceItemsKeepsTheShownValue()
     }
 }
 
-void tst_labelledcontrols::replaceItemsOnAnEmptyListSelectsTheFirst()
+void TestLabelledControls::replaceItemsOnAnEmptyListSelectsTheFirst()
 {
     PxLabelAndComboBox row(ControlGeometry{115, 26, 85, 26, 5});
     ComboBoxSpies spies(&row);
@@ -313,7 +313,7 @@ void tst_labelledcontrols::replaceItemsOnAnEmptyListSelectsTheFirst()
     QCOMPARE(spies.index.first().first().toInt(), 0);
 }
 
-void tst_labelledcontrols::lineEditSignalsTellProgramFromUser()
+void TestLabelledControls::lineEditSignalsTellProgramFromUser()
 {
     PxLabelAndLineEdit row(ControlGeometry{115, 26, 90, 26, 5});
     QSignalSpy changed(&row, &PxLabelAndLineEdit::sigLineEditTextChange);
@@ -337,7 +337,7 @@ void tst_labelledcontrols::lineEditSignalsTellProgramFromUser()
     QCOMPARE(edited.count(), 1);
 }
 
-void tst_labelledcontrols::clickIsReportedBeforeTheCursorMoves()
+void TestLabelledControls::clickIsReportedBeforeTheCursorMoves()
 {
     PxLabelAndLineEdit row(ControlGeometry{115, 26, 90, 26, 5});
     row.setText("1234567890");
@@ -355,14 +355,14 @@ void tst_labelledcontrols::clickIsReportedBeforeTheCursorMoves()
     QCOMPARE(row.lineEdit()->cursorPosition(), 0);
 }
 
-void tst_labelledcontrols::hidingRowReleasesKeyboardFocus_data()
+void TestLabelledControls::hidingRowReleasesKeyboardFocus_data()
 {
     QTest::addColumn<bool>("hideWindow");
     QTest::newRow("row hidden") << false;
     QTest::newRow("window hidden") << true;
 }
 
-void tst_labelledcontrols::hidingRowReleasesKeyboardFocus()
+void TestLabelledControls::hidingRowReleasesKeyboardFocus()
 {
     QFETCH(bool, hideWindow);
     QWidget window;
@@ -386,5 +386,5 @@ void tst_labelledcontrols::hidingRowReleasesKeyboardFocus()
     QVERIFY(window.focusWidget() != row->comboBox());
 }
 
-QTEST_MAIN(tst_labelledcontrols)
+QTEST_MAIN(TestLabelledControls)
 #include "tst_labelledcontrols.moc"

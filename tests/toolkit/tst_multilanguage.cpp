@@ -6,7 +6,7 @@
 #include "PxMultiLanguage.h"
 #include "PxPushButton.h"
 
-class tst_multilanguage : public QObject
+class TestMultiLanguage : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void widgetsRetranslateOnEverySwitch();
 };
 
-void tst_multilanguage::translatesForTheChosenLanguage_data()
+void TestMultiLanguage::translatesForTheChosenLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QByteArray>("context");
@@ -49,7 +49,7 @@ void tst_multilanguage::translatesForTheChosenLanguage_data()
         << QString("Cancel");
 }
 
-void tst_multilanguage::translatesForTheChosenLanguage()
+void TestMultiLanguage::translatesForTheChosenLanguage()
 {
     QFETCH(int, language);
     QFETCH(QByteArray, context);
@@ -60,7 +60,7 @@ void tst_multilanguage::translatesForTheChosenLanguage()
     QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), shown);
 }
 
-void tst_multilanguage::englishFileShowsItsDisplayTexts_data()
+void TestMultiLanguage::englishFileShowsItsDisplayTexts_data()
 {
     QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QByteArray>("source");
@@ -72,7 +72,7 @@ void tst_multilanguage::englishFileShowsItsDisplayTexts_data()
     }
 }
 
-void tst_multilanguage::englishFileShowsItsDisplayTexts()
+void TestMultiLanguage::englishFileShowsItsDisplayTexts()
 {
     QFETCH(QByteArray, context);
     QFETCH(QByteArray, source);
@@ -84,7 +84,7 @@ void tst_multilanguage::englishFileShowsItsDisplayTexts()
 }
 
 // Every switch reaches the widgets through the language change event alone.
-void tst_multilanguage::widgetsRetranslateOnEverySwitch()
+void TestMultiLanguage::widgetsRetranslateOnEverySwitch()
 {
     PxCountingDownWidget overlay(400, 300);
     auto *button = overlay.findChild<PxPushButton *>();
@@ -104,5 +104,5 @@ void tst_multilanguage::widgetsRetranslateOnEverySwitch()
     }
 }
 
-QTEST_MAIN(tst_multilanguage)
+QTEST_MAIN(TestMultiLanguage)
 #include "tst_multilanguage.moc"

@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-class tst_pushbutton : public QObject
+class TestPushButton : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private slots:
     void repaintsWhenItsLookChanges();
 };
 
-void tst_pushbutton::clickIsALeftReleaseOnTheControl_data()
+void TestPushButton::clickIsALeftReleaseOnTheControl_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("press");
@@ -103,7 +103,7 @@ void tst_pushbutton::clickIsALeftReleaseOnTheControl_data()
 // The click of a push button: the left button goes down and comes up on the control; a press
 // dragged off and released elsewhere is taken back. While held, it shows pressed only over the
 // control.
-void tst_pushbutton::clickIsALeftReleaseOnTheControl()
+void TestPushButton::clickIsALeftReleaseOnTheControl()
 {
     QFETCH(int, button);
     QFETCH(bool, press);
@@ -134,7 +134,7 @@ void tst_pushbutton::clickIsALeftReleaseOnTheControl()
 
 // No release reaches a disabled control: the press is forgotten, so that the control shows
 // released and the release after it is enabled again clicks nothing.
-void tst_pushbutton::disabledDuringThePressPaintsReleased()
+void TestPushButton::disabledDuringThePressPaintsReleased()
 {
     PxPushButton button;
     button.resize(80, 28);
@@ -154,7 +154,7 @@ void tst_pushbutton::disabledDuringThePressPaintsReleased()
     QCOMPARE(clicked.count(), 0);
 }
 
-void tst_pushbutton::keysPressTheFocusedControl_data()
+void TestPushButton::keysPressTheFocusedControl_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("enabled");
@@ -168,7 +168,7 @@ void tst_pushbutton::keysPressTheFocusedControl_data()
 }
 
 // Space clicks on its release, showing pressed while held; Enter and Return click at once.
-void tst_pushbutton::keysPressTheFocusedControl()
+void TestPushButton::keysPressTheFocusedControl()
 {
     QFETCH(int, key);
     QFETCH(bool, enabled);
@@ -192,7 +192,7 @@ void tst_pushbutton::keysPressTheFocusedControl()
 }
 
 // Reached with Tab, the button shows the style's focus frame inside its border.
-void tst_pushbutton::focusShowsAFrame()
+void TestPushButton::focusShowsAFrame()
 {
     QWidget window;
     window.resize(200, 60);
@@ -217,7 +217,7 @@ void tst_pushbutton::focusShowsAFrame()
     QCOMPARE(pixelAt(focused, 79, 27), normalColour);
 }
 
-void tst_pushbutton::paintsTheSelectedState_data()
+void TestPushButton::paintsTheSelectedState_data()
 {
     QTest::addColumn<bool>("hovered");
     QTest::addColumn<bool>("pressed");
@@ -231,7 +231,7 @@ void tst_pushbutton::paintsTheSelectedState_data()
     QTest::newRow("disabled without mouse") << false << false << true << disabledColour;
 }
 
-void tst_pushbutton::paintsTheSelectedState()
+void TestPushButton::paintsTheSelectedState()
 {
     QFETCH(bool, hovered);
     QFETCH(bool, pressed);
@@ -258,7 +258,7 @@ void tst_pushbutton::paintsTheSelectedState()
     QCOMPARE(pixelAt(image, 77, 25), expected);
 }
 
-void tst_pushbutton::placesTheImage_data()
+void TestPushButton::placesTheImage_data()
 {
     QTest::addColumn<QSize>("buttonSize");
     QTest::addColumn<QSize>("imageSize");
@@ -276,7 +276,7 @@ void tst_pushbutton::placesTheImage_data()
 
 // The image is red on its left half and blue on its right half, so a stretched
 // image and one drawn at its own size look different.
-void tst_pushbutton::placesTheImage()
+void TestPushButton::placesTheImage()
 {
     QFETCH(QSize, buttonSize);
     QFETCH(QSize, imageSize);
@@ -315,7 +315,7 @@ void tst_pushbutton::placesTheImage()
     }
 }
 
-void tst_pushbutton::loadsTheColourStyleFromTheSkin_data()
+void TestPushButton::loadsTheColourStyleFromTheSkin_data()
 {
     QTest::addColumn<QString>("colour");
 
@@ -324,7 +324,7 @@ void tst_pushbutton::loadsTheColourStyleFromTheSkin_data()
     QTest::newRow("green") << "green";
 }
 
-void tst_pushbutton::loadsTheColourStyleFromTheSkin()
+void TestPushButton::loadsTheColourStyleFromTheSkin()
 {
     QFETCH(QString, colour);
 
@@ -355,7 +355,7 @@ void tst_pushbutton::loadsTheColourStyleFromTheSkin()
     QCOMPARE(pixelAt(render(button), 40, 20), skinCentres[3]);
 }
 
-void tst_pushbutton::unknownStyleFallsBackToFlatColours()
+void TestPushButton::unknownStyleFallsBackToFlatColours()
 {
     PxPushButton button;
     button.resize(80, 28);
@@ -371,7 +371,7 @@ void tst_pushbutton::unknownStyleFallsBackToFlatColours()
 
 // The port panel's Open button turns into Close while the pointer is elsewhere: the new text must
 // be painted at once, not at the next hover.
-void tst_pushbutton::repaintsWhenItsLookChanges()
+void TestPushButton::repaintsWhenItsLookChanges()
 {
     PxPushButton button;
     button.resize(80, 28);
@@ -389,5 +389,5 @@ void tst_pushbutton::repaintsWhenItsLookChanges()
     QTRY_VERIFY(counter.paints > 0);
 }
 
-QTEST_MAIN(tst_pushbutton)
+QTEST_MAIN(TestPushButton)
 #include "tst_pushbutton.moc"

@@ -37,7 +37,7 @@ void sendMove(QWidget *widget, const QPoint &pos)
 
 } // namespace
 
-class tst_titlebar : public QObject
+class TestTitleBar : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void buttonImagesMatchTheirStates();
 };
 
-void tst_titlebar::buttonsSitAtTheRightEdge_data()
+void TestTitleBar::buttonsSitAtTheRightEdge_data()
 {
     QTest::addColumn<int>("barWidth");
     QTest::addColumn<int>("buttonX");
@@ -66,7 +66,7 @@ void tst_titlebar::buttonsSitAtTheRightEdge_data()
         << 400 << 280 << QByteArray("sigMinimumButtonClicked");
 }
 
-void tst_titlebar::buttonsSitAtTheRightEdge()
+void TestTitleBar::buttonsSitAtTheRightEdge()
 {
     QFETCH(int, barWidth);
     QFETCH(int, buttonX);
@@ -92,7 +92,7 @@ void tst_titlebar::buttonsSitAtTheRightEdge()
     }
 }
 
-void tst_titlebar::labelsFollowTheHeight()
+void TestTitleBar::labelsFollowTheHeight()
 {
     PxTitleBar bar;
     bar.resize(993, 30);
@@ -109,7 +109,7 @@ void tst_titlebar::labelsFollowTheHeight()
     QVERIFY(bar.autoFillBackground());
 }
 
-void tst_titlebar::disabledMaximiseButtonStaysDisabled()
+void TestTitleBar::disabledMaximiseButtonStaysDisabled()
 {
     PxTitleBar bar;
     bar.resize(993, 30);
@@ -130,7 +130,7 @@ void tst_titlebar::disabledMaximiseButtonStaysDisabled()
     QCOMPARE(maximise->grab().toImage(), disabled);
 }
 
-void tst_titlebar::dragReportsOffsetButBarStaysPut_data()
+void TestTitleBar::dragReportsOffsetButBarStaysPut_data()
 {
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<int>("presses");
@@ -142,7 +142,7 @@ void tst_titlebar::dragReportsOffsetButBarStaysPut_data()
     QTest::newRow("on a button") << QPoint(380, 10) << 0 << QList<QPoint>{QPoint(410, 0)};
 }
 
-void tst_titlebar::dragReportsOffsetButBarStaysPut()
+void TestTitleBar::dragReportsOffsetButBarStaysPut()
 {
     QFETCH(QPoint, pressAt);
     QFETCH(int, presses);
@@ -174,7 +174,7 @@ void tst_titlebar::dragReportsOffsetButBarStaysPut()
     QCOMPARE(bar->pos(), QPoint(0, 0));
 }
 
-void tst_titlebar::buttonImagesMatchTheirStates_data()
+void TestTitleBar::buttonImagesMatchTheirStates_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("background");
@@ -195,7 +195,7 @@ void tst_titlebar::buttonImagesMatchTheirStates_data()
 
 // The grey glyph sits on the state's background; its darkest, most opaque
 // pixel carries the glyph's own colour and opacity.
-void tst_titlebar::buttonImagesMatchTheirStates()
+void TestTitleBar::buttonImagesMatchTheirStates()
 {
     QFETCH(QString, name);
     QFETCH(QColor, background);
@@ -226,5 +226,5 @@ void tst_titlebar::buttonImagesMatchTheirStates()
     }
 }
 
-QTEST_MAIN(tst_titlebar)
+QTEST_MAIN(TestTitleBar)
 #include "tst_titlebar.moc"

@@ -5,7 +5,7 @@
 #include "PxPaths.h"
 #include "PxUtility.h"
 
-class tst_utility : public QObject
+class TestUtility : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void pathsEndWithOneSeparator();
 };
 
-void tst_utility::fontDefaultsToTheApplicationFamily_data()
+void TestUtility::fontDefaultsToTheApplicationFamily_data()
 {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
@@ -30,7 +30,7 @@ void tst_utility::fontDefaultsToTheApplicationFamily_data()
                                       << "DejaVu Sans" << int(QFont::Bold);
 }
 
-void tst_utility::fontDefaultsToTheApplicationFamily()
+void TestUtility::fontDefaultsToTheApplicationFamily()
 {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
@@ -46,7 +46,7 @@ void tst_utility::fontDefaultsToTheApplicationFamily()
     QCOMPARE(int(font.weight()), expectedWeight);
 }
 
-void tst_utility::pathsEndWithOneSeparator_data()
+void TestUtility::pathsEndWithOneSeparator_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("directory");
@@ -62,7 +62,7 @@ void tst_utility::pathsEndWithOneSeparator_data()
     QTest::newRow("negative") << -1 << QString();
 }
 
-void tst_utility::pathsEndWithOneSeparator()
+void TestUtility::pathsEndWithOneSeparator()
 {
     QFETCH(int, type);
     QFETCH(QString, directory);
@@ -78,5 +78,5 @@ void tst_utility::pathsEndWithOneSeparator()
     QVERIFY(!path.endsWith(QString(2, QDir::separator())));
 }
 
-QTEST_MAIN(tst_utility)
+QTEST_MAIN(TestUtility)
 #include "tst_utility.moc"

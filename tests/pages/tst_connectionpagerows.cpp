@@ -5,18 +5,18 @@
 #include "CtSerialPortWidget.h"
 #include "CtWirelessDialingWidget.h"
 #include "CtWorkModeWidget.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 #include <memory>
 
 // Every parameter row of the work mode, central services, wireless dialing and serial port
 // pages and of the MODBUS group, checked against the unit's catalogue: how it is registered,
 // what its list offers, and the write line that one choice on it produces.
-class PagesRegistryATest : public QObject
+class TestConnectionPageRows : public QObject
 {
     Q_OBJECT
 private slots:
@@ -28,7 +28,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> window;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -133,9 +133,8 @@ QString writeLine(const CatalogueRow &row)
 
 } // namespace
 
-void PagesRegistryATest::initTestCase()
+void TestConnectionPageRows::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     window.reset(new QWidget);
     new CtWorkModeWidget(593, 548, window.get());
     new CtCentralServicesWidget(593, 548, window.get());
@@ -147,15 +146,12 @@ void PagesRegistryATest::initTestCase()
     QCoreApplication::sendEvent(window.get(), &languageChange);
 }
 
-void PagesRegistryATest::cleanupTestCase()
+void TestConnectionPageRows::cleanupTestCase()
 {
     window.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
-void PagesRegistryATest::rows_data()
+void TestConnectionPageRows::rows_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 0; row < int(std::size(catalogue)); ++row) {
@@ -163,7 +159,7 @@ void PagesRegistryATest::rows_data()
     }
 }
 
-void PagesRegistryATest::rows()
+void TestConnectionPageRows::rows()
 {
     QFETCH(int, row);
     const CatalogueRow &expected = catalogue[row];
@@ -199,7 +195,7 @@ void PagesRegistryATest::rows()
     }
 }
 
-void PagesRegistryATest::writeListFollowsRegistrationOrder()
+void TestConnectionPageRows::writeListFollowsRegistrationOrder()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     QStringList expected;
@@ -210,5 +206,5 @@ void PagesRegistryATest::writeListFollowsRegistrationOrder()
     QCOMPARE(registry->getChangedAtCommands(), expected);
 }
 
-QTEST_MAIN(PagesRegistryATest)
-#include "tst_pagesregistry_a.moc"
+QTEST_MAIN(TestConnectionPageRows)
+#include "tst_connectionpagerows.moc"

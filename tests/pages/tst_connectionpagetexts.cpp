@@ -5,13 +5,13 @@
 #include "CtSerialPortWidget.h"
 #include "CtWirelessDialingWidget.h"
 #include "CtWorkModeWidget.h"
+#include "KeptFolder.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QtTest>
 #include <memory>
@@ -20,7 +20,7 @@
 // of the MODBUS group as the two built-in languages show them: in Chinese every label, title
 // and list text is translated, apart from the texts that stay as they stand; in English a few
 // texts show shorter display texts.
-class PagesTextsATest : public QObject
+class TestConnectionPageTexts : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,7 +34,7 @@ private:
     void setLanguage(int language);
 
     std::unique_ptr<QWidget> window;
-    bool settingsExisted = false;
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
 namespace {
@@ -68,9 +68,8 @@ QString labelOf(const char *listingLabel)
 
 } // namespace
 
-void PagesTextsATest::initTestCase()
+void TestConnectionPageTexts::initTestCase()
 {
-    settingsExisted = QDir(QCoreApplication::applicationDirPath() + "/settings").exists();
     window.reset(new QWidget);
     new CtWorkModeWidget(593, 548, window.get());
     new CtCentralServicesWidget(593, 548, window.get());
@@ -79,22 +78,19 @@ void PagesTextsATest::initTestCase()
     new CtMODBUSWidget(568, 100, window.get());
 }
 
-void PagesTextsATest::cleanupTestCase()
+void TestConnectionPageTexts::cleanupTestCase()
 {
     window.reset();
-    if (!settingsExisted) {
-        QDir(QCoreApplication::applicationDirPath() + "/settings").removeRecursively();
-    }
 }
 
 // The translator's language change reaches the widgets from the event loop.
-void PagesTextsATest::setLanguage(int language)
+void TestConnectionPageTexts::setLanguage(int language)
 {
     PxMultiLanguage::getInstance()->setLanguage(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-void PagesTextsATest::everyTextInChinese()
+void TestConnectionPageTexts::everyTextInChinese()
 {
     setLanguage(PxMultiLanguage::Chinese);
 
@@ -120,7 +116,7 @@ void PagesTextsATest::everyTextInChinese()
     QVERIFY(texts.size() > 100);
 }
 
-void PagesTextsATest::englishDisplayTexts_data()
+void TestConnectionPageTexts::englishDisplayTexts_data()
 {
     QTest::addColumn<QString>("listingLabel");
     QTest::addColumn<QString>("shown");
@@ -154,7 +150,7 @@ void PagesTextsATest::englishDisplayTexts_data()
     QTest::newRow("modbus") << "Mobus address:" << QString::fromUtf8("MODBUS Device\uff1a");
 }
 
-void PagesTextsATest::englishDisplayTexts()
+void TestConnectionPageTexts::englishDisplayTexts()
 {
     QFETCH(QString, listingLabel);
     QFETCH(QString, shown);
@@ -163,5 +159,5 @@ void PagesTextsATest::englishDisplayTexts()
     QCOMPARE(labelOf(qPrintable(listingLabel)), shown);
 }
 
-QTEST_MAIN(PagesTextsATest)
-#include "tst_pagestexts_a.moc"
+QTEST_MAIN(TestConnectionPageTexts)
+#include "tst_connectionpagetexts.moc"

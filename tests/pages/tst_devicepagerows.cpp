@@ -4,11 +4,11 @@
 #include "CtGlobalParametersWidget.h"
 #include "CtIOApplicationWidget.h"
 #include "CtParametersManager.h"
+#include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QSet>
 #include <QtTest>
 
@@ -37,7 +37,7 @@ bool enter(CtControlInformation *information, const QString &input)
 }
 } // namespace
 
-class TestPagesRegistryB : public QObject
+class TestDevicePageRows : public QObject
 {
     Q_OBJECT
 
@@ -49,10 +49,11 @@ private slots:
     void digitalRowsOnlyForRx300();
 
 private:
+    KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
     QVector<QWidget *> m_pages;
 };
 
-void TestPagesRegistryB::initTestCase()
+void TestDevicePageRows::initTestCase()
 {
     m_pages = {new CtDeviceManagementWidget(593, 548, nullptr),
                new CtIOApplicationWidget(568, 850, nullptr),
@@ -63,14 +64,12 @@ void TestPagesRegistryB::initTestCase()
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 }
 
-void TestPagesRegistryB::cleanupTestCase()
+void TestDevicePageRows::cleanupTestCase()
 {
     qDeleteAll(m_pages);
-    // The port settings create their (empty) directory on first use.
-    QDir(QCoreApplication::applicationDirPath()).rmdir("settings");
 }
 
-void TestPagesRegistryB::rowWritesItsLine_data()
+void TestDevicePageRows::rowWritesItsLine_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("prefix");
@@ -115,7 +114,7 @@ void TestPagesRegistryB::rowWritesItsLine_data()
             << row.at(0) << row.at(1) << row.at(2) << row.at(3);
 }
 
-void TestPagesRegistryB::rowWritesItsLine()
+void TestDevicePageRows::rowWritesItsLine()
 {
     QFETCH(QString, label);
     QFETCH(QString, prefix);
@@ -134,7 +133,7 @@ void TestPagesRegistryB::rowWritesItsLine()
     information->setOldValue(information->getCurrentValue());
 }
 
-void TestPagesRegistryB::digitalRowsOnlyForRx300()
+void TestDevicePageRows::digitalRowsOnlyForRx300()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     CtParametersManager::getInstance()->setDeviceType("RX-300-V");
@@ -151,5 +150,5 @@ void TestPagesRegistryB::digitalRowsOnlyForRx300()
     QVERIFY(registry->getChangedAtCommands().contains("AT+DIOWORKMODE=1,3\r\n"));
 }
 
-QTEST_MAIN(TestPagesRegistryB)
-#include "tst_pagesregistry_b.moc"
+QTEST_MAIN(TestDevicePageRows)
+#include "tst_devicepagerows.moc"
