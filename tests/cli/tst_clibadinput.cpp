@@ -22,6 +22,7 @@ class TestCliBadInput : public QObject
 private slots:
     void invalidCommandLine_data();
     void invalidCommandLine();
+    void errorsInChinese();
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
@@ -85,6 +86,14 @@ void TestCliBadInput::invalidCommandLine()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith("rx3xx-cli: ") && lines.first().contains(message),
              qPrintable(lines.first()));
+}
+
+// The translation comes from the program's resources, as the window's does.
+void TestCliBadInput::errorsInChinese()
+{
+    const CliProcess::Result run = CliProcess::run({"--language", "zh", "-p", "/dev/x", "flash"});
+    QCOMPARE(run.exitCode, 101);
+    QCOMPARE(run.standardError, QString::fromUtf8("rx3xx-cli: 未知命令“flash”\n"));
 }
 
 void TestCliBadInput::refusedOnTheUnit_data()

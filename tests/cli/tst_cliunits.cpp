@@ -67,6 +67,10 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
     const auto failing = [](int unit) { return unit == 2 || unit == 5; };
     std::vector<std::unique_ptr<SimulatorProcess>> units;
     QStringList arguments;
+    // Half the ports come from a file, with a comment and a blank line among them.
+    QFile portsFile(m_links.filePath("ports.txt"));
+    QVERIFY(portsFile.open(QIODevice::WriteOnly));
+    portsFile.write("# the second hub\n\n");
     for (int i = 0; i < 8; ++i) {
         QStringList options{"--type", models.at(i % 3), "--baud", "9600"};
         if (i == 2) {
@@ -78,13 +82,18 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
         }
         units.push_back(startUnit(QStringLiteral("ttyUSB%1").arg(i), options));
         QVERIFY(units.back());
-        arguments << "-p" << m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        if (i < 4) {
+            arguments << "-p" << m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        } else {
+            portsFile.write(m_links.filePath(QStringLiteral("ttyUSB%1\n").arg(i)).toUtf8());
+        }
     }
+    portsFile.close();
     QTemporaryDir output;
     const QString backups = output.filePath("backups");
     const QString transcripts = output.filePath("transcripts");
     const CliProcess::Result run =
-        CliProcess::run(arguments << "-b"
+        CliProcess::run(arguments << "--ports-from" << portsFile.fileName() << "-b"
                                   << "9600"
                                   << "--transcript-dir" << transcripts << "backup" << backups);
     QVERIFY(run.finished);
@@ -256,6 +265,8 @@ void TestCliUnits::operations_data()
     QTest::newRow("factory") << QStringList{"op", "factory", "--yes"} << "AT+FACTORY\r\n" << true;
     // A unit that restarts leaves its configuration mode by itself.
     QTest::newRow("restart") << QStringList{"op", "restart", "--yes"} << "AT+RESET\r\n" << false;
+    QTest::newRow("version, staying") << QStringList{"--stay", "op", "version"} << "AT+VER\r\n"
+                                      << false;
 }
 
 void TestCliUnits::operations()
