@@ -4,15 +4,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
 
+#include "CtCliInterrupt.h"
 #include "CtCliProgress.h"
 #include "CtCliSummary.h"
 #include "CtCliUnitJob.h"
 
 namespace {
+// How often the run looks for Ctrl-C.
+const int interruptWatchMs = 100;
+
 void writeTo(FILE *stream, const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
@@ -48,6 +53,9 @@ int CtCliRunner::run()
         return InvalidInput;
     }
     startUnits();
+    QTimer interruptWatch;
+    connect(&interruptWatch, &QTimer::timeout, this, &CtCliRunner::onInterruptWatch);
+    interruptWatch.start(interruptWatchMs);
     loop.exec();
     for (QThread *thread : qAsConst(threads)) {
         thread->wait();
@@ -116,6 +124,17 @@ void CtCliRunner::onFinished(int unit)
     }
     if (++finished == jobs.size()) {
         loop.quit();
+    }
+}
+
+void CtCliRunner::onInterruptWatch()
+{
+    if (interruptForwarded || !CtCliInterrupt::requested()) {
+        return;
+    }
+    interruptForwarded = true;
+    for (CtCliUnitJob *job : qAsConst(jobs)) {
+        job->interrupt();
     }
 }
 

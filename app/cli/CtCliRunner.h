@@ -37,6 +37,7 @@ private:
     void onOutput(int unit, const QString &line);
     void onFinished(int unit);
     void printOutput(int unit);
+    void onInterruptWatch();
     void printResults();
 
     const CtCliOptions &options;
@@ -46,6 +47,7 @@ private:
     CtCliProgress *progress = nullptr;
     // The progress lines stay in place on a terminal and are drawn again and again.
     bool progressRedrawn = false;
+    bool interruptForwarded = false;
     int finished = 0;
     QEventLoop loop;
 };

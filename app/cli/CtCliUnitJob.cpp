@@ -57,7 +57,8 @@ void CtCliUnitJob::run()
     session = &unitSession;
     connect(session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
-    if (readAssignments() && openTranscript() && openPort() && enterConfiguration()) {
+    if (readAssignments() && openTranscript() && goOn() && openPort() && enterConfiguration() &&
+        goOn()) {
         perform();
         leaveConfiguration();
     }
@@ -66,6 +67,12 @@ void CtCliUnitJob::run()
     result.elapsedMs = clock.elapsed();
     stage(result.result == Failed ? tr("failed") : tr("done"));
     emit sigFinished(unit);
+}
+
+void CtCliUnitJob::interrupt()
+{
+    interrupted = true;
+    cancel = true;
 }
 
 // The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
@@ -123,7 +130,7 @@ bool CtCliUnitJob::waitForBoot()
     QString seen;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < bootWaitMs && port->isOpen()) {
+    while (clock.elapsed() < bootWaitMs && port->isOpen() && goOn()) {
         const QString text = port->readReturn();
         port->showReceived(text);
         seen = (seen + text).right(bootTextTail);
@@ -191,6 +198,9 @@ void CtCliUnitJob::perform()
 
 QStringList CtCliUnitJob::readListing()
 {
+    if (!goOn()) {
+        return QStringList();
+    }
     stage(tr("reading the listing"));
     listingBytes = 0;
     countingListing = true;
@@ -314,6 +324,9 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
     QVector<CtCliChangeSet::Change> written;
     for (int i = 0; i < changes.size(); ++i) {
         const CtCliChangeSet::Change &change = changes.at(i);
+        if (!goOn()) {
+            break;
+        }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
         const QStringList reply =
             session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
@@ -369,6 +382,9 @@ bool CtCliUnitJob::readDeviceLog()
         return fail(tr("device log %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
+    if (!goOn()) {
+        return false;
+    }
     stage(tr("reading the device log"));
     switch (session->readDeviceLog(file)) {
     case CtUnitSession::LogRead:
@@ -387,6 +403,9 @@ bool CtCliUnitJob::operate()
 {
     const QString command =
         CtUnitSession::operationCommand(options.operation, QDateTime::currentDateTime());
+    if (!goOn()) {
+        return false;
+    }
     stage(tr("sending %1").arg(command.trimmed()));
     const QStringList lines =
         session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
@@ -427,9 +446,19 @@ void CtCliUnitJob::output(const QString &line)
     emit sigOutput(unit, line);
 }
 
+// What an interrupted exchange leaves behind (no reply, a silent unit) is the interruption's
+// doing: it is reported as that, once.
 bool CtCliUnitJob::fail(const QString &reason)
 {
     result.result = Failed;
-    result.errors << reason;
+    const QString shown = interrupted ? tr("interrupted") : reason;
+    if (!result.errors.contains(shown)) {
+        result.errors << shown;
+    }
     return false;
+}
+
+bool CtCliUnitJob::goOn()
+{
+    return !interrupted || fail(QString());
 }

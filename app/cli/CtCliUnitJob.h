@@ -43,6 +43,9 @@ public:
 
     // The whole run; on the unit's own thread.
     void run();
+    // From any thread: the exchange under way ends, no further step starts, the unit leaves
+    // its configuration mode.
+    void interrupt();
 
     QString port() const { return portName; }
     // Read once sigFinished has arrived.
@@ -88,11 +91,14 @@ private:
     void stage(const QString &text);
     void output(const QString &line);
     bool fail(const QString &reason);
+    // False, the unit failed, once the run is interrupted.
+    bool goOn();
 
     const CtCliOptions &options;
     const int unit;
     const QString portName;
     std::atomic_bool cancel{false};
+    std::atomic_bool interrupted{false};
     QVector<CtCliChangeSet::Assignment> assignments;
     CtUnitSession *session = nullptr;
     QFile transcript;

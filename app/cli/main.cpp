@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliPortList.h"
 #include "CtCliRunner.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
         print(stdout, CtCliPortList::table());
         return 0;
     }
+    CtCliInterrupt::install();
     CtCliRunner runner(options);
     return runner.run();
 }

@@ -1609,6 +1609,10 @@ named after its port. The exit status is the number of units that failed (at mos
 <context>
     <name>CtCliUnitJob</name>
     <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
         <source>failed</source>
         <translation>失败</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void operations();
     void deviceLogToFile();
     void waitBootAnswersTheBootText();
+    void interruptLeavesTheConfigurationMode();
 
 private:
     // A unit linked as folder/name, so that its port has a name of its own.
@@ -315,6 +317,28 @@ void TestCliUnits::waitBootAnswersTheBootText()
     QVERIFY(std::any_of(recorded.cbegin(), recorded.cend(),
                         [](const QString &piece) { return piece.startsWith("sss"); }));
     QVERIFY(!recorded.contains("+++"));
+}
+
+// Ctrl-C or SIGTERM in the middle of a listing: the read ends, nothing is printed, and the
+// unit is still told to leave its configuration mode.
+void TestCliUnits::interruptLeavesTheConfigurationMode()
+{
+    const auto unit = startUnit("ttyS14", {"--pause-after", "Access Point Name:4000"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "show"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
+    QTest::qWait(500);
+    cli.terminate();
+    QVERIFY(cli.waitForFinished(8000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+    const QStringList errors =
+        CliProcess::linesFor(QString::fromUtf8(cli.readAllStandardError()), unit->portName());
+    QVERIFY2(errors.contains("interrupted"), qPrintable(errors.join('\n')));
+    QTRY_VERIFY(unit->recordedLines().contains("AT+QUIT\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCliUnits)
