@@ -9,14 +9,12 @@
 #include "CtBaseWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
-#include "CtProtocol.h"
 #include "CtTranscriptMask.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxPushButton.h"
 
 namespace {
-const QString LineEnd = CtProtocol::lineEnd();
 // A password shows as this many stars whatever its length, so that not even its length shows.
 const int MaskLength = 8;
 const int Margin = 10;
@@ -73,10 +71,7 @@ void CtChangePreviewDialog::fillTable(const QVector<Change> &changes)
         if (control == nullptr) {
             cells[ParameterColumn] = CtTranscriptMask::maskCommand(line).trimmed();
         } else {
-            QString value = line.mid(control->getCommand().trimmed().size());
-            if (value.endsWith(LineEnd)) {
-                value.chop(LineEnd.size());
-            }
+            const QString value = control->valueOfLine(line);
             cells[PageColumn] = pageTitle(control);
             cells[ParameterColumn] = control->getScreenLabel();
             cells[UnitValueColumn] = shownValue(control, line, changes.at(row).unitValue);

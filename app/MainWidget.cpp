@@ -17,6 +17,8 @@
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtImportSelection.h"
+#include "CtListingValues.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
@@ -39,7 +41,6 @@
 
 namespace {
 const char *const Version = "v" CONFIGTOOL_VERSION;
-const QString LineEnd = CtProtocol::lineEnd();
 const QString DeviceTypeLabel = CtProtocol::deviceTypeLabel();
 const char *const ParameterFileName = "RX-3XX";
 const char *const ParameterFileSuffix = "cfg";
@@ -333,26 +334,18 @@ void MainWidget::translate()
 void MainWidget::onGetParameters(QString params)
 {
     CtControlsManager *controls = CtControlsManager::getInstance();
-    const QStringList lines = params.split(LineEnd, Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        qCDebug(lcApp) << Q_FUNC_INFO << "temp: " << CtTranscriptMask::maskReceived(line);
-        QString label;
-        QString value;
-        if (!CtParameterListing::splitLine(line, &label, &value)) {
-            continue;
+    for (const CtListingValues::Entry &entry : CtListingValues::entries(params)) {
+        if (entry.label == DeviceTypeLabel) {
+            CtParametersManager::getInstance()->setDeviceType(entry.value);
         }
-        value = value.trimmed();
-        CtControlInformation *control = controls->findControlByLabel(label);
-        if (label == DeviceTypeLabel) {
-            CtParametersManager::getInstance()->setDeviceType(value);
-        }
+        CtControlInformation *control = controls->findControlByLabel(entry.label);
         if (control == nullptr) {
             qCDebug(lcApp) << Q_FUNC_INFO << "infomation not found";
             continue;
         }
-        qCDebug(lcApp) << Q_FUNC_INFO
-                       << "infomation: " << CtTranscriptMask::maskReceived(label + ":" + value);
-        control->setOldValue(value);
+        qCDebug(lcApp) << Q_FUNC_INFO << "infomation: "
+                       << CtTranscriptMask::maskReceived(entry.label + ":" + entry.value);
+        control->setOldValue(entry.value);
     }
 }
 
@@ -363,8 +356,7 @@ void MainWidget::onWriteSuccess(QString command)
     CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
     if (control != nullptr) {
         qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
-        const QString prefix = control->getCommand().trimmed();
-        control->setOldValue(command.mid(prefix.size()).trimmed());
+        control->setOldValue(control->valueOfLine(command));
     }
     setPagesStatus(true);
 }
@@ -655,8 +647,8 @@ void MainWidget::importParameters()
 // same device type.
 bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines)
 {
-    const QString fileType = listedValue(fileLines, DeviceTypeLabel);
-    const QString unitType = listedValue(unitLines, DeviceTypeLabel);
+    const QString fileType = CtImportSelection::listedValue(fileLines, DeviceTypeLabel);
+    const QString unitType = CtImportSelection::listedValue(unitLines, DeviceTypeLabel);
     if (fileType != unitType) {
         writeLog(tr("Device Type Mismatch") + QStringLiteral(": ") +
                  tr("the file is for %1, the unit is %2").arg(fileType, unitType));
@@ -667,18 +659,6 @@ bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringLis
         return false;
     }
     return true;
-}
-
-QString MainWidget::listedValue(const QStringList &lines, const QString &wantedLabel)
-{
-    for (const QString &line : lines) {
-        QString label;
-        QString value;
-        if (CtParameterListing::splitLine(line, &label, &value) && label == wantedLabel) {
-            return value.trimmed();
-        }
-    }
-    return QString();
 }
 
 // A name typed without a suffix gets the parameter file's, so that Import's filter shows it.
@@ -733,12 +713,8 @@ QString MainWidget::parameterFileFolder()
 bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
 {
     QString detail;
-    const auto isParameter = [](const QString &label) {
-        return label == DeviceTypeLabel ||
-               CtControlsManager::getInstance()->findControlByLabel(label) != nullptr;
-    };
     const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, isParameter, lines, &detail);
+        CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
     if (result != CtParameterFile::Read) {
         warnUnreadableFile(CtParameterFile::problemText(result, detail));
     }
@@ -778,35 +754,21 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     startWriting(lines);
 }
 
-// Lines are compared by their place in the listing; a differing line is written back when
-// its label belongs to a registered parameter and its value may be sent.
+// A refused value is named in the log pane by the label its control shows.
 QVector<CtChangePreviewDialog::Change> MainWidget::differingLines(const QStringList &fileLines,
                                                                   const QStringList &unitLines)
 {
-    CtControlsManager *controls = CtControlsManager::getInstance();
+    const CtImportSelection::Selection selection =
+        CtImportSelection::differingLines(fileLines, unitLines);
+    for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByLabel(parameter->listingLabel);
+        writeLog(CtCommandValue::refusalText(
+            control ? control->getScreenLabel() : CtParameterCatalogue::screenText(*parameter)));
+    }
     QVector<CtChangePreviewDialog::Change> changes;
-    for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
-        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(fileLines.at(i));
-        qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskReceived(unitLines.at(i));
-        QString label;
-        QString value;
-        // A unit's value that a file cannot hold exactly reads back as its saved form: that is
-        // no change to write.
-        if (fileLines.at(i) == unitLines.at(i) ||
-            fileLines.at(i) == CtParameterFile::savedForm(unitLines.at(i)) ||
-            !CtParameterListing::splitLine(fileLines.at(i), &label, &value)) {
-            continue;
-        }
-        const CtControlInformation *control = controls->findControlByLabel(label);
-        if (control == nullptr) {
-            continue;
-        }
-        if (CtCommandValue::isSendable(value)) {
-            changes << CtChangePreviewDialog::Change{control->getAtCommand(value, LineEnd),
-                                                     listedValue(unitLines, label)};
-        } else {
-            writeLog(CtCommandValue::refusalText(control->getScreenLabel()));
-        }
+    for (const CtImportSelection::Change &change : selection.changes) {
+        changes << CtChangePreviewDialog::Change{change.line, change.unitValue};
     }
     return changes;
 }

@@ -93,7 +93,6 @@ private:
     bool readParameterFile(const QString &fileName, QStringList *lines);
     void reportValuesNotSavedAsTheyAre(const QStringList &lines);
     bool isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines);
-    static QString listedValue(const QStringList &lines, const QString &wantedLabel);
     void warnUnreadableFile(const QString &reason);
     QStringList readUnitListing();
     void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);

@@ -1,5 +1,6 @@
 #include "CtParametersManager.h"
 
+#include "CtDeviceModel.h"
 #include "CtSettings.h"
 
 CtParametersManager *CtParametersManager::getInstance()
@@ -10,10 +11,6 @@ CtParametersManager *CtParametersManager::getInstance()
 
 CtParametersManager::CtParametersManager() : m_settings(CtSettings::getInstance())
 {
-    m_deviceTypes.insert(QStringLiteral("RX-300-V"), DeviceRx300V);
-    m_deviceTypes.insert(QStringLiteral("RX-330-V"), DeviceRx330V);
-    m_deviceTypes.insert(QStringLiteral("RX-300"), DeviceRx300);
-
     const int group = CtSettings::SerialPortGroup;
     m_portName = m_settings->getValue(group, CtSettings::NameKey).toString();
     m_baudRate = m_settings->getValue(group, CtSettings::BaudRateKey).toString();
@@ -89,5 +86,5 @@ void CtParametersManager::setDeviceType(const QString &deviceType)
 
 int CtParametersManager::getDeviceTypeIndex() const
 {
-    return m_deviceTypes.value(m_deviceType, UnknownDeviceType);
+    return CtDeviceModel::indexOf(m_deviceType);
 }

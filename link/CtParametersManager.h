@@ -1,7 +1,6 @@
 #ifndef CTPARAMETERSMANAGER_H
 #define CTPARAMETERSMANAGER_H
 
-#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -13,13 +12,8 @@ class CtParametersManager : public QObject
 {
     Q_OBJECT
 public:
-    enum DeviceTypeIndex
-    {
-        UnknownDeviceType = -1,
-        DeviceRx300V = 0,
-        DeviceRx330V = 1,
-        DeviceRx300 = 2
-    };
+    // The index of no known model; CtDeviceModel numbers the others.
+    static const int UnknownDeviceType = -1;
 
     static CtParametersManager *getInstance();
 
@@ -51,7 +45,6 @@ private:
 
     void storeLinkField(QString &field, int key, const QString &value);
 
-    QMap<QString, int> m_deviceTypes;
     QString m_portName;
     QString m_baudRate;
     QString m_parity;

@@ -1,5 +1,7 @@
 #include "CtTranscriptMask.h"
 
+#include "CtParameterCatalogue.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,17 +11,34 @@
 namespace {
 const QString lineBreak = CtProtocol::lineEnd();
 
+// The command prefixes of the catalogue's secrets.
 const QStringList &passwordPrefixes()
 {
-    static const QStringList prefixes{QStringLiteral("AT+PASSWORD="), QStringLiteral("AT+SMSCPW=")};
+    static const QStringList prefixes = [] {
+        QStringList secrets;
+        for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+            if (parameter.secret) {
+                secrets.append(parameter.commandPrefix);
+            }
+        }
+        return secrets;
+    }();
     return prefixes;
 }
 
+// What comes before a secret's value: its command prefix where the unit echoes a command, its
+// listing label in a listing.
 const QStringList &passwordMarkers()
 {
-    static const QStringList markers =
-        passwordPrefixes() + QStringList{QStringLiteral("PPP Authentication Password:"),
-                                         QStringLiteral("DTU SMS configure password:")};
+    static const QStringList markers = [] {
+        QStringList texts = passwordPrefixes();
+        for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+            if (parameter.secret) {
+                texts.append(parameter.listingLabel);
+            }
+        }
+        return texts;
+    }();
     return markers;
 }
 

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// Hides the PPP password and the SMS configuration password in transcript text.
+// Hides the values of the catalogue's secrets (the PPP password and the SMS configuration
+// password) in transcript text.
 // Only what is shown is masked; the text exchanged with the unit stays as it is.
 class CtTranscriptMask
 {

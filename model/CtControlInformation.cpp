@@ -1,6 +1,8 @@
 #include "CtControlInformation.h"
 
+#include "CtParameterValues.h"
 #include "CtParametersManager.h"
+#include "CtSettingLine.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -26,6 +28,15 @@ CtControlInformation::CtControlInformation(int controlType, const QString &comma
 {
 }
 
+CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
+                                           PxBaseWidget *control)
+    : CtControlInformation(parameter.kind == CtParameterCatalogue::ComboBox ? ComboBox : LineEdit,
+                           parameter.commandPrefix, parameter.listingLabel, control,
+                           parameter.scope)
+{
+    this->parameter = &parameter;
+}
+
 QString CtControlInformation::getCurrentValue() const
 {
     if (controlType == LineEdit) {
@@ -47,7 +58,12 @@ QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 
 QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
 {
-    return command.trimmed() + value.trimmed() + lineEnd;
+    return CtSettingLine::compose(command, value, lineEnd);
+}
+
+QString CtControlInformation::valueOfLine(const QString &line) const
+{
+    return CtSettingLine::valueOf(command, line);
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -66,14 +82,9 @@ bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    if (scope != deviceTypeIndex && scope != AllDeviceTypes) {
-        return false;
-    }
-    const QString currentValue = getCurrentValue();
-    if (controlType == ComboBox && currentValue.isEmpty()) {
-        return false;
-    }
-    return currentValue != oldValue;
+    const CtParameterCatalogue::Kind kind =
+        controlType == ComboBox ? CtParameterCatalogue::ComboBox : CtParameterCatalogue::LineEdit;
+    return CtParameterValues::isChange(kind, scope, deviceTypeIndex, getCurrentValue(), oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)

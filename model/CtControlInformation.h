@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "CtDeviceModel.h"
+#include "CtParameterCatalogue.h"
 #include "PxBaseWidget.h"
 
 // One registered parameter: its labelled control, the listing label and command
@@ -19,10 +21,12 @@ public:
     };
 
     // The scope of a parameter that every device type has.
-    static const int AllDeviceTypes = 3;
+    static const int AllDeviceTypes = CtDeviceModel::AllDeviceTypes;
 
     CtControlInformation(int controlType, const QString &command, const QString &label,
                          PxBaseWidget *control, int scope);
+    // A catalogue parameter's control, registered with the parameter's facts.
+    CtControlInformation(const CtParameterCatalogue::Parameter &parameter, PxBaseWidget *control);
 
     QString getLabel() const { return label; }
     QString getCommand() const { return command; }
@@ -30,6 +34,8 @@ public:
     int getScope() const { return scope; }
     int getControlType() const { return controlType; }
     PxBaseWidget *getControl() const { return control; }
+    // The catalogue parameter the control shows; null for a row made outside the catalogue.
+    const CtParameterCatalogue::Parameter *getParameter() const { return parameter; }
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
@@ -38,6 +44,8 @@ public:
     QString getAtCommand(const QString &lineEnd) const;
     // The trimmed prefix, the given value trimmed and the line end.
     QString getAtCommand(const QString &value, const QString &lineEnd) const;
+    // The value a setting line of this parameter carries: what follows the prefix, trimmed.
+    QString valueOfLine(const QString &line) const;
 
     // The text beside the control in the current language, without its closing colon: how
     // the user knows the parameter. The listing label stands in while the control has none.
@@ -56,6 +64,7 @@ private:
     void setCurrentValue(const QString &value);
 
     int scope;
+    const CtParameterCatalogue::Parameter *parameter = nullptr;
     // Guarded: the registry outlives no control in the program, but a control
     // deleted before it must read as empty, not as freed memory.
     QPointer<PxBaseWidget> control;

@@ -3,6 +3,7 @@
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
 #include "CtProtocol.h"
+#include "CtSettingLine.h"
 #include "PxLogCategories.h"
 
 namespace {
@@ -23,6 +24,9 @@ void CtControlsManager::addControlInformation(CtControlInformation *information)
     m_controlsByLabel.insert(information->getLabel().toUpper(), information);
     const QString commandKey = information->getAtCommand(LineEnd).toUpper();
     m_controlsByCommand.insert(commandKey, information);
+    if (const CtParameterCatalogue::Parameter *parameter = information->getParameter()) {
+        m_controlsByKey.insert(parameter->key, information);
+    }
     qCDebug(lcModel) << Q_FUNC_INFO << commandKey;
 }
 
@@ -38,17 +42,9 @@ CtControlInformation *CtControlsManager::findControlByCommand(const QString &com
 
 CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const
 {
-    QString text = line;
-    if (text.endsWith(LineEnd)) {
-        text.chop(LineEnd.size());
-    }
-    for (int length = text.size(); length > 0; --length) {
-        CtControlInformation *control = findControlByCommand(text.left(length) + LineEnd);
-        if (control != nullptr) {
-            return control;
-        }
-    }
-    return nullptr;
+    const CtParameterCatalogue::Parameter *parameter =
+        CtParameterCatalogue::findByCommandLine(line);
+    return parameter ? m_controlsByKey.value(parameter->key, nullptr) : nullptr;
 }
 
 CtControlsManager::Changes CtControlsManager::collectChanges() const
@@ -58,9 +54,10 @@ CtControlsManager::Changes CtControlsManager::collectChanges() const
         if (!information->isValueChanged()) {
             continue;
         }
-        const QString value = information->getCurrentValue();
-        if (CtCommandValue::isSendable(value)) {
-            changes.lines.append(information->getAtCommand(value, LineEnd));
+        QString line;
+        if (CtSettingLine::composeSendable(information->getCommand(),
+                                           information->getCurrentValue(), &line)) {
+            changes.lines.append(line);
         } else {
             changes.refused.append(
                 {information, CtCommandValue::refusalText(information->getScreenLabel())});

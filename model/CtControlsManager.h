@@ -1,6 +1,7 @@
 #ifndef CTCONTROLSMANAGER_H
 #define CTCONTROLSMANAGER_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -46,8 +47,9 @@ public:
     CtControlInformation *findControlByLabel(const QString &label) const;
     // The key is a command prefix followed by "\r\n", looked up like a label.
     CtControlInformation *findControlByCommand(const QString &command) const;
-    // The control a setting line belongs to: the one whose registered prefix is the longest
-    // start of the line, so that a value holding "," or "=" still finds its own control.
+    // The control a setting line belongs to: the control of the catalogue parameter whose
+    // prefix is the longest start of the line (CtParameterCatalogue::findByCommandLine), so
+    // that a value holding "," or "=" still finds its own control.
     CtControlInformation *findControlByLine(const QString &line) const;
 
     // Every registration, in registration order (the write order).
@@ -66,6 +68,7 @@ private:
     QList<CtControlInformation *> m_controls;
     QMap<QString, CtControlInformation *> m_controlsByLabel;
     QMap<QString, CtControlInformation *> m_controlsByCommand;
+    QHash<QString, CtControlInformation *> m_controlsByKey;
 };
 
 #endif // CTCONTROLSMANAGER_H

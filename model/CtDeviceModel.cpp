@@ -22,9 +22,9 @@ const Model Models[CtDeviceModel::Count] = {
     {"RX-300", true, true, true, true, true, false},
 };
 
-const Model *model(int index)
+bool has(int index, bool Model::*fact)
 {
-    return CtDeviceModel::isKnown(index) ? &Models[index] : nullptr;
+    return CtDeviceModel::isKnown(index) && Models[index].*fact;
 }
 
 } // namespace
@@ -51,32 +51,32 @@ bool CtDeviceModel::isKnown(int index)
 
 bool CtDeviceModel::hasIoApplication(int index)
 {
-    return model(index) && model(index)->ioApplication;
+    return has(index, &Model::ioApplication);
 }
 
 bool CtDeviceModel::hasTimeSet(int index)
 {
-    return model(index) && model(index)->timeSet;
+    return has(index, &Model::timeSet);
 }
 
 bool CtDeviceModel::hasModbus(int index)
 {
-    return model(index) && model(index)->modbus;
+    return has(index, &Model::modbus);
 }
 
 bool CtDeviceModel::hasSerialPortTwo(int index)
 {
-    return model(index) && model(index)->serialPortTwo;
+    return has(index, &Model::serialPortTwo);
 }
 
 bool CtDeviceModel::serialPortTwoIsRs485(int index)
 {
-    return model(index) && model(index)->serialPortTwoIsRs485;
+    return has(index, &Model::serialPortTwoIsRs485);
 }
 
 bool CtDeviceModel::hasRs485(int index)
 {
-    return model(index) && model(index)->rs485;
+    return has(index, &Model::rs485);
 }
 
 QVector<CtParameterCatalogue::Item> CtDeviceModel::debugOutputPorts(int index)

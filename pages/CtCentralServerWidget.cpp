@@ -17,46 +17,35 @@ enum Container
 
 const int rowGap = 5;
 
+const char ServerCount[] = "serverCount";
+const char ServerAddress[] = "serverAddress";
+const char StandbyAddress[] = "standbyAddress";
+const char SecondAddress[] = "secondAddress";
+const char SecondPort[] = "secondPort";
+
 } // namespace
 
 CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    using Table = CtRowTable;
-    // The numbered rows count from one in the listing: "Second Server:" is "Server1's Ip:".
-    static const Table::Row rows[] = {
-        {Table::ComboBox, "AT+SVRCNT=", "Total Servers:", QT_TR_NOOP("Servers Of Number:"),
-         GroupBox, 30, 20},
-        {Table::LineEdit, "AT+IPAD=", "Server's Ip:", QT_TR_NOOP("Main Server:"), GroupBox, 30, 51},
-        {Table::LineEdit, "AT+PORT=", "Server's Port:", QT_TR_NOOP("Port:"), GroupBox, 280, 51},
-        {Table::LineEdit, "AT+IPSEC=", "Secondary Server's Ip:", QT_TR_NOOP("Standby Server:"),
-         StandbyPanel, 30, 82},
-        {Table::LineEdit, "AT+PTSEC=", "Secondary Server's Port:", QT_TR_NOOP("Port:"),
-         StandbyPanel, 280, 82},
-        {Table::LineEdit, "AT+IPAD1=", "Server1's Ip:", QT_TR_NOOP("Second Server:"), GroupBox, 30,
-         82},
-        {Table::LineEdit, "AT+PORT1=", "Server1's Port:", QT_TR_NOOP("Port:"), GroupBox, 280, 82},
-        {Table::LineEdit, "AT+IPAD2=", "Server2's Ip:", QT_TR_NOOP("Third Server:"), GroupBox, 30,
-         113},
-        {Table::LineEdit, "AT+PORT2=", "Server2's Port:", QT_TR_NOOP("Port:"), GroupBox, 280, 113},
-        {Table::LineEdit, "AT+IPAD3=", "Server3's Ip:", QT_TR_NOOP("Fourth Server:"), GroupBox, 30,
-         144},
-        {Table::LineEdit, "AT+PORT3=", "Server3's Port:", QT_TR_NOOP("Port:"), GroupBox, 280, 144},
-        {Table::LineEdit, "AT+IPAD4=", "Server4's Ip:", QT_TR_NOOP("Fifth Server:"), GroupBox, 30,
-         175},
-        {Table::LineEdit, "AT+PORT4=", "Server4's Port:", QT_TR_NOOP("Port:"), GroupBox, 280, 175},
+    static const CtRowTable::Place places[] = {
+        {ServerCount, GroupBox, 30, 20},        {ServerAddress, GroupBox, 30, 51},
+        {"serverPort", GroupBox, 280, 51},      {StandbyAddress, StandbyPanel, 30, 82},
+        {"standbyPort", StandbyPanel, 280, 82}, {SecondAddress, GroupBox, 30, 82},
+        {SecondPort, GroupBox, 280, 82},        {"thirdAddress", GroupBox, 30, 113},
+        {"thirdPort", GroupBox, 280, 113},      {"fourthAddress", GroupBox, 30, 144},
+        {"fourthPort", GroupBox, 280, 144},     {"fifthAddress", GroupBox, 30, 175},
+        {"fifthPort", GroupBox, 280, 175},
     };
-    static const Table::Item countItems[] = {{"0", "0"}, {"1", "1"}, {"2", "2"},
-                                             {"3", "3"}, {"4", "4"}, {"5", "5"}};
 
     m_standbyPanel = new QWidget(groupBox());
     m_standbyPanel->hide();
-    m_rows.create(this, std::begin(rows), std::end(rows), {groupBox(), m_standbyPanel});
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox(), m_standbyPanel});
     const QRect standby = m_standbyPanel->childrenRect();
     m_standbyPanel->resize(standby.x() + standby.width(), standby.y() + standby.height());
 
     // Connected only after the first filling, so that start-up shows no message.
-    Table::refill(m_rows.combo(ServerCount), std::begin(countItems), std::end(countItems), nullptr);
+    m_rows.fillItems(ServerCount);
     connect(m_rows.combo(ServerCount), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtCentralServerWidget::onServerCountChanged);
 }
@@ -64,7 +53,7 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
 void CtCentralServerWidget::retranslateTexts()
 {
     setGroupTitle(tr("Central Server"));
-    m_rows.setLabelTexts(&CtCentralServerWidget::tr);
+    m_rows.setLabelTexts();
     labelFirstAddress(m_rows.combo(ServerCount)->currentIndex() < 2);
 }
 

@@ -11,23 +11,6 @@ class CtCentralServerWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    enum Row
-    {
-        ServerCount,
-        ServerAddress,
-        ServerPort,
-        StandbyAddress,
-        StandbyPort,
-        SecondAddress,
-        SecondPort,
-        ThirdAddress,
-        ThirdPort,
-        FourthAddress,
-        FourthPort,
-        FifthAddress,
-        FifthPort,
-    };
-
     CtCentralServerWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;

@@ -1,5 +1,6 @@
 #include "CtCommonOperationsWidget.h"
 
+#include "CtDeviceModel.h"
 #include "CtParametersManager.h"
 #include "CtProtocol.h"
 #include "CtSerialPortThread.h"
@@ -143,12 +144,9 @@ void CtCommonOperationsWidget::onAdjustTimeSet()
 {
     const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
     PxPushButton *timeSet = m_buttons[TimeSet];
-    if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
-        timeSet->setEnabled(false);
-        timeSet->hide();
-    } else if (type == CtParametersManager::DeviceRx300) {
-        timeSet->setEnabled(true);
-        timeSet->show();
+    if (CtDeviceModel::isKnown(type)) {
+        timeSet->setEnabled(CtDeviceModel::hasTimeSet(type));
+        timeSet->setVisible(CtDeviceModel::hasTimeSet(type));
     }
     placeButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "CtCentralServicesWidget.h"
 #include "CtDeviceManagementWidget.h"
+#include "CtDeviceModel.h"
 #include "CtGlobalParametersWidget.h"
 #include "CtIOApplicationWidget.h"
 #include "CtOperationWidget.h"
@@ -127,14 +128,17 @@ void CtConfigurationWidget::onAdjustIOTab()
 {
     qCDebug(lcPages) << Q_FUNC_INFO << m_tabCount;
     const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
+    if (!CtDeviceModel::isKnown(type)) {
+        return;
+    }
+    if (!CtDeviceModel::hasIoApplication(type)) {
         m_ioScrollArea->setEnabled(false);
         if (m_tabCount == TabCountWithIO) {
             m_tabCount = TabCountWithIO - 1;
             m_tabWidget->removeTab(IOTabIndex);
             fitTabTitles();
         }
-    } else if (type == CtParametersManager::DeviceRx300) {
+    } else {
         m_ioScrollArea->setEnabled(true);
         if (m_tabCount == TabCountWithIO - 1) {
             m_tabCount = TabCountWithIO;

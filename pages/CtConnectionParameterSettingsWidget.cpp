@@ -9,34 +9,31 @@ namespace {
 
 const int rowGap = 5;
 
+const char ReconnectionInterval[] = "reconnectionInterval";
+const char Reconnections[] = "reconnections";
+const char ReturnToMain[] = "returnToMain";
+
 } // namespace
 
 CtConnectionParameterSettingsWidget::CtConnectionParameterSettingsWidget(int width, int height,
                                                                          QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    using Table = CtRowTable;
-    static const Table::Row rows[] = {
-        {Table::LineEdit, "AT+RDLWT=", "Wait Time Between Dial Failures:",
-         QT_TR_NOOP("Reconnection Interval:"), 0, 30, 20},
-        {Table::LineEdit,
-         "AT+RETRY=", "Link Fail Retry Times:", QT_TR_NOOP("Number Of Reconnections:"), 0, 30, 51},
-        {Table::ComboBox, "AT+RETMAIN=", "Should Return To Main Server:",
-         QT_TR_NOOP("Back Main Center:"), 0, 30, 82},
+    static const CtRowTable::Place places[] = {
+        {ReconnectionInterval, 0, 30, 20},
+        {Reconnections, 0, 30, 51},
+        {ReturnToMain, 0, 30, 82},
     };
-    m_rows.create(this, std::begin(rows), std::end(rows), {groupBox()});
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox()});
     connect(this, &CtConnectionParameterSettingsWidget::sigChangeConnectionParameter, this,
             &CtConnectionParameterSettingsWidget::onServerCountChanged);
 }
 
 void CtConnectionParameterSettingsWidget::retranslateTexts()
 {
-    static const CtRowTable::Item returnItems[] = {{QT_TR_NOOP("Not return"), "0"},
-                                                   {QT_TR_NOOP("Return"), "1"}};
-    CtRowTable::refill(m_rows.combo(ReturnToMain), std::begin(returnItems), std::end(returnItems),
-                       &CtConnectionParameterSettingsWidget::tr);
+    m_rows.fillItems(ReturnToMain);
     applyTitle();
-    m_rows.setLabelTexts(&CtConnectionParameterSettingsWidget::tr);
+    m_rows.setLabelTexts();
 }
 
 // The group is the last of its page, so nothing below it needs re-stacking.

@@ -10,13 +10,6 @@ class CtConnectionParameterSettingsWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    enum Row
-    {
-        ReconnectionInterval,
-        Reconnections,
-        ReturnToMain,
-    };
-
     CtConnectionParameterSettingsWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;

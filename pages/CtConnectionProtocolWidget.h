@@ -11,23 +11,6 @@ class CtConnectionProtocolWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    enum Row
-    {
-        WorkProtocol,
-        DeviceMode,
-        DeviceId,
-        TransportProtocol,
-        PhoneNumber,
-        PackageFormat,
-        MonitorPort,
-        DeliverReceived,
-        HeartbeatPackage,
-        HeartbeatResponse,
-        RegistrationAndHeartbeat,
-        RegistrationPackage,
-        RegistrationResponse,
-    };
-
     CtConnectionProtocolWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;

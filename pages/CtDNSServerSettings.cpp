@@ -5,21 +5,18 @@
 CtDNSServerSettings::CtDNSServerSettings(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    using Table = CtRowTable;
-    static const Table::Row rows[] = {
-        {Table::LineEdit, "AT+DNSSVR=", "Dns Server's Ip:", QT_TR_NOOP("Primary DNS Server:"), 0,
-         30, 20},
-        {Table::LineEdit,
-         "AT+DNSSV2=", "Second Dns Server's Ip:", QT_TR_NOOP("Standby DNS Server:"), 0, 30, 51},
+    static const CtRowTable::Place places[] = {
+        {"primaryDns", 0, 30, 20},
+        {"standbyDns", 0, 30, 51},
     };
     // The group box covers the whole widget, so rows on the widget stand where they would
     // stand on the box.
-    m_rows.create(this, std::begin(rows), std::end(rows), {this});
+    m_rows.create(this, std::begin(places), std::end(places), {this});
     retranslateTexts();
 }
 
 void CtDNSServerSettings::retranslateTexts()
 {
     setGroupTitle(tr("DNS Server"));
-    m_rows.setLabelTexts(&CtDNSServerSettings::tr);
+    m_rows.setLabelTexts();
 }

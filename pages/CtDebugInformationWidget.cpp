@@ -1,5 +1,6 @@
 #include "CtDebugInformationWidget.h"
 
+#include "CtDeviceModel.h"
 #include "CtParametersManager.h"
 #include "PxLabelAndComboBox.h"
 
@@ -15,22 +16,22 @@ enum Container
     DebugPortPanel,
 };
 
+const char DebugLevel[] = "debugLevel";
+const char OutputPort[] = "debugOutputPort";
+
 } // namespace
 
 CtDebugInformationWidget::CtDebugInformationWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
-    using Table = CtRowTable;
-    static const Table::Row rows[] = {
-        {Table::ComboBox, "AT+DEBUG=", "Debug Level :", QT_TR_NOOP("Debug Level:"), GroupBox, 30,
-         20},
-        {Table::ComboBox, "AT+DEBUGPORT=", "Debugging information out port:",
-         QT_TR_NOOP("Information Output Interface:"), DebugPortPanel, 275, 20},
+    static const CtRowTable::Place places[] = {
+        {DebugLevel, GroupBox, 30, 20},
+        {OutputPort, DebugPortPanel, 275, 20},
     };
 
     m_debugPortPanel = new QWidget(groupBox());
-    m_rows.create(this, std::begin(rows), std::end(rows), {groupBox(), m_debugPortPanel});
-    const QRect portRow = m_rows.row(OutputInterface)->geometry();
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox(), m_debugPortPanel});
+    const QRect portRow = m_rows.row(OutputPort)->geometry();
     m_debugPortPanel->resize(portRow.x() + portRow.width(), portRow.y() + portRow.height());
 
     connect(m_rows.combo(DebugLevel), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
@@ -40,21 +41,10 @@ CtDebugInformationWidget::CtDebugInformationWidget(int width, int height, QWidge
 
 void CtDebugInformationWidget::retranslateTexts()
 {
-    using Table = CtRowTable;
-    static const Table::Item levelItems[] = {
-        {QT_TR_NOOP("Close"), "0"}, {QT_TR_NOOP("Level 1"), "1"}, {QT_TR_NOOP("Level 2"), "2"}};
-    static const Table::Item allPorts[] = {{QT_TR_NOOP("debug output"), "1"},
-                                           {QT_TR_NOOP("Port1 output"), "2"},
-                                           {QT_TR_NOOP("Port2 output"), "3"},
-                                           {QT_TR_NOOP("RS485"), "4"}};
-    const Table::Translate translate = &CtDebugInformationWidget::tr;
-
-    Table::refill(m_rows.combo(DebugLevel), std::begin(levelItems), std::end(levelItems),
-                  translate);
-    Table::refill(m_rows.combo(OutputInterface), std::begin(allPorts), std::end(allPorts),
-                  translate);
+    m_rows.fillItems(DebugLevel);
+    m_rows.fillItems(OutputPort);
     setGroupTitle(tr("Debug Information"));
-    m_rows.setLabelTexts(translate);
+    m_rows.setLabelTexts();
 }
 
 void CtDebugInformationWidget::adjustInterface()
@@ -71,31 +61,11 @@ void CtDebugInformationWidget::onDebugLevelChanged(int index)
 
 void CtDebugInformationWidget::onAdjustOutputPorts()
 {
-    using Table = CtRowTable;
-    static const Table::Item rx300vPorts[] = {{QT_TR_NOOP("debug output"), "1"},
-                                              {QT_TR_NOOP("Port1 output"), "2"}};
-    static const Table::Item rx330vPorts[] = {{QT_TR_NOOP("debug output"), "1"},
-                                              {QT_TR_NOOP("Port1 output"), "2"},
-                                              {QT_TR_NOOP("Port2 output"), "3"},
-                                              {QT_TR_NOOP("RS485"), "4"}};
-    static const Table::Item rx300Ports[] = {{QT_TR_NOOP("debug output"), "1"},
-                                             {QT_TR_NOOP("Port1 output"), "2"},
-                                             {QT_TR_NOOP("Port2 output/RS485"), "3"}};
-    struct PortList
-    {
-        const Table::Item *first;
-        const Table::Item *last;
-    };
-    // Indexed by the device-type index.
-    static const PortList portLists[] = {{std::begin(rx300vPorts), std::end(rx300vPorts)},
-                                         {std::begin(rx330vPorts), std::end(rx330vPorts)},
-                                         {std::begin(rx300Ports), std::end(rx300Ports)}};
-
     const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    if (type < 0 || type >= int(std::size(portLists))) {
+    if (!CtDeviceModel::isKnown(type)) {
         return;
     }
-    PxLabelAndComboBox *ports = m_rows.combo(OutputInterface);
+    PxLabelAndComboBox *ports = m_rows.combo(OutputPort);
     const int remembered = ports->currentIndex();
     // The unit's own value, shown as the extra item, has no place in any list: it is kept.
     const QString extra = ports->extraValue();
@@ -103,8 +73,7 @@ void CtDebugInformationWidget::onAdjustOutputPorts()
     // The list follows the device type by place, not by value: emptied first, the refill
     // keeps nothing and the remembered place is selected again.
     ports->clear();
-    Table::refill(ports, portLists[type].first, portLists[type].last,
-                  &CtDebugInformationWidget::tr);
+    m_rows.fillItems(OutputPort, type);
     if (showsExtra) {
         ports->showValue(extra);
         return;

@@ -10,12 +10,6 @@ class CtDebugInformationWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    enum Row
-    {
-        DebugLevel,
-        OutputInterface,
-    };
-
     CtDebugInformationWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;

@@ -13,15 +13,6 @@ class CtDialWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    enum Row
-    {
-        AccessPoint,
-        UserName,
-        Password,
-        Authentication,
-        NetworkMode,
-    };
-
     CtDialWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;

@@ -1,6 +1,7 @@
 #include "CtGlobalParametersWidget.h"
 
 #include "CtDataFrameSettingWidget.h"
+#include "CtDeviceModel.h"
 #include "CtGlobalOtherWidget.h"
 #include "CtMODBUSWidget.h"
 #include "CtParametersManager.h"
@@ -31,12 +32,9 @@ void CtGlobalParametersWidget::adjustInterface()
 void CtGlobalParametersWidget::onAdjustModbus()
 {
     const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    if (type == CtParametersManager::DeviceRx300V || type == CtParametersManager::DeviceRx330V) {
-        m_modbus->setEnabled(false);
-        m_modbus->hide();
-    } else if (type == CtParametersManager::DeviceRx300) {
-        m_modbus->setEnabled(true);
-        m_modbus->show();
+    if (CtDeviceModel::isKnown(type)) {
+        m_modbus->setEnabled(CtDeviceModel::hasModbus(type));
+        m_modbus->setVisible(CtDeviceModel::hasModbus(type));
     }
     stackGroups();
 }

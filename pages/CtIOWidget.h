@@ -29,8 +29,8 @@ private slots:
 private:
     void createContainers();
     void encloseRows();
-    void setRowActive(int row, bool active) const;
-    QString currentValue(int row) const;
+    void setRowActive(const char *row, bool active) const;
+    QString currentValue(const char *row) const;
     void setHeight(int height);
 
     int m_channel;

@@ -7,76 +7,82 @@
 #include <QComboBox>
 #include <QStringList>
 
-namespace {
-
-// Only a text that asks for the number gets it: arg() would warn about the others.
-QString numbered(const QString &pattern, int number)
+void CtRowTable::create(CtBaseWidget *owner, const Place *first, const Place *last,
+                        const QVector<QWidget *> &containers, int channel)
 {
-    return pattern.contains(QLatin1String("%1")) ? pattern.arg(number) : pattern;
-}
-
-} // namespace
-
-void CtRowTable::create(CtBaseWidget *owner, const Row *first, const Row *last,
-                        const QVector<QWidget *> &containers, int scope, int channel)
-{
-    m_channel = channel;
-    for (const Row *entry = first; entry != last; ++entry) {
-        const QString command = numbered(QString::fromUtf8(entry->command), channel - 1);
-        const QString label = numbered(QString::fromUtf8(entry->label), channel);
-        QWidget *parent = containers.value(entry->container);
-        PxBaseWidget *widget = nullptr;
-        if (entry->kind == ComboBox) {
-            widget = owner->addComboBoxRow(command, label, parent, scope);
-        } else {
-            widget = owner->addLineEditRow(command, label, parent, scope);
-        }
-        widget->move(entry->x, entry->y);
-        m_rows.append(entry);
-        m_widgets.append(widget);
+    for (const Place *place = first; place != last; ++place) {
+        const QString key =
+            CtParameterCatalogue::channelKey(QString::fromLatin1(place->key), channel);
+        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
+        Q_ASSERT_X(parameter != nullptr, "CtRowTable::create", place->key);
+        PxBaseWidget *widget =
+            owner->addParameterRow(*parameter, containers.value(place->container));
+        widget->move(place->x, place->y);
+        m_byKey.insert(QString::fromLatin1(place->key), m_entries.size());
+        m_entries.append({parameter, widget});
     }
 }
 
-PxLabelAndComboBox *CtRowTable::combo(int index) const
+const CtRowTable::Entry &CtRowTable::entry(const char *key) const
 {
-    return qobject_cast<PxLabelAndComboBox *>(m_widgets.value(index));
+    const auto found = m_byKey.constFind(QString::fromLatin1(key));
+    Q_ASSERT_X(found != m_byKey.constEnd(), "CtRowTable::entry", key);
+    return m_entries.at(found.value());
 }
 
-PxLabelAndLineEdit *CtRowTable::edit(int index) const
+PxLabelAndComboBox *CtRowTable::combo(const char *key) const
 {
-    return qobject_cast<PxLabelAndLineEdit *>(m_widgets.value(index));
+    return qobject_cast<PxLabelAndComboBox *>(row(key));
 }
 
-PxBaseWidget *CtRowTable::row(int index) const
+PxLabelAndLineEdit *CtRowTable::edit(const char *key) const
 {
-    return m_widgets.value(index);
+    return qobject_cast<PxLabelAndLineEdit *>(row(key));
 }
 
-void CtRowTable::setLabelTexts(Translate translate) const
+PxBaseWidget *CtRowTable::row(const char *key) const
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QString text = numbered(translate(m_rows.at(i)->screenText, nullptr, -1), m_channel);
-        if (m_rows.at(i)->kind == ComboBox) {
-            combo(i)->setLabelText(text);
-        } else {
-            edit(i)->setLabelText(text);
+    return entry(key).widget;
+}
+
+void CtRowTable::setLabelTexts() const
+{
+    for (const Entry &entry : m_entries) {
+        const QString text = CtParameterCatalogue::screenText(*entry.parameter);
+        if (auto *comboRow = qobject_cast<PxLabelAndComboBox *>(entry.widget)) {
+            comboRow->setLabelText(text);
+        } else if (auto *editRow = qobject_cast<PxLabelAndLineEdit *>(entry.widget)) {
+            editRow->setLabelText(text);
         }
     }
 }
 
-void CtRowTable::refill(PxLabelAndComboBox *combo, const Item *first, const Item *last,
-                        Translate translate, FirstSelection firstSelection)
+void CtRowTable::fillItems(const char *key, FirstSelection firstSelection) const
 {
-    const bool firstFilling = combo->comboBox()->count() == 0;
+    const Entry &found = entry(key);
+    fill(found, found.parameter->items, firstSelection);
+}
+
+void CtRowTable::fillItems(const char *key, int deviceTypeIndex) const
+{
+    const Entry &found = entry(key);
+    fill(found, CtParameterCatalogue::items(*found.parameter, deviceTypeIndex), FirstItem);
+}
+
+void CtRowTable::fill(const Entry &entry, const QVector<CtParameterCatalogue::Item> &items,
+                      FirstSelection firstSelection) const
+{
+    auto *comboRow = qobject_cast<PxLabelAndComboBox *>(entry.widget);
+    const bool firstFilling = comboRow->comboBox()->count() == 0;
     QStringList texts;
     QList<QVariant> values;
-    for (const Item *item = first; item != last; ++item) {
-        texts.append(translate ? translate(item->text, nullptr, -1) : QString(item->text));
-        values.append(item->value);
+    for (const CtParameterCatalogue::Item &item : items) {
+        texts.append(CtParameterCatalogue::itemText(*entry.parameter, item));
+        values.append(item.value);
     }
-    combo->replaceItems(texts, values);
+    comboRow->replaceItems(texts, values);
     if (firstFilling && firstSelection == NoItem) {
-        combo->setCurrentIndex(-1);
+        comboRow->setCurrentIndex(-1);
     }
 }
 

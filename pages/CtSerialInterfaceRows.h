@@ -7,44 +7,29 @@ class CtBaseGroupBoxWidget;
 class QString;
 
 // The three rows that every serial interface group of the unit has: baud rate,
-// communication mode and the binding to central servers. The groups differ in the commands
-// and listing labels of their rows and in their titles. Each group translates its texts in
-// its own context, so it hands them in as source texts marked there.
+// communication mode and the binding to central servers, one below the other. The groups
+// differ in their parameters and in their titles.
 class CtSerialInterfaceRows
 {
 public:
-    enum Row
+    // The catalogue keys of the group's parameters, in row order.
+    struct Keys
     {
-        BaudRate,
-        CommunicationMode,
-        Binding,
-        RowCount,
+        const char *baudRate;
+        const char *communicationMode;
+        const char *binding;
     };
 
-    // No binding, central servers one to five, all of them.
-    static const int BindingCount = 7;
+    // Creates, registers and places the rows and fills the baud-rate and communication-mode
+    // lists, which no language change touches.
+    void create(CtBaseGroupBoxWidget *group, const Keys &keys);
 
-    struct Parameter
-    {
-        const char *command;
-        const char *label;
-        const char *screenText;
-    };
-
-    // Parameters in row order, binding texts in item order. Creates, registers and places
-    // the rows and fills the baud-rate and communication-mode lists, which no language
-    // change touches.
-    void create(CtBaseGroupBoxWidget *group, const Parameter (&parameters)[RowCount],
-                const char *const (&bindingTexts)[BindingCount]);
-
-    // Refills the binding list in the group's language, keeping the binding it shows, then
+    // Refills the binding list in the current language, keeping the binding it shows, then
     // sets the title and the labels.
-    void retranslate(CtBaseGroupBoxWidget *group, const QString &title,
-                     CtRowTable::Translate translate) const;
+    void retranslate(CtBaseGroupBoxWidget *group, const QString &title) const;
 
 private:
-    CtRowTable::Row m_table[RowCount];
-    CtRowTable::Item m_bindings[BindingCount];
+    Keys m_keys = {};
     CtRowTable m_rows;
 };
 

@@ -1,5 +1,6 @@
 #include "CtSerialPortWidget.h"
 
+#include "CtDeviceModel.h"
 #include "CtParametersManager.h"
 #include "CtRS485Widget.h"
 #include "CtSerialPortOneWidget.h"
@@ -45,22 +46,15 @@ void CtSerialPortWidget::adjustInterface()
 // Hidden groups keep their places; serial port one is always there.
 void CtSerialPortWidget::onAdjustSize()
 {
-    switch (CtParametersManager::getInstance()->getDeviceTypeIndex()) {
-    case CtParametersManager::DeviceRx300V:
-        setPresent(m_serialPortTwo, false);
-        setPresent(m_rs485, false);
-        break;
-    case CtParametersManager::DeviceRx330V:
-        setPresent(m_serialPortTwo, true);
-        m_serialPortTwo->setGroupTitle(tr("Serial Port Two"));
-        setPresent(m_rs485, true);
-        break;
-    case CtParametersManager::DeviceRx300:
-        setPresent(m_serialPortTwo, true);
-        m_serialPortTwo->setGroupTitle(tr("Serial Port Two/RS485"));
-        setPresent(m_rs485, false);
-        break;
-    default:
-        break;
+    const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
+    if (!CtDeviceModel::isKnown(type)) {
+        return;
     }
+    setPresent(m_serialPortTwo, CtDeviceModel::hasSerialPortTwo(type));
+    if (CtDeviceModel::hasSerialPortTwo(type)) {
+        m_serialPortTwo->setGroupTitle(CtDeviceModel::serialPortTwoIsRs485(type)
+                                           ? tr("Serial Port Two/RS485")
+                                           : tr("Serial Port Two"));
+    }
+    setPresent(m_rs485, CtDeviceModel::hasRs485(type));
 }

@@ -11,7 +11,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 found=0
 for target in "$build_dir"/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     found=1
     name=$(basename "$target")
     name=${name#fuzz_}

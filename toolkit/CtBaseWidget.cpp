@@ -8,6 +8,7 @@
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
 #include "PxPushButton.h"
 
 namespace {
@@ -25,6 +26,25 @@ CtBaseWidget::CtBaseWidget(int width, int height, QWidget *parent)
 PxLabel *CtBaseWidget::createLabel(QWidget *parent)
 {
     return new PxLabel(parent ? parent : this);
+}
+
+PxBaseWidget *CtBaseWidget::addParameterRow(const CtParameterCatalogue::Parameter &parameter,
+                                            QWidget *parent)
+{
+    QWidget *owner = parent ? parent : this;
+    PxBaseWidget *row = nullptr;
+    if (parameter.kind == CtParameterCatalogue::ComboBox) {
+        row = new PxLabelAndComboBox(ComboBoxRowGeometry, owner);
+    } else {
+        auto *edit = new PxLabelAndLineEdit(LineEditRowGeometry, owner);
+        if (parameter.secret) {
+            edit->lineEdit()->setEchoMode(QLineEdit::Password);
+        }
+        row = edit;
+    }
+    CtControlsManager::getInstance()->addControlInformation(
+        new CtControlInformation(parameter, row));
+    return row;
 }
 
 PxLabelAndComboBox *CtBaseWidget::addComboBoxRow(const QString &command, const QString &label,

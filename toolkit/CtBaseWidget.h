@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "CtParameterCatalogue.h"
+
 #include "PxBaseWidget.h"
 
 class PxLabel;
@@ -21,6 +23,10 @@ public:
 
     // A null parent stands for this widget in every factory.
     PxLabel *createLabel(QWidget *parent = nullptr);
+    // The registered row of a catalogue parameter: a combo-box or line-edit row as its kind
+    // says, registered with the parameter's facts.
+    PxBaseWidget *addParameterRow(const CtParameterCatalogue::Parameter &parameter,
+                                  QWidget *parent);
     // A registered combo-box row (205 x 26) for the parameter set by the command
     // prefix and printed under the listing label; scope is a device-type index
     // or CtControlInformation::AllDeviceTypes.

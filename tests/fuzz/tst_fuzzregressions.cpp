@@ -5,8 +5,11 @@
 #include <QtTest>
 
 #include "ChunkedReplyCheck.h"
+#include "ImportChoiceCheck.h"
 #include "ListingParseCheck.h"
+#include "ListingReadCheck.h"
 #include "ParameterFileCheck.h"
+#include "SettingLineCheck.h"
 
 namespace {
 using Check = QString (*)(const QByteArray &);
@@ -16,6 +19,9 @@ const QList<QPair<QString, Check>> targets{
     {QStringLiteral("replytranscript"), &ChunkedReplyCheck::failureOf},
     {QStringLiteral("listingparse"), &ListingParseCheck::failureOf},
     {QStringLiteral("parameterfile"), &ParameterFileCheck::failureOf},
+    {QStringLiteral("settingline"), &SettingLineCheck::failureOf},
+    {QStringLiteral("listingread"), &ListingReadCheck::failureOf},
+    {QStringLiteral("importchoice"), &ImportChoiceCheck::failureOf},
 };
 } // namespace
 

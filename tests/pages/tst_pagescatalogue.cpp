@@ -80,8 +80,14 @@ void PagesCatalogueTest::registrationsAreTheCatalogue()
                              : CtControlInformation::LineEdit;
         if (registered == nullptr || registered->getLabel() != parameter.listingLabel ||
             registered->getCommand() != parameter.commandPrefix ||
-            registered->getScope() != parameter.scope || registered->getControlType() != kind) {
+            registered->getScope() != parameter.scope || registered->getControlType() != kind ||
+            registered->getParameter() != &parameter) {
             differences << parameter.key;
+        }
+        // A confirmed line finds its control, whatever its value holds.
+        const QString line = parameter.commandPrefix + "1,=2\r\n";
+        if (CtControlsManager::getInstance()->findControlByLine(line) != registered) {
+            differences << line.trimmed();
         }
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(" ")));

@@ -1,0 +1,51 @@
+#include "CtImportSelection.h"
+
+#include "CtParameterFile.h"
+#include "CtParameterListing.h"
+#include "CtProtocol.h"
+#include "CtSettingLine.h"
+
+CtImportSelection::Selection CtImportSelection::differingLines(const QStringList &fileLines,
+                                                               const QStringList &unitLines)
+{
+    Selection selection;
+    for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
+        const QString &fileLine = fileLines.at(i);
+        QString label;
+        QString value;
+        if (fileLine == unitLines.at(i) ||
+            fileLine == CtParameterFile::savedForm(unitLines.at(i)) ||
+            !CtParameterListing::splitLine(fileLine, &label, &value)) {
+            continue;
+        }
+        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+        if (parameter == nullptr) {
+            continue;
+        }
+        QString line;
+        if (CtSettingLine::composeSendable(parameter->commandPrefix, value, &line)) {
+            selection.changes.append({parameter, line, listedValue(unitLines, label)});
+        } else {
+            selection.refused.append(parameter);
+        }
+    }
+    return selection;
+}
+
+bool CtImportSelection::isImportableLabel(const QString &label)
+{
+    return label == CtProtocol::deviceTypeLabel() ||
+           CtParameterCatalogue::findByLabel(label) != nullptr;
+}
+
+QString CtImportSelection::listedValue(const QStringList &lines, const QString &wantedLabel)
+{
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (CtParameterListing::splitLine(line, &label, &value) && label == wantedLabel) {
+            return value.trimmed();
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,41 @@
+#ifndef CTIMPORTSELECTION_H
+#define CTIMPORTSELECTION_H
+
+#include "CtParameterCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Which lines an import of a parameter file sends to a unit, given the unit's listing: the
+// file's values that differ from the unit's, for the catalogue's parameters.
+class CtImportSelection
+{
+public:
+    struct Change
+    {
+        const CtParameterCatalogue::Parameter *parameter;
+        QString line;      // the setting line to send
+        QString unitValue; // the unit's value, for the preview
+    };
+
+    struct Selection
+    {
+        QVector<Change> changes;
+        // Differing parameters whose file value may not be sent (CtCommandValue).
+        QVector<const CtParameterCatalogue::Parameter *> refused;
+    };
+
+    // Lines are compared by their place in the listing. A differing file line is written back
+    // when its label is a catalogue parameter and its value may be sent; a unit's value that a
+    // file cannot hold exactly reads back as its saved form, which is no change.
+    static Selection differingLines(const QStringList &fileLines, const QStringList &unitLines);
+
+    // Whether a file's label is one an import can take: the device type or a parameter's.
+    static bool isImportableLabel(const QString &label);
+
+    // The trimmed value of the first line under the label; empty when there is none.
+    static QString listedValue(const QStringList &lines, const QString &label);
+};
+
+#endif // CTIMPORTSELECTION_H

@@ -1,0 +1,24 @@
+#ifndef CTLISTINGVALUES_H
+#define CTLISTINGVALUES_H
+
+#include <QString>
+#include <QVector>
+
+// The values a read of the unit's listing yields, before anything takes them: the window's
+// registry and the engine's CtParameterValues both read a listing through this.
+class CtListingValues
+{
+public:
+    struct Entry
+    {
+        QString label; // as listed, without its colon
+        QString value; // trimmed
+    };
+
+    // The "label:value" lines of the listing in their order; a line without a colon is none.
+    static QVector<Entry> entries(const QString &listing);
+    // The device type the listing names; empty when it names none.
+    static QString deviceType(const QVector<Entry> &entries);
+};
+
+#endif // CTLISTINGVALUES_H
