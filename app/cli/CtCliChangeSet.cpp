@@ -3,13 +3,13 @@
 #include "CtCliParameterReport.h"
 #include "CtCommandValue.h"
 #include "CtDeviceModel.h"
+#include "CtImportSelection.h"
 #include "CtParameterFile.h"
-#include "CtParameterListing.h"
 #include "CtProtocol.h"
+#include "CtSettingLine.h"
 
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
-const QString deviceTypeLabel = CtProtocol::deviceTypeLabel();
 } // namespace
 
 bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assignment,
@@ -40,12 +40,9 @@ bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assign
 
 bool CtCliChangeSet::readFile(const QString &fileName, QStringList *lines, QString *problem)
 {
-    const auto isParameter = [](const QString &label) {
-        return label == deviceTypeLabel || CtParameterCatalogue::findByLabel(label) != nullptr;
-    };
     QString detail;
     const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, isParameter, lines, &detail);
+        CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
     if (result != CtParameterFile::Read) {
         *problem =
             tr("%1 cannot be read: %2").arg(fileName, CtParameterFile::problemText(result, detail));
@@ -72,31 +69,21 @@ bool CtCliChangeSet::sameKind(const QStringList &fileLines, const QStringList &u
     return true;
 }
 
-// Lines are compared by their place in the listing; a differing line is written back when
-// its label belongs to a catalogued parameter and its value may be sent. A unit's value that a
-// file cannot hold exactly reads back as its saved form: that is no change.
+// The window's Import chooses the same lines.
 QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &fileLines,
                                                             const QStringList &unitLines,
                                                             QStringList *refusals)
 {
+    const CtImportSelection::Selection selection =
+        CtImportSelection::differingLines(fileLines, unitLines);
+    for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
+        *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
+    }
     QVector<Change> changes;
-    for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
-        QString label;
-        QString value;
-        if (fileLines.at(i) == unitLines.at(i) ||
-            fileLines.at(i) == CtParameterFile::savedForm(unitLines.at(i)) ||
-            !CtParameterListing::splitLine(fileLines.at(i), &label, &value)) {
-            continue;
-        }
-        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
-        if (parameter == nullptr) {
-            continue;
-        }
-        if (CtCommandValue::isSendable(value)) {
-            changes << changeOf(*parameter, unitLines, value);
-        } else {
-            *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
-        }
+    for (const CtImportSelection::Change &change : selection.changes) {
+        const QString &prefix = change.parameter->commandPrefix;
+        changes << Change{change.parameter, change.unitValue,
+                          CtSettingLine::valueOf(prefix, change.line), change.line};
     }
     return changes;
 }
@@ -130,9 +117,8 @@ QString CtCliChangeSet::describe(const Change &change, bool showSecrets)
 CtCliChangeSet::Change CtCliChangeSet::changeOf(const CtParameterCatalogue::Parameter &parameter,
                                                 const QStringList &unitLines, const QString &value)
 {
-    const QString newValue = value.trimmed();
-    return Change{&parameter, CtCliParameterReport::listedValue(unitLines, parameter), newValue,
-                  parameter.commandPrefix + newValue + lineEnd};
+    return Change{&parameter, CtCliParameterReport::listedValue(unitLines, parameter),
+                  value.trimmed(), CtSettingLine::compose(parameter.commandPrefix, value, lineEnd)};
 }
 
 // A model the tool does not know is offered everything, as the window offers it.

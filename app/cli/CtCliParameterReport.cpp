@@ -2,25 +2,18 @@
 
 #include <QJsonArray>
 
+#include "CtImportSelection.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
 #include "CtProtocol.h"
 
 namespace {
-const QString deviceTypeLabel = CtProtocol::deviceTypeLabel();
 const QString maskedValue = QStringLiteral("********");
 } // namespace
 
 QString CtCliParameterReport::deviceType(const QStringList &lines)
 {
-    for (const QString &line : lines) {
-        QString label;
-        QString value;
-        if (CtParameterListing::splitLine(line, &label, &value) && label == deviceTypeLabel) {
-            return value.trimmed();
-        }
-    }
-    return QString();
+    return CtImportSelection::listedValue(lines, CtProtocol::deviceTypeLabel());
 }
 
 QString CtCliParameterReport::listedValue(const QStringList &lines,
