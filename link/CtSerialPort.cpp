@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDevice>
+#include <QThread>
 
 #include <utility>
 
@@ -427,7 +428,10 @@ QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
         if (leftMs <= 0) {
             break;
         }
-        if (serialPort->waitForReadyRead(int(qMin<qint64>(leftMs, waitSliceMs)))) {
+        const int sliceMs = int(qMin<qint64>(leftMs, waitSliceMs));
+        QElapsedTimer slice;
+        slice.start();
+        if (serialPort->waitForReadyRead(sliceMs)) {
             break;
         }
         // A time-out is no failure; a terminal whose far end has closed reports no error.
@@ -436,6 +440,9 @@ QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
         }
         if (serialPort->isOpen() && hasHungUp(serialPort->handle())) {
             onSerialPortError(QSerialPort::ResourceError);
+        } else if (slice.elapsed() < sliceMs) {
+            // A wait that failed at once, for a reason that is no hang-up, is no reason to spin.
+            QThread::msleep(static_cast<unsigned long>(sliceMs - slice.elapsed()));
         }
     }
     return takeArrivedBytes();

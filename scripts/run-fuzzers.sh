@@ -11,6 +11,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 found=0
 for target in "$build_dir"/fuzz_*; do
+    # Executables only: moc leaves folders named alike (fuzz_<name>_autogen) beside them.
     [ -f "$target" ] && [ -x "$target" ] || continue
     found=1
     name=$(basename "$target")

@@ -23,25 +23,25 @@ private:
     QString enabledButtons() const;
     QList<PxPushButton *> buttons() const;
 
-    CtActionBar *bar = nullptr;
+    CtActionBar *m_bar = nullptr;
 };
 
 void TestActionBar::initTestCase()
 {
-    bar = new CtActionBar(593, 50);
-    bar->setStatus(0);
-    bar->show();
+    m_bar = new CtActionBar(593, 50);
+    m_bar->setStatus(0);
+    m_bar->show();
     QCOMPARE(buttons().size(), 7);
 }
 
 void TestActionBar::cleanupTestCase()
 {
-    delete bar;
+    delete m_bar;
 }
 
 QList<PxPushButton *> TestActionBar::buttons() const
 {
-    QList<PxPushButton *> ordered = bar->findChildren<PxPushButton *>();
+    QList<PxPushButton *> ordered = m_bar->findChildren<PxPushButton *>();
     std::sort(ordered.begin(), ordered.end(), [](PxPushButton *a, PxPushButton *b) {
         return a->property("ActionType").toInt() < b->property("ActionType").toInt();
     });
@@ -78,16 +78,16 @@ void TestActionBar::buttonsFollowTheStatus()
     QFETCH(int, previous);
     QFETCH(int, status);
     QFETCH(QString, enabled);
-    bar->setStatus(previous);
-    bar->setStatus(status);
+    m_bar->setStatus(previous);
+    m_bar->setStatus(status);
     QCOMPARE(enabledButtons(), enabled);
-    QCOMPARE(bar->getStatus(), status);
+    QCOMPARE(m_bar->getStatus(), status);
 }
 
 void TestActionBar::onlyEnabledButtonsReportTheirAction()
 {
-    bar->setStatus(2);
-    QSignalSpy pressed(bar, &CtActionBar::sigButtonClicked);
+    m_bar->setStatus(2);
+    QSignalSpy pressed(m_bar, &CtActionBar::sigButtonClicked);
     for (PxPushButton *button : buttons()) {
         QTest::mouseClick(button, Qt::LeftButton);
     }

@@ -80,10 +80,10 @@ private:
     static QString text(const char *source);
     static QString fileText(const char *source);
 
-    MainWidget *window = nullptr;
-    SimulatorProcess *unit = nullptr;
-    DialogAnswerer *answerer = nullptr;
-    QTemporaryDir files;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess *m_unit = nullptr;
+    DialogAnswerer *m_answerer = nullptr;
+    QTemporaryDir m_files;
 };
 
 QString TestBackupImport::text(const char *source)
@@ -98,46 +98,47 @@ QString TestBackupImport::fileText(const char *source)
 
 void TestBackupImport::initTestCase()
 {
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(openReadUnit({"--type", "RX-300"}));
 }
 
 void TestBackupImport::cleanupTestCase()
 {
     closePortAndUnit();
-    delete window;
+    delete m_window;
 }
 
 void TestBackupImport::init()
 {
-    answerer = new DialogAnswerer(this);
+    m_answerer = new DialogAnswerer(this);
 }
 
 // Every dialog a test expected has shown and been answered.
 void TestBackupImport::cleanup()
 {
-    const int pending = answerer->pendingAnswers();
-    delete answerer;
-    answerer = nullptr;
+    const int pending = m_answerer->pendingAnswers();
+    delete m_answerer;
+    m_answerer = nullptr;
     QCOMPARE(pending, 0);
 }
 
 bool TestBackupImport::openUnit(const QStringList &arguments)
 {
     closePortAndUnit();
-    unit = new SimulatorProcess(this);
-    if (!unit->start(arguments)) {
+    m_unit = new SimulatorProcess(this);
+    if (!m_unit->start(arguments)) {
         return false;
     }
-    QLineEdit *edit = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    QLineEdit *edit =
+        m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     edit->selectAll();
-    QTest::keyClicks(edit, unit->portName());
+    QTest::keyClicks(edit, m_unit->portName());
     QTest::mouseClick(
-        window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(),
+        m_window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(),
         Qt::LeftButton);
-    return QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000);
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 1; }, 5000);
 }
 
 bool TestBackupImport::openReadUnit(const QStringList &arguments)
@@ -145,43 +146,43 @@ bool TestBackupImport::openReadUnit(const QStringList &arguments)
     if (!openUnit(arguments)) {
         return false;
     }
-    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Login));
-    if (!QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000)) {
+    QMetaObject::invokeMethod(m_window, "onActionButtonClicked", Q_ARG(int, Login));
+    if (!QTest::qWaitFor([this] { return m_window->getStatus() == 2; }, 8000)) {
         return false;
     }
-    QMetaObject::invokeMethod(window, "onActionButtonClicked", Q_ARG(int, Read));
-    return QTest::qWaitFor([this] { return window->getStatus() == 3; }, 10000);
+    QMetaObject::invokeMethod(m_window, "onActionButtonClicked", Q_ARG(int, Read));
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 3; }, 10000);
 }
 
 void TestBackupImport::closePortAndUnit()
 {
-    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
-    QComboBox *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
+    auto *panel = m_window->findChild<CtSerialPortConfigurationWidget *>();
+    QComboBox *port = m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
     if (!port->isEnabled()) {
         QTest::mouseClick(panel->findChild<PxPushButton *>(), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([port] { return port->isEnabled(); }, 10000));
     }
-    delete unit;
-    unit = nullptr;
+    delete m_unit;
+    m_unit = nullptr;
 }
 
 // The save dialog asks before it replaces a file: the user agrees.
 void TestBackupImport::chooseBackupFile(const QString &name)
 {
-    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
     if (!name.isEmpty() && QFile::exists(name)) {
-        answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+        m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     }
 }
 
 void TestBackupImport::chooseImportFile(const QString &name)
 {
-    answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_answerer->answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
 }
 
 QString TestBackupImport::logText() const
 {
-    return window->findChild<CtLogInformationConfigurationWidget *>()
+    return m_window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
         ->toPlainText();
 }
@@ -189,7 +190,7 @@ QString TestBackupImport::logText() const
 // Every line the unit received other than a listing request.
 QStringList TestBackupImport::sentSettings() const
 {
-    QStringList lines = unit->recordedLines();
+    QStringList lines = m_unit->recordedLines();
     lines.removeAll("AT+SHOW\r\n");
     lines.removeAll("+++");
     return lines;
@@ -197,17 +198,17 @@ QStringList TestBackupImport::sentSettings() const
 
 QByteArray TestBackupImport::backupBytes()
 {
-    const QString name = files.filePath("backup.cfg");
+    const QString name = m_files.filePath("backup.cfg");
     QFile::remove(name);
     chooseBackupFile(name);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString TestBackupImport::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = files.filePath(name);
+    const QString path = m_files.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size()) {
@@ -235,7 +236,7 @@ QString TestBackupImport::editedBackup(const QString &name,
 std::shared_ptr<QString> TestBackupImport::chooseFileSeeingFolder(const QString &path)
 {
     auto folder = std::make_shared<QString>();
-    answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
+    m_answerer->answerNext("QFileDialog", [folder, path](QWidget *dialog) {
         *folder = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
         DialogAnswerer::chooseFile(path)(dialog);
     });
@@ -251,8 +252,8 @@ QString TestBackupImport::makeFile(const QString &name, const QByteArray &bytes)
     if (kind.isEmpty()) {
         return writeFile(name, bytes);
     }
-    QDir(files.path()).mkpath(kind);
-    const QString path = QDir(files.filePath(kind)).filePath(name.section(':', -1));
+    QDir(m_files.path()).mkpath(kind);
+    const QString path = QDir(m_files.filePath(kind)).filePath(name.section(':', -1));
     QFile::remove(path);
     if (kind == "fifo") {
         ::mkfifo(QFile::encodeName(path).constData(), 0600);
@@ -268,12 +269,12 @@ QString TestBackupImport::makeFile(const QString &name, const QByteArray &bytes)
 QString TestBackupImport::answerWarning()
 {
     auto shown = std::make_shared<QString>();
-    answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
+    m_answerer->answerNext("QMessageBox", [shown](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         *shown = box->windowTitle() + "|" + box->text();
         DialogAnswerer::press(QMessageBox::Ok)(box);
     });
-    window->importParameters();
+    m_window->importParameters();
     return *shown;
 }
 
@@ -294,17 +295,17 @@ void TestBackupImport::backupSavesTheListingForItsOwnerOnly()
     struct stat status
     {
     };
-    QCOMPARE(::stat(QFile::encodeName(files.filePath("backup.cfg")).constData(), &status), 0);
+    QCOMPARE(::stat(QFile::encodeName(m_files.filePath("backup.cfg")).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, 0600u);
 }
 
 void TestBackupImport::importOfAnUnchangedBackupSendsNothing()
 {
     chooseImportFile(writeFile("same.cfg", backupBytes()));
-    const int listingsBefore = unit->recordedLines().count("AT+SHOW\r\n");
-    window->importParameters();
+    const int listingsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
+    m_window->importParameters();
     QTest::qWait(500);
-    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), listingsBefore + 1);
+    QCOMPARE(m_unit->recordedLines().count("AT+SHOW\r\n"), listingsBefore + 1);
     QCOMPARE(sentSettings(), QStringList());
 }
 
@@ -346,12 +347,12 @@ void TestBackupImport::editedLineIsWrittenBack()
     }
     lines.removeLast();
     chooseImportFile(writeFile("edited.cfg", lines.join(lineEnd) + lineEnd));
-    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    m_answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
     const int sentBefore = sentSettings().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QTRY_COMPARE(sentSettings().mid(sentBefore), QStringList{command});
-    QTRY_COMPARE(unit->state().value("Access Point Name"), stored);
+    QTRY_COMPARE(m_unit->state().value("Access Point Name"), stored);
     CtControlInformation *control =
         CtControlsManager::getInstance()->findControlByLabel("Access Point Name");
     QTRY_COMPARE(control->getOldValue(), stored);
@@ -368,14 +369,14 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     QVERIFY(oldMode != "3");
     const QString oldPassword =
         controls->findControlByLabel("PPP Authentication Password")->getOldValue();
-    const QString oldApn = unit->state().value("Access Point Name");
+    const QString oldApn = m_unit->state().value("Access Point Name");
     chooseImportFile(editedBackup("preview.cfg", {{"Access Point Name", "file.apn"},
                                                   {"PPP Authentication Password", "filepass"},
                                                   {"net mode", "3"}}));
     QString title;
     QString fileColumn;
     QStringList rows;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
         fileColumn =
@@ -385,7 +386,7 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     });
     const int sentBefore = sentSettings().size();
 
-    window->importParameters();
+    m_window->importParameters();
     const auto translated = [](const char *context, const char *source) {
         return QCoreApplication::translate(context, source);
     };
@@ -407,7 +408,7 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     QTRY_COMPARE(
         sentSettings().mid(sentBefore),
         QStringList({"AT+APN=file.apn\r\n", "AT+PASSWORD=filepass\r\n", "AT+NETMODE=3\r\n"}));
-    QTRY_COMPARE(unit->state().value("net mode"), QString("3"));
+    QTRY_COMPARE(m_unit->state().value("net mode"), QString("3"));
     QVERIFY(!logText().contains("filepass"));
 }
 
@@ -416,18 +417,18 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
 {
     chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
     int rowsShown = 0;
-    answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
         rowsShown = qobject_cast<CtChangePreviewDialog *>(dialog)->table()->rowCount();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const int sentBefore = sentSettings().size();
-    const QString apn = unit->state().value("Access Point Name");
+    const QString apn = m_unit->state().value("Access Point Name");
 
-    window->importParameters();
+    m_window->importParameters();
     QCOMPARE(rowsShown, 1);
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
-    QCOMPARE(unit->state().value("Access Point Name"), apn);
+    QCOMPARE(m_unit->state().value("Access Point Name"), apn);
     QCOMPARE(CtControlsManager::getInstance()
                  ->findControlByLabel("Access Point Name")
                  ->getCurrentValue(),
@@ -444,7 +445,7 @@ void TestBackupImport::deletedLineIsADeviceTypeMismatch()
     const int sentBefore = sentSettings().size();
     const int logSize = logText().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
@@ -490,20 +491,20 @@ void TestBackupImport::unusableFileSendsNothing()
     const QString path = name.isEmpty() ? writeFile("vanishing.cfg", "x") : makeFile(name, bytes);
     if (name.isEmpty()) {
         // The file is gone between the dialog's choice and the reading.
-        answerer->answerNext("QFileDialog", [path](QWidget *dialog) {
+        m_answerer->answerNext("QFileDialog", [path](QWidget *dialog) {
             DialogAnswerer::chooseFile(path)(dialog);
             QFile::remove(path);
         });
     } else {
         chooseImportFile(path);
     }
-    const QStringList before = unit->recordedLines();
+    const QStringList before = m_unit->recordedLines();
 
     const QString shown = answerWarning();
     QVERIFY2(shown.startsWith(text("Error") + "|" + text("read file error:%1").arg(reason)),
              qPrintable(shown));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines(), before);
+    QCOMPARE(m_unit->recordedLines(), before);
 }
 
 void TestBackupImport::cancelledDialogDoesNothing()
@@ -511,20 +512,20 @@ void TestBackupImport::cancelledDialogDoesNothing()
     chooseBackupFile(QString());
     chooseImportFile(QString());
     const QString log = logText();
-    const QStringList before = unit->recordedLines();
-    emit window->sigBackup();
-    window->importParameters();
+    const QStringList before = m_unit->recordedLines();
+    emit m_window->sigBackup();
+    m_window->importParameters();
     QTest::qWait(300);
     QCOMPARE(logText(), log);
-    QCOMPARE(unit->recordedLines(), before);
+    QCOMPARE(m_unit->recordedLines(), before);
 }
 
 // A name typed without a suffix is saved as a parameter file, which Import's filter shows.
 void TestBackupImport::backupNameWithoutSuffixGetsCfg()
 {
-    const QString typed = files.filePath("without-suffix");
+    const QString typed = m_files.filePath("without-suffix");
     chooseBackupFile(typed);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(QFile::exists(typed + ".cfg"));
     QVERIFY(!QFile::exists(typed));
 }
@@ -533,10 +534,10 @@ void TestBackupImport::backupNameWithoutSuffixGetsCfg()
 // the folder of the last backup or import, which the settings keep.
 void TestBackupImport::fileDialogsStartInTheLastFolder()
 {
-    QDir(files.path()).mkpath("first");
-    QDir(files.path()).mkpath("second");
-    const QString firstFolder = QDir(files.filePath("first")).absolutePath();
-    const QString secondFolder = QDir(files.filePath("second")).absolutePath();
+    QDir(m_files.path()).mkpath("first");
+    QDir(m_files.path()).mkpath("second");
+    const QString firstFolder = QDir(m_files.filePath("first")).absolutePath();
+    const QString secondFolder = QDir(m_files.filePath("second")).absolutePath();
     const QString firstBackup = firstFolder + "/a.cfg";
     const QString secondBackup = secondFolder + "/b.cfg";
     QVERIFY(QFile::copy(writeFile("seed.cfg", backupBytes()), secondBackup));
@@ -544,7 +545,7 @@ void TestBackupImport::fileDialogsStartInTheLastFolder()
     settings->setValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey, QString());
 
     const auto started = chooseFileSeeingFolder(firstBackup);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(*started, QFileInfo(documents).isDir() ? QFileInfo(documents).absoluteFilePath()
                                                     : QDir::homePath());
@@ -552,13 +553,13 @@ void TestBackupImport::fileDialogsStartInTheLastFolder()
     QVERIFY(QFile::exists(firstBackup));
 
     const auto importStarted = chooseFileSeeingFolder(secondBackup);
-    window->importParameters();
+    m_window->importParameters();
     QCOMPARE(*importStarted, firstFolder);
     QCOMPARE(settings->getValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey).toString(),
              secondFolder);
 
     const auto backupStarted = chooseFileSeeingFolder(QString());
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QCOMPARE(*backupStarted, secondFolder);
 }
 
@@ -570,11 +571,11 @@ void TestBackupImport::unreadableUnitListingSendsNothing()
     QVERIFY(openUnit({"--type", "RX-300", "--refuse", "AT+SHOW"}));
 
     const int logSize = logText().size();
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Read configuration fail")));
     QVERIFY(!logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
+    QCOMPARE(m_unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
 }
 
 void TestBackupImport::silentUnitKeepsTheEarlierBackup()
@@ -585,14 +586,14 @@ void TestBackupImport::silentUnitKeepsTheEarlierBackup()
     chooseBackupFile(name);
     const int logSize = logText().size();
 
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(logText().mid(logSize).contains(text("Back up Error")));
     QVERIFY(!logText().mid(logSize).contains(text("Back up Success")));
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
     // No half-written copy is left beside it either.
-    QCOMPARE(QDir(files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(m_files.path()).entryList({"earlier*"}, QDir::Files | QDir::Hidden),
              QStringList{"earlier.cfg"});
 }
 
@@ -604,7 +605,7 @@ void TestBackupImport::backupWaitsUnderTheOverlayWithCancel()
     const QByteArray earlier("Device Type:RX-300\r\nAccess Point Name:kept\r\nOK\r\n\r\n");
     const QString name = writeFile("cancelled.cfg", earlier);
     chooseBackupFile(name);
-    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    auto *overlay = m_window->findChild<PxCountingDownWidget *>();
     int ticks = 0;
     bool cancelled = false;
     QTimer ticker;
@@ -621,7 +622,7 @@ void TestBackupImport::backupWaitsUnderTheOverlayWithCancel()
     QElapsedTimer elapsed;
     elapsed.start();
 
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     QVERIFY(cancelled);
     QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(ticks >= 5);
@@ -648,7 +649,7 @@ void TestBackupImport::fullDiskKeepsTheEarlierBackup()
     const struct rlimit tight = {1000, limit.rlim_max};
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    emit window->sigBackup();
+    emit m_window->sigBackup();
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -659,7 +660,7 @@ void TestBackupImport::fullDiskKeepsTheEarlierBackup()
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
-    QCOMPARE(QDir(files.path()).entryList({"full*"}, QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(m_files.path()).entryList({"full*"}, QDir::Files | QDir::Hidden),
              QStringList{"full.cfg"});
 }
 
@@ -669,10 +670,10 @@ void TestBackupImport::importWritesUnderTheOverlayWithCancel()
 {
     QVERIFY(openReadUnit({"--type", "RX-300", "--silent", "AT+APN="}));
     chooseImportFile(editedBackup("slow-import.cfg", {{"Access Point Name", "slow.apn"}}));
-    answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
-    auto *overlay = window->findChild<PxCountingDownWidget *>();
+    m_answerer->answerNext("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    auto *overlay = m_window->findChild<PxCountingDownWidget *>();
     const QList<PxPushButton *> actions =
-        window->findChild<CtActionBar *>()->findChildren<PxPushButton *>();
+        m_window->findChild<CtActionBar *>()->findChildren<PxPushButton *>();
     const auto enabledActions = [&actions] {
         int enabled = 0;
         for (const PxPushButton *button : actions) {
@@ -682,12 +683,12 @@ void TestBackupImport::importWritesUnderTheOverlayWithCancel()
     };
     QCOMPARE(enabledActions(), 6);
 
-    window->importParameters();
+    m_window->importParameters();
     QTRY_COMPARE(sentSettings(), QStringList{"AT+APN=slow.apn\r\n"});
     QCOMPARE(enabledActions(), 0);
     QTRY_VERIFY(overlay->isVisible());
     auto *cancel = overlay->findChild<PxPushButton *>();
-    QCOMPARE(window->focusWidget(), cancel);
+    QCOMPARE(m_window->focusWidget(), cancel);
     QTest::keyClick(cancel, Qt::Key_Escape);
     QVERIFY(!overlay->isVisible());
     QTRY_COMPARE(enabledActions(), 6);
@@ -706,7 +707,7 @@ void TestBackupImport::fileOfAnotherModelIsRefused()
     QVERIFY(openReadUnit({"--type", "RX-330-V"}));
     const int logSize = logText().size();
 
-    window->importParameters();
+    m_window->importParameters();
     QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
     QTest::qWait(300);
     QCOMPARE(sentSettings(), QStringList());

@@ -22,46 +22,46 @@ private slots:
     void noteStandsOnALineOfItsOwn();
 
 private:
-    QTextEdit *textArea() const { return pane->findChild<QTextEdit *>(); }
+    QTextEdit *textArea() const { return m_pane->findChild<QTextEdit *>(); }
 
-    CtLogInformationConfigurationWidget *pane = nullptr;
+    CtLogInformationConfigurationWidget *m_pane = nullptr;
 };
 
 void TestLogPane::initTestCase()
 {
-    pane = new CtLogInformationConfigurationWidget(400, 468);
-    pane->show();
+    m_pane = new CtLogInformationConfigurationWidget(400, 468);
+    m_pane->show();
     QCOMPARE(textArea()->geometry(), QRect(5, 64, 390, 394));
-    QCOMPARE(pane->findChild<PxPushButton *>()->geometry(), QRect(315, 31, 80, 28));
+    QCOMPARE(m_pane->findChild<PxPushButton *>()->geometry(), QRect(315, 31, 80, 28));
 }
 
 void TestLogPane::cleanupTestCase()
 {
-    delete pane;
+    delete m_pane;
 }
 
 void TestLogPane::textsAppendUnchangedUntilCleared()
 {
-    emit pane->writeLogInfomation("Reading log");
-    emit pane->writeLogInfomation("2026-01-01 00:00:00.000 Send:AT+READFILELOG\r\n");
+    emit m_pane->writeLogInfomation("Reading log");
+    emit m_pane->writeLogInfomation("2026-01-01 00:00:00.000 Send:AT+READFILELOG\r\n");
     QCOMPARE(textArea()->toPlainText(),
              QString("Reading log2026-01-01 00:00:00.000 Send:AT+READFILELOG\n"));
 
-    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
     QVERIFY(textArea()->toPlainText().isEmpty());
-    emit pane->writeLogInfomation("Cancel");
+    emit m_pane->writeLogInfomation("Cancel");
     QCOMPARE(textArea()->toPlainText(), QString("Cancel"));
 }
 
 void TestLogPane::newTextScrollsToTheEnd()
 {
     for (int line = 0; line < 200; ++line) {
-        emit pane->writeLogInfomation(QString("line %1\n").arg(line));
+        emit m_pane->writeLogInfomation(QString("line %1\n").arg(line));
     }
     QScrollBar *scrollBar = textArea()->verticalScrollBar();
     QVERIFY(scrollBar->maximum() > 0);
     scrollBar->setValue(0);
-    emit pane->writeLogInfomation("newest");
+    emit m_pane->writeLogInfomation("newest");
     QTRY_VERIFY(scrollBar->value() > 0);
     QVERIFY(textArea()->viewport()->rect().contains(textArea()->cursorRect()));
     QVERIFY(textArea()->textCursor().atEnd());
@@ -71,15 +71,15 @@ void TestLogPane::newTextScrollsToTheEnd()
 // of the rest, and the window stays responsive while it comes.
 void TestLogPane::veryLongLineIsShownCut()
 {
-    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
     QElapsedTimer clock;
     clock.start();
-    emit pane->writeLogInfomation("Access Point Name:");
+    emit m_pane->writeLogInfomation("Access Point Name:");
     for (int piece = 0; piece < 50; ++piece) {
-        emit pane->writeLogInfomation(QString(4000, QLatin1Char('a' + piece % 26)));
+        emit m_pane->writeLogInfomation(QString(4000, QLatin1Char('a' + piece % 26)));
         QCoreApplication::processEvents();
     }
-    emit pane->writeLogInfomation("\nOK\n");
+    emit m_pane->writeLogInfomation("\nOK\n");
     QCoreApplication::processEvents();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 
@@ -97,11 +97,11 @@ void TestLogPane::veryLongLineIsShownCut()
 // its memory nor slows the window down.
 void TestLogPane::paneKeepsTheNewestLines()
 {
-    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
     QElapsedTimer clock;
     clock.start();
     for (int line = 0; line < 20000; ++line) {
-        emit pane->writeLogInfomation(QString("2026-01-01 00:00:00.000 line %1\n").arg(line));
+        emit m_pane->writeLogInfomation(QString("2026-01-01 00:00:00.000 line %1\n").arg(line));
     }
     QCoreApplication::processEvents();
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
@@ -115,10 +115,10 @@ void TestLogPane::paneKeepsTheNewestLines()
 // window's note still starts a line of its own.
 void TestLogPane::noteStandsOnALineOfItsOwn()
 {
-    QTest::mouseClick(pane->findChild<PxPushButton *>(), Qt::LeftButton);
-    emit pane->writeLogInfomation("Access Point Name:cm");
-    pane->appendNote("Cancel");
-    pane->appendNote("Read configuration fail");
+    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    emit m_pane->writeLogInfomation("Access Point Name:cm");
+    m_pane->appendNote("Cancel");
+    m_pane->appendNote("Read configuration fail");
     QCOMPARE(textArea()->toPlainText(),
              QString("Access Point Name:cm\nCancel\nRead configuration fail\n"));
 }

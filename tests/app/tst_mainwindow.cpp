@@ -89,7 +89,7 @@ private:
     template <typename T>
     T *region() const
     {
-        return window->findChild<T *>();
+        return m_window->findChild<T *>();
     }
     static QString text(const char *source);
     QStringList promptLines() const;
@@ -109,10 +109,10 @@ private:
     CtCommonOperationsWidget *showOperations() const;
     QList<QWidget *> focusCycle() const;
 
-    MainWidget *window = nullptr;
-    SimulatorProcess *unit = nullptr;
-    DialogAnswerer *answerer = nullptr;
-    QTemporaryDir unitFiles;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess *m_unit = nullptr;
+    DialogAnswerer *m_answerer = nullptr;
+    QTemporaryDir m_unitFiles;
 };
 
 namespace {
@@ -152,17 +152,17 @@ void TestMainWindow::initTestCase()
     previousHandler = qInstallMessageHandler(recordTrace);
     // The program's own font, as its start sets it.
     QApplication::setFont(PxUtility::getInstance()->getFont(12, false, QString()));
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    answerer = new DialogAnswerer(this);
-    answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_answerer = new DialogAnswerer(this);
+    m_answerer->answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());
 }
 
 void TestMainWindow::cleanupTestCase()
 {
     closePortAndUnit();
-    delete window;
+    delete m_window;
 }
 
 QStringList TestMainWindow::promptLines() const
@@ -219,8 +219,8 @@ void TestMainWindow::openPort(const QString &name)
 bool TestMainWindow::startUnit(const QStringList &arguments)
 {
     closePortAndUnit();
-    unit = new SimulatorProcess(this);
-    return unit->start(arguments);
+    m_unit = new SimulatorProcess(this);
+    return m_unit->start(arguments);
 }
 
 bool TestMainWindow::openAndLogIn(const QStringList &arguments)
@@ -228,12 +228,12 @@ bool TestMainWindow::openAndLogIn(const QStringList &arguments)
     if (!startUnit(arguments)) {
         return false;
     }
-    openPort(unit->portName());
-    if (!QTest::qWaitFor([this] { return window->getStatus() == 1; }, 5000)) {
+    openPort(m_unit->portName());
+    if (!QTest::qWaitFor([this] { return m_window->getStatus() == 1; }, 5000)) {
         return false;
     }
     press(Login);
-    return QTest::qWaitFor([this] { return window->getStatus() == 2; }, 8000);
+    return QTest::qWaitFor([this] { return m_window->getStatus() == 2; }, 8000);
 }
 
 void TestMainWindow::closePortAndUnit()
@@ -243,8 +243,8 @@ void TestMainWindow::closePortAndUnit()
                           Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([this] { return portChoice()->isEnabled(); }, 10000));
     }
-    delete unit;
-    unit = nullptr;
+    delete m_unit;
+    m_unit = nullptr;
 }
 
 CtControlInformation *TestMainWindow::control(const QString &label) const
@@ -263,13 +263,13 @@ void TestMainWindow::saveScreenshot(const QString &name, QWidget *shown)
 {
     const QString directory = qEnvironmentVariable(ScreenshotVariable);
     if (!directory.isEmpty()) {
-        QVERIFY((shown != nullptr ? shown : window)->grab().save(directory + "/" + name));
+        QVERIFY((shown != nullptr ? shown : m_window)->grab().save(directory + "/" + name));
     }
 }
 
 CtCommonOperationsWidget *TestMainWindow::showOperations() const
 {
-    auto *operations = window->findChild<CtCommonOperationsWidget *>();
+    auto *operations = m_window->findChild<CtCommonOperationsWidget *>();
     QTabWidget *tabs = region<CtConfigurationWidget>()->tabWidget();
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->widget(i)->isAncestorOf(operations)) {
@@ -283,11 +283,11 @@ CtCommonOperationsWidget *TestMainWindow::showOperations() const
 QList<QWidget *> TestMainWindow::focusCycle() const
 {
     QList<QWidget *> visited;
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window)) {
+    QApplication::setActiveWindow(m_window);
+    if (!QTest::qWaitForWindowActive(m_window)) {
         return visited;
     }
-    window->setFocus(Qt::OtherFocusReason);
+    m_window->setFocus(Qt::OtherFocusReason);
     for (int step = 0; step < 500; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
@@ -301,7 +301,7 @@ QList<QWidget *> TestMainWindow::focusCycle() const
 
 void TestMainWindow::startUpShowsTheFirstPromptInChinese()
 {
-    QCOMPARE(window->size(), QSize(1039, 664));
+    QCOMPARE(m_window->size(), QSize(1039, 664));
     QTRY_COMPARE(promptLines().last(), text("Please click Serial Port Button."));
     QVERIFY(promptLines().last() != QString("Please click Serial Port Button."));
     QVERIFY(region<CtPromptWidget>()->isVisible());
@@ -333,7 +333,7 @@ void TestMainWindow::regionsStandAtTheirPlaces()
     QFETCH(QString, className);
     QFETCH(QRect, geometry);
     QWidget *found = nullptr;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
+    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
         if (className == widget->metaObject()->className()) {
             found = widget;
         }
@@ -346,7 +346,7 @@ void TestMainWindow::regionsStandAtTheirPlaces()
 void TestMainWindow::draggingTheTitleBarMovesTheWindow()
 {
     PxTitleBar *titleBar = region<PxTitleBar>();
-    const QPoint before = window->pos();
+    const QPoint before = m_window->pos();
     const QPoint pressAt(300, 15);
     const QPoint pressGlobal = titleBar->mapToGlobal(pressAt);
     QTest::mousePress(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt);
@@ -356,7 +356,7 @@ void TestMainWindow::draggingTheTitleBarMovesTheWindow()
         QApplication::sendEvent(titleBar, &move);
     }
     QTest::mouseRelease(titleBar, Qt::LeftButton, Qt::NoModifier, pressAt + QPoint(30, -10));
-    QTRY_COMPARE(window->pos(), before + QPoint(30, -10));
+    QTRY_COMPARE(m_window->pos(), before + QPoint(30, -10));
     QCOMPARE(titleBar->pos(), QPoint(0, 0));
 }
 
@@ -413,14 +413,14 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
             .arg(QFileInfo(port).group());
     QCOMPARE(reason.contains(access), error == QSerialPort::PermissionError);
     QVERIFY(logText().contains(reason));
-    QCOMPARE(window->getStatus(), 0);
+    QCOMPARE(m_window->getStatus(), 0);
     QCOMPARE(enabledButtons(), QString("0000000"));
 }
 
 void TestMainWindow::openTypedPortThenLogin()
 {
     // The unit starts with values that hold ":" and ",", read back whole.
-    const QString statePath = unitFiles.filePath("state.txt");
+    const QString statePath = m_unitFiles.filePath("state.txt");
     QFile state(statePath);
     QVERIFY(state.open(QIODevice::WriteOnly));
     state.write(
@@ -430,13 +430,13 @@ void TestMainWindow::openTypedPortThenLogin()
     region<CtSerialPortConfigurationWidget>()
         ->findChild<PxLabelAndComboBox *>("baudRateChoice")
         ->setCurrentText("115200");
-    openPort(unit->portName());
+    openPort(m_unit->portName());
     QTRY_COMPARE(promptLines().last(), text("Serial port success,Please click Login Button."));
     QCOMPARE(enabledButtons(), QString("1000001"));
 
     press(Login);
     QTRY_COMPARE(enabledButtons(), QString("0101001"));
-    QCOMPARE(window->getStatus(), 2);
+    QCOMPARE(m_window->getStatus(), 2);
     QVERIFY(logText().contains("+++"));
     QVERIFY(region<CtPromptWidget>()->isVisible());
 }
@@ -446,7 +446,7 @@ void TestMainWindow::readFillsThePages()
     press(Read);
     QCOMPARE(enabledButtons(), QString("0000000"));
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(window->getStatus(), 3);
+    QCOMPARE(m_window->getStatus(), 3);
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
 
@@ -472,14 +472,14 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     networkMode->setCurrentData("3");
     const QStringList expected = {"AT+CONNRGST=ID:7,a\r\n", "AT+IPAD=2001:db8::1\r\n",
                                   "AT+PASSWORD=s3cret\r\n", "AT+NETMODE=3\r\n"};
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     QString title;
     QStringList rows;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
         rows = DialogAnswerer::previewRows(preview);
-        QCOMPARE(unit->recordedLines().size(), recordedBefore);
+        QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
         saveScreenshot("screenshot-preview.png", preview);
         DialogAnswerer::acceptPreview()(dialog);
     });
@@ -508,12 +508,12 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
                 "|********",
             page("Wireless Dialing") + "|" + label("net mode") + "|" + modeText + "|LTE (3)",
         }));
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), expected);
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     QCOMPARE(control("Custom Register Info")->getOldValue(), QString("ID:7,a"));
     QCOMPARE(control("Server's Ip")->getOldValue(), QString("2001:db8::1"));
-    const QMap<QString, QString> state = unit->state();
+    const QMap<QString, QString> state = m_unit->state();
     QCOMPARE(state.value("Custom Register Info"), QString("ID:7,a"));
     QCOMPARE(state.value("Server's Ip"), QString("2001:db8::1"));
     QCOMPARE(state.value("PPP Authentication Password"), QString("s3cret"));
@@ -548,9 +548,9 @@ void TestMainWindow::writeAnsweredInThePreview()
     setValue("Server's Port:", "6001");
     const QString line = "AT+PORT=6001\r\n";
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
-    answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
+    m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         rowsShown = preview->table()->rowCount();
         if (key == 0) {
@@ -562,16 +562,16 @@ void TestMainWindow::writeAnsweredInThePreview()
 
     press(Write);
     QCOMPARE(rowsShown, 1);
-    QCOMPARE(answerer->pendingAnswers(), 0);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
     if (sent) {
-        QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{line});
+        QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), QStringList{line});
         QTRY_COMPARE(enabledButtons(), QString("0111111"));
         QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
         return;
     }
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
 }
@@ -583,10 +583,10 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
     const QString line = "AT+APN=internet.test\r\n";
     setValue("Access Point Name:", "internet.test");
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().count(line), 1);
+    QTRY_COMPARE(m_unit->recordedLines().count(line), 1);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList({line}));
-    QCOMPARE(unit->state().value("Access Point Name"), oldName);
+    QCOMPARE(m_unit->state().value("Access Point Name"), oldName);
 
     // The refusal is summed up in the log pane and listed in a warning box by the parameter's
     // on-screen label, and the Operation page is given back.
@@ -596,20 +596,20 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
         text("Write finished: %1 of %2 lines written, %3 refused").arg(0).arg(1).arg(1) + " (" +
         label + ")"));
     QMessageBox *box = nullptr;
-    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
     QVERIFY(box->text().contains(label));
     box->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
-    QVERIFY(window->findChild<CtCommonOperationsWidget *>()
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>() == nullptr);
+    QVERIFY(m_window->findChild<CtCommonOperationsWidget *>()
                 ->button(CtCommonOperationsWidget::Restart)
                 ->isEnabled());
 
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().count(line), 2);
+    QTRY_COMPARE(m_unit->recordedLines().count(line), 2);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QTRY_VERIFY((box = window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox *>()) != nullptr && box->isVisible());
     box->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(window->findChild<QMessageBox *>() == nullptr);
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>() == nullptr);
     setValue("Access Point Name:", oldName);
 }
 
@@ -618,15 +618,15 @@ void TestMainWindow::writeWithNothingChangedSendsNothing()
 {
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
     const QString logBefore = logText();
-    const int answeredBefore = answerer->answered();
-    const int recordedBefore = unit->recordedLines().size();
+    const int answeredBefore = m_answerer->answered();
+    const int recordedBefore = m_unit->recordedLines().size();
     press(Write);
     QCOMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(answerer->answered(), answeredBefore);
+    QCOMPARE(m_answerer->answered(), answeredBefore);
     QCOMPARE(logText().mid(logBefore.size()).trimmed(),
              text("Write: no parameter changed, nothing sent"));
     QTest::qWait(300);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
 }
 
 void TestMainWindow::destructiveOperationsAskFirst_data()
@@ -658,10 +658,10 @@ void TestMainWindow::destructiveOperationsAskFirst()
     QFETCH(int, key);
 
     CtCommonOperationsWidget *operations = showOperations();
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     QString asked;
     bool defaultIsNo = false;
-    answerer->answerNext("QMessageBox", [&](QWidget *dialog) {
+    m_answerer->answerNext("QMessageBox", [&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         asked = box->text();
         defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -673,11 +673,11 @@ void TestMainWindow::destructiveOperationsAskFirst()
     });
     QTest::mouseClick(operations->button(CtCommonOperationsWidget::Operation(operation)),
                       Qt::LeftButton);
-    QCOMPARE(answerer->pendingAnswers(), 0);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
     QCOMPARE(asked, question);
     QVERIFY(defaultIsNo);
     QTest::qWait(500);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QCOMPARE(enabledButtons(), QString("0111111"));
 }
 
@@ -699,7 +699,7 @@ void TestMainWindow::abortedClickOnFactorySendsNothing()
     QFETCH(QPoint, releaseAt);
 
     PxPushButton *factory = showOperations()->button(CtCommonOperationsWidget::ReturnToFactory);
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     DialogAnswerer yes;
     yes.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     QTest::mousePress(factory, Qt::MouseButton(button), Qt::NoModifier, QPoint(40, 14));
@@ -710,7 +710,7 @@ void TestMainWindow::abortedClickOnFactorySendsNothing()
     QTest::mouseRelease(factory, Qt::MouseButton(button), Qt::NoModifier, releaseAt);
     QTest::qWait(500);
     QCOMPARE(yes.pendingAnswers(), 1);
-    QCOMPARE(unit->recordedLines().size(), recordedBefore);
+    QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QVERIFY(!factory->isPressed());
 }
 
@@ -726,7 +726,7 @@ void TestMainWindow::keyboardReachesEveryButtonAndWrites()
         }
     }
     QList<PxPushButton *> usable;
-    for (PxPushButton *button : window->findChildren<PxPushButton *>()) {
+    for (PxPushButton *button : m_window->findChildren<PxPushButton *>()) {
         if (button->isVisible() && button->isEnabled()) {
             usable << button;
         }
@@ -745,14 +745,14 @@ void TestMainWindow::keyboardReachesEveryButtonAndWrites()
                 "clearButton")));
 
     setValue("Server's Port:", "6002");
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     while (QApplication::focusWidget() != action(Write)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    answerer->answerNext("CtChangePreviewDialog",
-                         [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Enter); });
+    m_answerer->answerNext("CtChangePreviewDialog",
+                           [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Enter); });
     QTest::keyClick(action(Write), Qt::Key_Return);
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), QStringList{"AT+PORT=6002\r\n"});
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), QStringList{"AT+PORT=6002\r\n"});
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
 }
 
@@ -760,7 +760,7 @@ void TestMainWindow::keyboardReachesEveryButtonAndWrites()
 // by what they do) that it can press, and every labelled control named by its label.
 void TestMainWindow::everyButtonAndControlIsNamed()
 {
-    const QList<PxPushButton *> buttons = window->findChildren<PxPushButton *>();
+    const QList<PxPushButton *> buttons = m_window->findChildren<PxPushButton *>();
     QCOMPARE(buttons.size(), 21);
     for (PxPushButton *button : buttons) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
@@ -780,11 +780,11 @@ void TestMainWindow::everyButtonAndControlIsNamed()
                                          QCoreApplication::translate("PxTitleBar", "Maximize"),
                                          QCoreApplication::translate("PxTitleBar", "Close")}));
     int controls = 0;
-    for (auto *row : window->findChildren<PxLabelAndComboBox *>()) {
+    for (auto *row : m_window->findChildren<PxLabelAndComboBox *>()) {
         QCOMPARE(row->comboBox()->accessibleName(), row->label()->text());
         ++controls;
     }
-    for (auto *row : window->findChildren<PxLabelAndLineEdit *>()) {
+    for (auto *row : m_window->findChildren<PxLabelAndLineEdit *>()) {
         QCOMPARE(row->lineEdit()->accessibleName(), row->label()->text());
         ++controls;
     }
@@ -829,13 +829,13 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
     const QStringList changed = registry->getChangedAtCommands();
     QCOMPARE(changed.size(), 2);
-    const QStringList labels = unit->state().keys();
+    const QStringList labels = m_unit->state().keys();
     QStringList shown;
     for (const QString &label : labels) {
         CtControlInformation *information = control(label);
         shown << (information != nullptr ? information->getCurrentValue() : QString());
     }
-    const int showsBefore = unit->recordedLines().count("AT+SHOW\r\n");
+    const int showsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
 
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString::fromUtf8("中文"));
@@ -854,11 +854,11 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     }
     QCOMPARE(shownAfter, shown);
     QCOMPARE(registry->getChangedAtCommands(), changed);
-    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
+    QCOMPARE(m_unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
 
-    const int recordedBefore = unit->recordedLines().size();
+    const int recordedBefore = m_unit->recordedLines().size();
     press(Write);
-    QTRY_COMPARE(unit->recordedLines().mid(recordedBefore), changed);
+    QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), changed);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(registry->getChangedAtCommands(), QStringList());
     press(Translate);
@@ -871,7 +871,7 @@ void TestMainWindow::exitThenClose()
     QTRY_COMPARE(promptLines().last(), text("Close Widget success"));
     QVERIFY(region<CtPromptWidget>()->isVisible());
     QCOMPARE(enabledButtons(), QString("1000001"));
-    QCOMPARE(window->getStatus(), 4);
+    QCOMPARE(m_window->getStatus(), 4);
 
     QTest::mouseClick(region<CtSerialPortConfigurationWidget>()->findChild<PxPushButton *>(),
                       Qt::LeftButton);
@@ -879,7 +879,7 @@ void TestMainWindow::exitThenClose()
         promptLines().mid(promptLines().size() - 2),
         QStringList({text("Close Serial port success"), text("Please click Serial Port Button.")}));
     QCOMPARE(enabledButtons(), QString("0000000"));
-    QCOMPARE(window->getStatus(), 0);
+    QCOMPARE(m_window->getStatus(), 0);
 }
 
 // After a language change the prompt names the next step of the current status, in the new
@@ -895,14 +895,14 @@ void TestMainWindow::languageChangePromptsTheNextStep()
         QCOMPARE(promptLines().last(), text(source));
     };
     QVERIFY(startUnit({}));
-    openPort(unit->portName());
-    QTRY_COMPARE(window->getStatus(), 1);
+    openPort(m_unit->portName());
+    QTRY_COMPARE(m_window->getStatus(), 1);
     translateAndExpect("Serial port success,Please click Login Button.");
     press(Login);
-    QTRY_COMPARE(window->getStatus(), 2);
+    QTRY_COMPARE(m_window->getStatus(), 2);
     translateAndExpect("Sign in success,Please click Read Button.");
     press(Exit);
-    QTRY_COMPARE(window->getStatus(), 4);
+    QTRY_COMPARE(m_window->getStatus(), 4);
     translateAndExpect("Close Widget success,Please click Login Button.");
     translateAndExpect("Close Widget success,Please click Login Button.");
     closePortAndUnit();
@@ -922,7 +922,7 @@ void TestMainWindow::deviceTypeDecidesTheIoTab()
     QFETCH(bool, withIoTab);
     QVERIFY(openAndLogIn({"--type", type}));
     press(Read);
-    QTRY_COMPARE(window->getStatus(), 3);
+    QTRY_COMPARE(m_window->getStatus(), 3);
     QTabWidget *tabs = region<CtConfigurationWidget>()->findChild<QTabWidget *>();
     QCOMPARE(tabs->count(), withIoTab ? 8 : 7);
     const QString ioTitle = QCoreApplication::translate("CtConfigurationWidget", "I/0 Application");
@@ -933,8 +933,8 @@ void TestMainWindow::deviceTypeDecidesTheIoTab()
 void TestMainWindow::refusedLoginKeepsThePortOpened()
 {
     QVERIFY(startUnit({"--refuse", "+++"}));
-    openPort(unit->portName());
-    QTRY_COMPARE(window->getStatus(), 1);
+    openPort(m_unit->portName());
+    QTRY_COMPARE(m_window->getStatus(), 1);
     const QStringList before = promptLines();
     press(Login);
     QTRY_COMPARE(promptLines().size(), before.size() + 2);
@@ -950,11 +950,11 @@ void TestMainWindow::refusedLoginKeepsThePortOpened()
 void TestMainWindow::bootTextLogsInAndReadsWithoutAClick()
 {
     QVERIFY(startUnit({"--boot", "--boot-ms", "1500"}));
-    openPort(unit->portName());
-    QTRY_VERIFY_WITH_TIMEOUT(window->getStatus() == 3, 15000);
+    openPort(m_unit->portName());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->getStatus() == 3, 15000);
     QVERIFY(!region<CtPromptWidget>()->isVisible());
-    QVERIFY(!unit->recordedLines().contains("+++"));
-    QVERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
+    QVERIFY(!m_unit->recordedLines().contains("+++"));
+    QVERIFY(m_unit->recordedLines().contains("AT+SHOW\r\n"));
     QCOMPARE(enabledButtons(), QString("0111111"));
     closePortAndUnit();
 }
@@ -966,7 +966,7 @@ void TestMainWindow::readThatTimesOutKeepsTheStatus()
     QTRY_VERIFY(region<PxCountingDownWidget>()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(promptLines().last(), text("Read configuration fail"), 40000);
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
-    QCOMPARE(window->getStatus(), 2);
+    QCOMPARE(m_window->getStatus(), 2);
     QCOMPARE(enabledButtons(), QString("0101001"));
     closePortAndUnit();
 }
@@ -982,8 +982,8 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
 {
     QFETCH(bool, byKey);
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     press(Read);
     PxCountingDownWidget *overlay = region<PxCountingDownWidget>();
     QTRY_VERIFY(overlay->isVisible());

@@ -31,8 +31,8 @@ private:
     PxPushButton *openButton() const;
     void typePortName(const QString &name);
 
-    CtSerialPortConfigurationWidget *panel = nullptr;
-    QStringList events;
+    CtSerialPortConfigurationWidget *m_panel = nullptr;
+    QStringList m_events;
 };
 
 namespace {
@@ -43,32 +43,33 @@ void TestSerialPortPanel::initTestCase()
 {
     qRegisterMetaType<SerialPortParameters>();
     CtParametersManager::getInstance()->setPortName(StoredPortName);
-    panel = new CtSerialPortConfigurationWidget(400, 120);
-    panel->show();
-    connect(panel, &CtSerialPortConfigurationWidget::sigStopTest, this,
-            [this] { events << "stop"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStart, this,
-            [this] { events << "timeStart"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigTimeStop, this,
-            [this] { events << "timeStop"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigClose, this, [this] { events << "close"; });
-    connect(panel, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
-            [this](bool result) { events << (result ? "opened" : "failed"); });
+    m_panel = new CtSerialPortConfigurationWidget(400, 120);
+    m_panel->show();
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigStopTest, this,
+            [this] { m_events << "stop"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigTimeStart, this,
+            [this] { m_events << "timeStart"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigTimeStop, this,
+            [this] { m_events << "timeStop"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigClose, this,
+            [this] { m_events << "close"; });
+    connect(m_panel, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
+            [this](bool result) { m_events << (result ? "opened" : "failed"); });
 }
 
 void TestSerialPortPanel::cleanupTestCase()
 {
-    delete panel;
+    delete m_panel;
 }
 
 QComboBox *TestSerialPortPanel::choice(const char *name) const
 {
-    return panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
+    return m_panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
 }
 
 PxPushButton *TestSerialPortPanel::openButton() const
 {
-    return panel->findChild<PxPushButton *>("openButton");
+    return m_panel->findChild<PxPushButton *>("openButton");
 }
 
 void TestSerialPortPanel::typePortName(const QString &name)
@@ -81,7 +82,7 @@ void TestSerialPortPanel::typePortName(const QString &name)
 void TestSerialPortPanel::storedPortNameStaysInTheField()
 {
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
-    panel->onRefreshTimer();
+    m_panel->onRefreshTimer();
     QCOMPARE(choice("portChoice")->currentText(), StoredPortName);
 }
 
@@ -117,11 +118,11 @@ void TestSerialPortPanel::openAndCloseTypedPort()
     choice("baudRateChoice")->setCurrentText(baudRate);
     choice("checkChoice")->setCurrentText(check);
 
-    QSignalSpy requests(panel, &CtSerialPortConfigurationWidget::sigOpenSerialPort);
-    events.clear();
+    QSignalSpy requests(m_panel, &CtSerialPortConfigurationWidget::sigOpenSerialPort);
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
     QVERIFY(!openButton()->isEnabled());
-    QTRY_COMPARE(events, QStringList({"stop", "opened", "timeStart"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "opened", "timeStart"}));
     QVERIFY(openButton()->isEnabled());
     QCOMPARE(openButton()->text(), QString("Close"));
     QVERIFY(!choice("portChoice")->isEnabled());
@@ -143,9 +144,9 @@ void TestSerialPortPanel::openAndCloseTypedPort()
     QCOMPARE(stored.value("DataBits").toString(), QString::number(dataBits));
     QCOMPARE(stored.value("StopBits").toString(), stopBits == 0 ? QString("1") : QString("2"));
 
-    events.clear();
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
-    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "close"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "timeStop", "close"}));
     QCOMPARE(openButton()->text(), QString("Open"));
     QVERIFY(choice("portChoice")->isEnabled());
     QCOMPARE(choice("portChoice")->currentText(), unit.portName());
@@ -154,9 +155,9 @@ void TestSerialPortPanel::openAndCloseTypedPort()
 void TestSerialPortPanel::failedOpenLeavesThePanelClosed()
 {
     typePortName("/dev/rx3xx-no-such-port");
-    events.clear();
+    m_events.clear();
     QTest::mouseClick(openButton(), Qt::LeftButton);
-    QTRY_COMPARE(events, QStringList({"stop", "timeStop", "failed"}));
+    QTRY_COMPARE(m_events, QStringList({"stop", "timeStop", "failed"}));
     QVERIFY(openButton()->isEnabled());
     QCOMPARE(openButton()->text(), QString("Open"));
     QVERIFY(choice("checkChoice")->isEnabled());

@@ -42,8 +42,8 @@ private:
     QStringList tabProblems() const;
     static QString problem(const QWidget *widget, const QString &text, int needed, int room);
 
-    MainWidget *window = nullptr;
-    SimulatorProcess unit;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess m_unit;
 };
 
 namespace {
@@ -79,35 +79,36 @@ void TestTextsFit::initTestCase()
 {
     // The program's own font, as its start sets it.
     QApplication::setFont(PxUtility::getInstance()->getFont(DesignPixelSize, false, QString()));
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(unit.start({"--type", "RX-300"}));
-    QLineEdit *port = window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_unit.start({"--type", "RX-300"}));
+    QLineEdit *port =
+        m_window->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     port->selectAll();
-    QTest::keyClicks(port, unit.portName());
+    QTest::keyClicks(port, m_unit.portName());
     QTest::mouseClick(
-        window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
+        m_window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
             "openButton"),
         Qt::LeftButton);
-    QTRY_COMPARE(window->getStatus(), 1);
+    QTRY_COMPARE(m_window->getStatus(), 1);
     QTest::mouseClick(action(Login), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->getStatus(), 2, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->getStatus(), 2, 8000);
     QTest::mouseClick(action(Read), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->getStatus(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->getStatus(), 3, 10000);
     QTRY_VERIFY(action(Translate)->isEnabled());
 }
 
 void TestTextsFit::cleanupTestCase()
 {
-    delete window;
-    unit.stop();
+    delete m_window;
+    m_unit.stop();
 }
 
 PxPushButton *TestTextsFit::action(int type) const
 {
     for (PxPushButton *button :
-         window->findChildren<CtActionBar *>().first()->findChildren<PxPushButton *>()) {
+         m_window->findChildren<CtActionBar *>().first()->findChildren<PxPushButton *>()) {
         if (button->property("ActionType").toInt() == type) {
             return button;
         }
@@ -143,7 +144,7 @@ void TestTextsFit::everyTextFitsItsRoom()
         labelProblems() + listProblems() + buttonAndGroupProblems() + tabProblems();
     QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join("\n")));
     int shrunkLabels = 0;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
         shrunkLabels += isShrunk(label) ? 1 : 0;
     }
     // Some English labels are too long for their room: the checks above see them shrunk.
@@ -164,7 +165,7 @@ QString TestTextsFit::problem(const QWidget *widget, const QString &text, int ne
 QStringList TestTextsFit::labelProblems() const
 {
     QStringList problems;
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
         const QString text = label->text();
         if (text.isEmpty() || label->wordWrap()) {
             continue;
@@ -182,7 +183,7 @@ QStringList TestTextsFit::labelProblems() const
 QStringList TestTextsFit::listProblems() const
 {
     QStringList problems;
-    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+    for (const QComboBox *list : m_window->findChildren<QComboBox *>()) {
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = list->isEditable();
@@ -209,13 +210,13 @@ QStringList TestTextsFit::listProblems() const
 QStringList TestTextsFit::buttonAndGroupProblems() const
 {
     QStringList problems;
-    for (const PxPushButton *button : window->findChildren<PxPushButton *>()) {
+    for (const PxPushButton *button : m_window->findChildren<PxPushButton *>()) {
         const int needed = textWidth(button->font(), button->text());
         if (needed > button->width() - 4) {
             problems << problem(button, button->text(), needed, button->width() - 4);
         }
     }
-    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
+    for (const QGroupBox *group : m_window->findChildren<QGroupBox *>()) {
         const int needed = textWidth(group->font(), group->title());
         if (needed > group->width() - 20) {
             problems << problem(group, group->title(), needed, group->width() - 20);
@@ -228,7 +229,7 @@ QStringList TestTextsFit::buttonAndGroupProblems() const
 QStringList TestTextsFit::tabProblems() const
 {
     QStringList problems;
-    const QTabBar *bar = window->findChild<CtConfigurationWidget *>()->tabWidget()->tabBar();
+    const QTabBar *bar = m_window->findChild<CtConfigurationWidget *>()->tabWidget()->tabBar();
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
         if (arrow->isVisible()) {
             problems << QString("the tab bar scrolls");

@@ -34,8 +34,8 @@ private:
     void openPort(const QString &name);
     bool portOpen() const;
 
-    MainWidget *window = nullptr;
-    SimulatorProcess unit;
+    MainWidget *m_window = nullptr;
+    SimulatorProcess m_unit;
 };
 
 namespace {
@@ -49,7 +49,7 @@ QString TestUserFiles::programFolder() const
 
 QString TestUserFiles::logText() const
 {
-    return window->findChild<CtLogInformationConfigurationWidget *>()
+    return m_window->findChild<CtLogInformationConfigurationWidget *>()
         ->findChild<QTextEdit *>()
         ->toPlainText();
 }
@@ -61,14 +61,14 @@ void TestUserFiles::initTestCase()
         QFile blocker(programFolder() + name);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void TestUserFiles::cleanupTestCase()
 {
-    delete window;
+    delete m_window;
     for (const QString &name : BlockedFolders) {
         QFile::remove(programFolder() + name);
     }
@@ -86,7 +86,7 @@ void TestUserFiles::buildCopyKeepsUserFilesBesideItself()
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
 void TestUserFiles::openPort(const QString &name)
 {
-    auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
+    auto *panel = m_window->findChild<CtSerialPortConfigurationWidget *>();
     QLineEdit *edit = panel->findChild<PxLabelAndComboBox *>("portChoice")->comboBox()->lineEdit();
     edit->selectAll();
     QTest::keyClicks(edit, name);
@@ -95,7 +95,7 @@ void TestUserFiles::openPort(const QString &name)
 
 bool TestUserFiles::portOpen() const
 {
-    return !window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
+    return !m_window->findChild<PxLabelAndComboBox *>("portChoice")->isEnabled();
 }
 
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
@@ -111,13 +111,13 @@ void TestUserFiles::unsavedSettingsAreNamedInTheLog()
         QCoreApplication::translate("CtSettings", "Settings not saved to %1: %2").arg(file, reason);
     QTRY_VERIFY2(logText().contains(report), qPrintable(logText()));
     QCOMPARE(logText().count(report), 1);
-    QTRY_VERIFY(window->findChild<PxPushButton *>("openButton")->isEnabled());
+    QTRY_VERIFY(m_window->findChild<PxPushButton *>("openButton")->isEnabled());
 }
 
 void TestUserFiles::unsavedDeviceLogIsNamedInTheLog()
 {
-    QVERIFY(unit.start({"--log-lines", "6"}));
-    openPort(unit.portName());
+    QVERIFY(m_unit.start({"--log-lines", "6"}));
+    openPort(m_unit.portName());
     QTRY_VERIFY(portOpen());
 
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
@@ -134,9 +134,9 @@ void TestUserFiles::unsavedDeviceLogIsNamedInTheLog()
                  QCoreApplication::translate("CtSerialPortThread", "it cannot be created"));
     QVERIFY2(logText().contains(report), qPrintable(logText()));
     QVERIFY(logText().indexOf(report) < logText().lastIndexOf(readLogError));
-    QVERIFY(!unit.recordedLines().contains("AT+READFILELOG\r\n"));
+    QVERIFY(!m_unit.recordedLines().contains("AT+READFILELOG\r\n"));
 
-    QTest::mouseClick(window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<PxPushButton *>("openButton"), Qt::LeftButton);
     QTRY_VERIFY(!portOpen());
 }
 

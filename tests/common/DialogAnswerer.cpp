@@ -25,19 +25,19 @@ void clickWithMouse(QWidget *button)
 
 DialogAnswerer::DialogAnswerer(QObject *parent) : QObject(parent)
 {
-    poll.setInterval(PollMs);
-    connect(&poll, &QTimer::timeout, this, &DialogAnswerer::onPoll);
-    poll.start();
+    m_poll.setInterval(PollMs);
+    connect(&m_poll, &QTimer::timeout, this, &DialogAnswerer::onPoll);
+    m_poll.start();
 }
 
 void DialogAnswerer::answerNext(const char *className, const Answer &answer)
 {
-    single.append({className, answer});
+    m_single.append({className, answer});
 }
 
 void DialogAnswerer::answerEvery(const char *className, const Answer &answer)
 {
-    standing.append({className, answer});
+    m_standing.append({className, answer});
 }
 
 // The answer is pressed from the event loop, not from here: pressing may open the next dialog
@@ -45,13 +45,13 @@ void DialogAnswerer::answerEvery(const char *className, const Answer &answer)
 // answer it.
 void DialogAnswerer::onPoll()
 {
-    answeredDialogs.removeAll(QPointer<QWidget>());
+    m_answeredDialogs.removeAll(QPointer<QWidget>());
     QWidget *dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible() || answeredDialogs.contains(dialog)) {
+    if (dialog == nullptr || !dialog->isVisible() || m_answeredDialogs.contains(dialog)) {
         return;
     }
-    if (!answer(single, dialog, true)) {
-        answer(standing, dialog, false);
+    if (!answer(m_single, dialog, true)) {
+        answer(m_standing, dialog, false);
     }
 }
 
@@ -65,8 +65,8 @@ bool DialogAnswerer::answer(QList<Entry> &entries, QWidget *dialog, bool consume
         if (consume) {
             entries.removeAt(i);
         }
-        answeredDialogs.append(dialog);
-        ++answeredCount;
+        m_answeredDialogs.append(dialog);
+        ++m_answeredCount;
         QPointer<QWidget> target(dialog);
         QTimer::singleShot(0, this, [given, target] {
             if (target) {

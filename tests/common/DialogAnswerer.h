@@ -30,9 +30,9 @@ public:
     void answerNext(const char *className, const Answer &answer);
     void answerEvery(const char *className, const Answer &answer);
     // The single answers not given yet.
-    int pendingAnswers() const { return single.size(); }
+    int pendingAnswers() const { return m_single.size(); }
     // Every dialog answered so far.
-    int answered() const { return answeredCount; }
+    int answered() const { return m_answeredCount; }
 
     // Presses the button of a message box.
     static Answer press(QMessageBox::StandardButton button);
@@ -57,12 +57,12 @@ private:
 
     bool answer(QList<Entry> &entries, QWidget *dialog, bool consume);
 
-    QList<Entry> single;
-    QList<Entry> standing;
+    QList<Entry> m_single;
+    QList<Entry> m_standing;
     // Dialogs already given their answer: each is answered once, even while it is still closing.
-    QList<QPointer<QWidget>> answeredDialogs;
-    int answeredCount = 0;
-    QTimer poll;
+    QList<QPointer<QWidget>> m_answeredDialogs;
+    int m_answeredCount = 0;
+    QTimer m_poll;
 };
 
 #endif // DIALOGANSWERER_H

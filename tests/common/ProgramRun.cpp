@@ -72,14 +72,14 @@ void handToRunningUser(const QString &folder)
 
 ProgramRun::ProgramRun()
 {
-    openToEveryone(root.path());
+    openToEveryone(m_root.path());
     QDir().mkpath(homePath());
     handToRunningUser(homePath());
 }
 
 QString ProgramRun::copyProgram(const QString &folder) const
 {
-    const QString target = root.filePath(folder);
+    const QString target = m_root.filePath(folder);
     const QFileInfo program(QStringLiteral(RX3XX_CONFIGTOOL_PATH));
     if (!copyTree(program.absolutePath() + QStringLiteral("/skin"), target + "/skin") ||
         !QFile::copy(program.absoluteFilePath(), target + "/" + program.fileName())) {
@@ -92,7 +92,7 @@ QString ProgramRun::copyProgram(const QString &folder) const
 
 QString ProgramRun::installProgram(const QString &folder) const
 {
-    const QString prefix = root.filePath(folder);
+    const QString prefix = m_root.filePath(folder);
     QProcess install;
     install.start(QStringLiteral(CMAKE_COMMAND),
                   {"--install", QStringLiteral(CONFIGTOOL_BINARY_DIR), "--prefix", prefix});

@@ -28,9 +28,9 @@ public:
 
     ProgramRun();
 
-    bool isValid() const { return root.isValid(); }
-    QString rootPath() const { return root.path(); }
-    QString homePath() const { return root.filePath(QStringLiteral("home")); }
+    bool isValid() const { return m_root.isValid(); }
+    QString rootPath() const { return m_root.path(); }
+    QString homePath() const { return m_root.filePath(QStringLiteral("home")); }
 
     // Copies the executable and its skin into root/<folder>, a folder the run's user may
     // write; the copy's executable path.
@@ -54,7 +54,7 @@ public:
     QImage picture(const QString &name) const;
 
 private:
-    QTemporaryDir root;
+    QTemporaryDir m_root;
 };
 
 #endif // PROGRAMRUN_H

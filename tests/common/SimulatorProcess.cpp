@@ -48,7 +48,7 @@ int pieceLength(const QByteArray &bytes, int from)
 
 SimulatorProcess::SimulatorProcess(QObject *parent) : QObject(parent)
 {
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
 SimulatorProcess::~SimulatorProcess()
@@ -59,79 +59,80 @@ SimulatorProcess::~SimulatorProcess()
 bool SimulatorProcess::start(const QStringList &arguments, int timeoutMs)
 {
     stop();
-    port.clear();
+    m_port.clear();
     // Options for every simulator of a run, such as a slow unit's, put first so that a test's
     // own options win where they differ.
     QStringList allArguments =
         QString::fromLocal8Bit(qgetenv("RX3XX_SIM_OPTIONS")).split(' ', Qt::SkipEmptyParts);
     allArguments << arguments;
-    stateFile = optionValue(arguments, stateOption);
-    if (stateFile.isEmpty()) {
-        stateFile = directory.filePath(QStringLiteral("state.txt"));
-        allArguments << stateOption << stateFile;
+    m_stateFile = optionValue(arguments, stateOption);
+    if (m_stateFile.isEmpty()) {
+        m_stateFile = m_directory.filePath(QStringLiteral("state.txt"));
+        allArguments << stateOption << m_stateFile;
     }
-    recordFile = optionValue(arguments, recordOption);
-    if (recordFile.isEmpty()) {
-        recordFile = directory.filePath(QStringLiteral("record.txt"));
-        allArguments << recordOption << recordFile;
+    m_recordFile = optionValue(arguments, recordOption);
+    if (m_recordFile.isEmpty()) {
+        m_recordFile = m_directory.filePath(QStringLiteral("record.txt"));
+        allArguments << recordOption << m_recordFile;
     }
-    process.start(QStringLiteral(RX3XX_SIM_PATH), allArguments);
-    if (!process.waitForStarted(timeoutMs))
+    m_process.start(QStringLiteral(RX3XX_SIM_PATH), allArguments);
+    if (!m_process.waitForStarted(timeoutMs))
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (!process.canReadLine()) {
+    while (!m_process.canReadLine()) {
         const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0 || !process.waitForReadyRead(int(left)))
+        if (left <= 0 || !m_process.waitForReadyRead(int(left)))
             return false;
     }
-    const QString firstLine = QString::fromLocal8Bit(process.readLine()).trimmed();
+    const QString firstLine = QString::fromLocal8Bit(m_process.readLine()).trimmed();
     if (!firstLine.startsWith(QStringLiteral("PORT ")))
         return false;
-    port = firstLine.mid(5);
+    m_port = firstLine.mid(5);
     return true;
 }
 
 void SimulatorProcess::stop()
 {
-    if (process.state() == QProcess::NotRunning)
+    if (m_process.state() == QProcess::NotRunning)
         return;
     // Terminated, the simulator removes its --link; killed, it could not.
-    process.terminate();
-    if (!process.waitForFinished(2000)) {
-        process.kill();
-        process.waitForFinished(2000);
+    m_process.terminate();
+    if (!m_process.waitForFinished(2000)) {
+        m_process.kill();
+        m_process.waitForFinished(2000);
     }
 }
 
 bool SimulatorProcess::isRunning() const
 {
-    return process.state() != QProcess::NotRunning;
+    return m_process.state() != QProcess::NotRunning;
 }
 
 qint64 SimulatorProcess::processId() const
 {
-    return process.processId();
+    return m_process.processId();
 }
 
 void SimulatorProcess::sendUnsolicited(const QString &line)
 {
-    process.write("say " + line.toUtf8() + "\n");
+    m_process.write("say " + line.toUtf8() + "\n");
 }
 
 QString SimulatorProcess::portName() const
 {
-    return port;
+    return m_port;
 }
 
 QString SimulatorProcess::statePath() const
 {
-    return stateFile.isEmpty() ? directory.filePath(QStringLiteral("state.txt")) : stateFile;
+    return m_stateFile.isEmpty() ? m_directory.filePath(QStringLiteral("state.txt")) : m_stateFile;
 }
 
 QString SimulatorProcess::recordPath() const
 {
-    return recordFile.isEmpty() ? directory.filePath(QStringLiteral("record.txt")) : recordFile;
+    return m_recordFile.isEmpty() ? m_directory.filePath(QStringLiteral("record.txt"))
+                                  : m_recordFile;
 }
 
 QStringList SimulatorProcess::recordedLines() const

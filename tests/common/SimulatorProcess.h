@@ -44,11 +44,11 @@ public:
     bool writeState(const QMap<QString, QString> &values) const;
 
 private:
-    QProcess process;
-    QTemporaryDir directory;
-    QString port;
-    QString stateFile;
-    QString recordFile;
+    QProcess m_process;
+    QTemporaryDir m_directory;
+    QString m_port;
+    QString m_stateFile;
+    QString m_recordFile;
 };
 
 #endif // SIMULATORPROCESS_H

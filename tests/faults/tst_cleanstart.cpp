@@ -29,13 +29,13 @@ private slots:
     void bootTextBeforeRequest();
 
 private:
-    QString cleanListing;
+    QString m_cleanListing;
 };
 
 void TestCleanStart::initTestCase()
 {
-    cleanListing = LinkFaultHarness::cleanListing();
-    QVERIFY(cleanListing.endsWith("\r\nOK\r\n"));
+    m_cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(m_cleanListing.endsWith("\r\nOK\r\n"));
 }
 
 void TestCleanStart::cancelledReadThenRequest_data()
@@ -69,7 +69,7 @@ void TestCleanStart::cancelledReadThenRequest()
         QCOMPARE(link.events, (QStringList{"params", "read:1"}));
         listing = link.listing;
     }
-    QCOMPARE(listing, cleanListing);
+    QCOMPARE(listing, m_cleanListing);
     QCOMPARE(link.unit->recordedLines(), (QStringList{readCommand, readCommand}));
 
     // The rest of the first listing, its "OK" included, was shown before the second request.

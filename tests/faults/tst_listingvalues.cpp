@@ -32,13 +32,13 @@ private:
     // The clean unit's listing lines with this label's value replaced.
     QStringList cleanLinesWith(const QString &label, const QString &value) const;
 
-    QStringList cleanLines;
+    QStringList m_cleanLines;
 };
 
 void TestListingValues::initTestCase()
 {
-    cleanLines = LinkFaultHarness::cleanListing().split(lineEnd);
-    QVERIFY(cleanLines.size() > 50);
+    m_cleanLines = LinkFaultHarness::cleanListing().split(lineEnd);
+    QVERIFY(m_cleanLines.size() > 50);
 }
 
 void TestListingValues::verdictLikeValue_data()
@@ -109,7 +109,7 @@ void TestListingValues::corruptValue()
     QVERIFY(link.waitFor("read:1", 15000));
     QCOMPARE(link.events, (QStringList{"params", "read:1"}));
 
-    const QString clean = lineOf(cleanLines, label).mid(label.size() + 1);
+    const QString clean = lineOf(m_cleanLines, label).mid(label.size() + 1);
     const QString head = clean.left(clean.size() / 2);
     const QString tail = clean.mid(head.size());
     const QChar replacement(QChar::ReplacementCharacter);
@@ -125,8 +125,8 @@ void TestListingValues::corruptValue()
 
 QStringList TestListingValues::cleanLinesWith(const QString &label, const QString &value) const
 {
-    QStringList lines = cleanLines;
-    const int changed = lines.indexOf(lineOf(cleanLines, label));
+    QStringList lines = m_cleanLines;
+    const int changed = lines.indexOf(lineOf(m_cleanLines, label));
     if (changed > 0) {
         lines[changed] = label + ':' + value;
     }

@@ -24,13 +24,13 @@ private slots:
     void tenThousandExtraLines();
 
 private:
-    QString cleanListing;
+    QString m_cleanListing;
 };
 
 void TestLongListing::initTestCase()
 {
-    cleanListing = LinkFaultHarness::cleanListing();
-    QVERIFY(cleanListing.endsWith(lineEnd + okLine));
+    m_cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(m_cleanListing.endsWith(lineEnd + okLine));
 }
 
 void TestLongListing::tenThousandExtraLines()
@@ -51,7 +51,7 @@ void TestLongListing::tenThousandExtraLines()
     QVERIFY(memoryGrowth < memoryBoundKiB);
     QVERIFY(cpuUsed < cpuBoundMs);
 
-    QString expected = cleanListing.chopped(okLine.size());
+    QString expected = m_cleanListing.chopped(okLine.size());
     for (int line = 1; line <= extraLines; ++line) {
         expected += QString("Reserved Item %1:%1").arg(line) + lineEnd;
     }

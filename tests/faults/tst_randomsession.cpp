@@ -91,41 +91,41 @@ private:
     bool inScope(const CtControlInformation *control) const;
     static QString actionName(Action action);
 
-    std::unique_ptr<WindowFaultHarness> harness;
-    QRandomGenerator random;
-    QTemporaryDir files;
+    std::unique_ptr<WindowFaultHarness> m_harness;
+    QRandomGenerator m_random;
+    QTemporaryDir m_files;
     // The unit's values as the session knows them, and the user's edits not yet written.
-    QMap<QString, QString> unitValues;
-    QMap<QString, QString> pending;
-    QString lastBackup;
+    QMap<QString, QString> m_unitValues;
+    QMap<QString, QString> m_pending;
+    QString m_lastBackup;
     // What the log pane was given since the step began: the pane itself keeps only its newest
     // lines.
-    QString stepLog;
-    QMap<QString, QString> lastBackupValues;
-    int backups = 0;
+    QString m_stepLog;
+    QMap<QString, QString> m_lastBackupValues;
+    int m_backups = 0;
 };
 
 void TestRandomSession::initTestCase()
 {
-    harness = std::make_unique<WindowFaultHarness>();
-    connect(harness->region<CtLogInformationConfigurationWidget>(),
+    m_harness = std::make_unique<WindowFaultHarness>();
+    connect(m_harness->region<CtLogInformationConfigurationWidget>(),
             &CtLogInformationConfigurationWidget::writeLogInfomation, this,
-            [this](const QString &text) { stepLog += text; });
-    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+            [this](const QString &text) { m_stepLog += text; });
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
     // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
     // network mode the list does not name.
     const QMap<QString, QString> odd{{"A serial port binding center", "3"}, {"net mode", "5"}};
-    QVERIFY(harness->openAndLogIn({"--type", "RX-300", "--baud", "115200"}, odd));
-    QVERIFY(harness->readParameters());
+    QVERIFY(m_harness->openAndLogIn({"--type", "RX-300", "--baud", "115200"}, odd));
+    QVERIFY(m_harness->readParameters());
     const QString failure = backup();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    unitValues = lastBackupValues;
-    QVERIFY(unitValues.contains("Access Point Name"));
+    m_unitValues = m_lastBackupValues;
+    QVERIFY(m_unitValues.contains("Access Point Name"));
 }
 
 void TestRandomSession::cleanupTestCase()
 {
-    harness.reset();
+    m_harness.reset();
 }
 
 void TestRandomSession::session()
@@ -133,7 +133,7 @@ void TestRandomSession::session()
     const quint32 seed = qEnvironmentVariableIsSet("RX3XX_SEED")
                              ? qEnvironmentVariable("RX3XX_SEED").toUInt()
                              : QRandomGenerator::global()->generate();
-    random.seed(seed);
+    m_random.seed(seed);
     // A box may block inside a press (a file warning) or stay open after it (refused lines).
     QTimer boxAnswerer;
     connect(&boxAnswerer, &QTimer::timeout, this, &TestRandomSession::answerMessageBoxes);
@@ -142,7 +142,7 @@ void TestRandomSession::session()
     clock.start();
     int steps = 0;
     for (; steps < StepCount && clock.elapsed() < SessionBudgetMs; ++steps) {
-        const Action action = Action(random.bounded(int(ActionCount)));
+        const Action action = Action(m_random.bounded(int(ActionCount)));
         QString failure = step(action);
         if (failure.isEmpty()) {
             failure = checkPages();
@@ -163,9 +163,10 @@ QString TestRandomSession::step(Action action)
     case DoEditWithLineBreak:
         return edit(action == DoEditWithLineBreak);
     case DoTranslate: {
-        const QString before = harness->action(Translate)->text();
-        harness->press(Translate);
-        if (!QTest::qWaitFor([&] { return harness->action(Translate)->text() != before; }, 2000)) {
+        const QString before = m_harness->action(Translate)->text();
+        m_harness->press(Translate);
+        if (!QTest::qWaitFor([&] { return m_harness->action(Translate)->text() != before; },
+                             2000)) {
             return QString("the language did not change");
         }
         return waitIdle();
@@ -183,7 +184,7 @@ QString TestRandomSession::step(Action action)
         pauseUnit();
         return QString();
     case DoStrayLine:
-        harness->unit->sendUnsolicited("+CREG: 1");
+        m_harness->unit->sendUnsolicited("+CREG: 1");
         return QString();
     default:
         return QString();
@@ -198,7 +199,7 @@ QString TestRandomSession::edit(bool withLineBreak)
     if (labels.isEmpty()) {
         return QString("no parameter to edit");
     }
-    const QString label = labels.at(random.bounded(labels.size()));
+    const QString label = labels.at(m_random.bounded(labels.size()));
     CtControlInformation *control = WindowFaultHarness::control(label);
     QString value;
     if (auto *choice = qobject_cast<PxLabelAndComboBox *>(control->getControl())) {
@@ -206,16 +207,16 @@ QString TestRandomSession::edit(bool withLineBreak)
             return QString();
         }
         // A page may answer a choice with another (no zero servers): what it shows counts.
-        choice->setCurrentIndex(random.bounded(choice->comboBox()->count()));
+        choice->setCurrentIndex(m_random.bounded(choice->comboBox()->count()));
         value = control->getCurrentValue();
     } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {
-        value = withLineBreak ? LineBreakValue : QString("v%1").arg(random.bounded(100000));
+        value = withLineBreak ? LineBreakValue : QString("v%1").arg(m_random.bounded(100000));
         line->setText(value);
     }
-    if (value == unitValues.value(label)) {
-        pending.remove(label);
+    if (value == m_unitValues.value(label)) {
+        m_pending.remove(label);
     } else {
-        pending.insert(label, value);
+        m_pending.insert(label, value);
     }
     return QString();
 }
@@ -224,18 +225,18 @@ QString TestRandomSession::edit(bool withLineBreak)
 // cancelled before its end changes nothing.
 QString TestRandomSession::read(bool cancelled)
 {
-    stepLog.clear();
-    harness->press(Read);
+    m_stepLog.clear();
+    m_harness->press(Read);
     if (cancelled) {
-        QTest::qWait(random.bounded(250));
-        QMetaObject::invokeMethod(harness->window.get(), "onWaitCancel");
+        QTest::qWait(m_random.bounded(250));
+        QMetaObject::invokeMethod(m_harness->window.get(), "onWaitCancel");
     }
     const QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
-    if (!stepLog.contains(QCoreApplication::translate("MainWidget", "Read configuration fail"))) {
-        pending.clear();
+    if (!m_stepLog.contains(QCoreApplication::translate("MainWidget", "Read configuration fail"))) {
+        m_pending.clear();
     } else if (!cancelled) {
         return QString("a read of a working unit failed");
     }
@@ -244,14 +245,14 @@ QString TestRandomSession::read(bool cancelled)
 
 QString TestRandomSession::write(int pressed)
 {
-    const QMap<QString, QString> before = unitValues;
-    const int sentBefore = harness->unit->recordedLines().size();
-    harness->press(pressed);
+    const QMap<QString, QString> before = m_unitValues;
+    const int sentBefore = m_harness->unit->recordedLines().size();
+    m_harness->press(pressed);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
-    for (const QString &line : harness->unit->recordedLines().mid(sentBefore)) {
+    for (const QString &line : m_harness->unit->recordedLines().mid(sentBefore)) {
         if (line.contains(QLatin1String("AT+FACTORY")) || line.count(QLatin1Char('\n')) != 1) {
             return QString("sent %1").arg(line.toHtmlEscaped());
         }
@@ -264,16 +265,16 @@ QString TestRandomSession::write(int pressed)
 QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &before)
 {
     QMap<QString, QString> expected = before;
-    for (auto edit = pending.begin(); edit != pending.end();) {
+    for (auto edit = m_pending.begin(); edit != m_pending.end();) {
         CtControlInformation *control = WindowFaultHarness::control(edit.key());
         if (!control->isValueChanged()) {
             expected.insert(edit.key(), edit.value());
-            edit = pending.erase(edit);
+            edit = m_pending.erase(edit);
         } else {
             ++edit;
         }
     }
-    const QMap<QString, QString> state = harness->unit->state();
+    const QMap<QString, QString> state = m_harness->unit->state();
     if (!state.isEmpty()) {
         for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
             if (value.key() != DeviceTypeLabel && state.value(value.key()) != value.value()) {
@@ -282,34 +283,34 @@ QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &bef
             }
         }
     }
-    unitValues = expected;
+    m_unitValues = expected;
     return QString();
 }
 
 QString TestRandomSession::backup()
 {
-    const QString name = files.filePath(QString("backup-%1.cfg").arg(++backups));
-    harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
-    stepLog.clear();
-    harness->press(Backup);
+    const QString name = m_files.filePath(QString("backup-%1.cfg").arg(++m_backups));
+    m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_stepLog.clear();
+    m_harness->press(Backup);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
-    if (!stepLog.contains(QCoreApplication::translate("MainWidget", "Back up Success"))) {
-        return QString("the backup of a working unit failed: %1").arg(stepLog.right(200));
+    if (!m_stepLog.contains(QCoreApplication::translate("MainWidget", "Back up Success"))) {
+        return QString("the backup of a working unit failed: %1").arg(m_stepLog.right(200));
     }
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         return QString("no backup file");
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
-    lastBackup = name;
-    lastBackupValues = valuesOf(lines);
-    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
-        if (lastBackupValues.value(value.key()) != value.value()) {
+    m_lastBackup = name;
+    m_lastBackupValues = valuesOf(lines);
+    for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
+        if (m_lastBackupValues.value(value.key()) != value.value()) {
             return QString("the backup holds %1=%2, the unit %3")
-                .arg(value.key(), lastBackupValues.value(value.key()), value.value());
+                .arg(value.key(), m_lastBackupValues.value(value.key()), value.value());
         }
     }
     return QString();
@@ -319,21 +320,21 @@ QString TestRandomSession::backup()
 // its pending edit is gone, while the other edits stay.
 QString TestRandomSession::importLastBackup()
 {
-    if (lastBackup.isEmpty()) {
+    if (m_lastBackup.isEmpty()) {
         return QString();
     }
-    const QString name = lastBackup;
-    harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
-    const QMap<QString, QString> before = unitValues;
-    const int sentBefore = harness->unit->recordedLines().size();
-    stepLog.clear();
-    harness->press(Import);
+    const QString name = m_lastBackup;
+    m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    const QMap<QString, QString> before = m_unitValues;
+    const int sentBefore = m_harness->unit->recordedLines().size();
+    m_stepLog.clear();
+    m_harness->press(Import);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
         return failure;
     }
     // A stray line in the backup or in the unit's listing now makes the two differ in length.
-    const QString importLog = stepLog;
+    const QString importLog = m_stepLog;
     if (importLog.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch"))) {
         QFile file(name);
         const bool stray = (file.open(QIODevice::ReadOnly) && file.readAll().contains("+CREG")) ||
@@ -343,16 +344,16 @@ QString TestRandomSession::importLastBackup()
     }
     // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
     QMap<QString, QString> expected = before;
-    for (auto value = lastBackupValues.cbegin(); value != lastBackupValues.cend(); ++value) {
+    for (auto value = m_lastBackupValues.cbegin(); value != m_lastBackupValues.cend(); ++value) {
         const CtControlInformation *control = WindowFaultHarness::control(value.key());
         if (before.value(value.key()) != value.value() && control != nullptr &&
             control->getOldValue() == value.value()) {
             expected.insert(value.key(), value.value());
-            pending.remove(value.key());
+            m_pending.remove(value.key());
         }
     }
-    const int sent = harness->unit->recordedLines().size() - sentBefore;
-    const QMap<QString, QString> state = harness->unit->state();
+    const int sent = m_harness->unit->recordedLines().size() - sentBefore;
+    const QMap<QString, QString> state = m_harness->unit->state();
     for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
         if (value.key() != DeviceTypeLabel && !state.isEmpty() &&
             state.value(value.key()) != value.value()) {
@@ -361,16 +362,16 @@ QString TestRandomSession::importLastBackup()
                 .arg(value.key(), state.value(value.key()), value.value());
         }
     }
-    unitValues = expected;
+    m_unitValues = expected;
     return QString();
 }
 
 // The unit stops for a moment, whatever it is doing; the next exchange meets the pause.
 void TestRandomSession::pauseUnit()
 {
-    const qint64 pid = harness->unit->processId();
+    const qint64 pid = m_harness->unit->processId();
     ::kill(pid_t(pid), SIGSTOP);
-    QTimer::singleShot(100 + random.bounded(600), [pid] { ::kill(pid_t(pid), SIGCONT); });
+    QTimer::singleShot(100 + m_random.bounded(600), [pid] { ::kill(pid_t(pid), SIGCONT); });
 }
 
 QString TestRandomSession::waitIdle()
@@ -378,15 +379,15 @@ QString TestRandomSession::waitIdle()
     const bool idle = QTest::qWaitFor(
         [this] {
             answerMessageBoxes();
-            return harness->status() == ParametersRead &&
-                   harness->enabledButtons() == QLatin1String("0111111") &&
-                   !harness->waitOverlay()->isVisible();
+            return m_harness->status() == ParametersRead &&
+                   m_harness->enabledButtons() == QLatin1String("0111111") &&
+                   !m_harness->waitOverlay()->isVisible();
         },
         20000);
     return idle ? QString()
                 : QString("the window did not come back: status %1, buttons %2")
-                      .arg(harness->status())
-                      .arg(harness->enabledButtons());
+                      .arg(m_harness->status())
+                      .arg(m_harness->enabledButtons());
 }
 
 void TestRandomSession::answerMessageBoxes()
@@ -403,17 +404,17 @@ void TestRandomSession::answerMessageBoxes()
 // exactly when it has a pending edit.
 QString TestRandomSession::checkPages() const
 {
-    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
+    for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
         const CtControlInformation *control = WindowFaultHarness::control(value.key());
         if (control == nullptr || !inScope(control) || value.key() == DeviceTypeLabel) {
             continue;
         }
-        const QString expected = pending.value(value.key(), value.value());
+        const QString expected = m_pending.value(value.key(), value.value());
         if (control->getCurrentValue() != expected) {
             return QString("%1 shows \"%2\", expected \"%3\" (pending: %4)")
-                .arg(value.key(), control->getCurrentValue(), expected, describe(pending));
+                .arg(value.key(), control->getCurrentValue(), expected, describe(m_pending));
         }
-        if (control->isValueChanged() != pending.contains(value.key())) {
+        if (control->isValueChanged() != m_pending.contains(value.key())) {
             return QString("%1 counts as %2")
                 .arg(value.key(), control->isValueChanged() ? "changed" : "unchanged");
         }
@@ -424,7 +425,7 @@ QString TestRandomSession::checkPages() const
 QStringList TestRandomSession::editableLabels() const
 {
     QStringList labels;
-    for (auto value = unitValues.cbegin(); value != unitValues.cend(); ++value) {
+    for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
         const CtControlInformation *control = WindowFaultHarness::control(value.key());
         if (control != nullptr && inScope(control) && value.key() != DeviceTypeLabel) {
             labels << value.key();

@@ -41,44 +41,44 @@ private slots:
 private:
     bool startUnit(const QStringList &options);
 
-    QString cleanListing;
+    QString m_cleanListing;
     // A new unit for each case: the values one case writes are not in the next one's listing.
-    std::unique_ptr<SimulatorProcess> unit;
-    std::atomic_bool cancel{false};
-    std::unique_ptr<CtSerialPort> link;
-    QString transcript;
-    int losses = 0;
+    std::unique_ptr<SimulatorProcess> m_unit;
+    std::atomic_bool m_cancel{false};
+    std::unique_ptr<CtSerialPort> m_link;
+    QString m_transcript;
+    int m_losses = 0;
 };
 
 void TestReplyArrival::initTestCase()
 {
-    cleanListing = LinkFaultHarness::cleanListing();
-    QVERIFY(cleanListing.endsWith("\r\nOK\r\n"));
+    m_cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(m_cleanListing.endsWith("\r\nOK\r\n"));
 }
 
 void TestReplyArrival::cleanup()
 {
-    link.reset();
-    unit.reset();
+    m_link.reset();
+    m_unit.reset();
 }
 
 bool TestReplyArrival::startUnit(const QStringList &options)
 {
-    link.reset();
-    transcript.clear();
-    losses = 0;
-    unit = std::make_unique<SimulatorProcess>();
-    if (!unit->start(options)) {
+    m_link.reset();
+    m_transcript.clear();
+    m_losses = 0;
+    m_unit = std::make_unique<SimulatorProcess>();
+    if (!m_unit->start(options)) {
         return false;
     }
-    link = std::make_unique<CtSerialPort>(cancel);
-    connect(link.get(), &CtSerialPort::sigWriteLog, this,
-            [this](const QString &text) { transcript += text; });
-    connect(link.get(), &CtSerialPort::sigSerialPortLost, this, [this] { ++losses; });
+    m_link = std::make_unique<CtSerialPort>(m_cancel);
+    connect(m_link.get(), &CtSerialPort::sigWriteLog, this,
+            [this](const QString &text) { m_transcript += text; });
+    connect(m_link.get(), &CtSerialPort::sigSerialPortLost, this, [this] { ++m_losses; });
     SerialPortParameters parameters;
-    parameters.portName = unit->portName();
+    parameters.portName = m_unit->portName();
     parameters.baudRate = 115200;
-    return link->openSerialPort(parameters);
+    return m_link->openSerialPort(parameters);
 }
 
 void TestReplyArrival::heldBackAnswerEndsOnArrival_data()
@@ -113,17 +113,17 @@ void TestReplyArrival::heldBackAnswerEndsOnArrival()
     QFETCH(QString, command);
     QFETCH(QString, reply);
     if (reply.isEmpty()) {
-        reply = cleanListing;
+        reply = m_cleanListing;
     }
 
     QVERIFY(startUnit(options));
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(link->sendAtCommandThenReadReturn(command, okEnding, longPollMs), reply);
+    QCOMPARE(m_link->sendAtCommandThenReadReturn(command, okEnding, longPollMs), reply);
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= pauseMs * 9 / 10, qPrintable(QString::number(elapsed)));
     QVERIFY2(elapsed < pauseMs + promptMs, qPrintable(QString::number(elapsed)));
-    QVERIFY(!transcript.contains("Timeout"));
+    QVERIFY(!m_transcript.contains("Timeout"));
 }
 
 void TestReplyArrival::stopNoticedAtOnce_data()
@@ -150,19 +150,19 @@ void TestReplyArrival::stopNoticedAtOnce()
         if (cancelled) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             stoppedAt = clock.elapsed();
-            cancel = true;
+            m_cancel = true;
         }
     });
     const QString received =
-        link->sendAtCommandThenReadReturn("AT+SHOW\r\n", okEnding, 10 * longPollMs);
+        m_link->sendAtCommandThenReadReturn("AT+SHOW\r\n", okEnding, 10 * longPollMs);
     const qint64 endedAt = clock.elapsed();
     canceller.join();
     QVERIFY(received.isEmpty());
     QVERIFY2(endedAt - stoppedAt < stopNoticedMs,
              qPrintable(QString("ended at %1 ms, stopped at %2 ms").arg(endedAt).arg(stoppedAt)));
-    QCOMPARE(losses, cancelled ? 0 : 1);
-    QCOMPARE(link->isOpen(), cancelled);
-    QVERIFY(!transcript.contains("Timeout"));
+    QCOMPARE(m_losses, cancelled ? 0 : 1);
+    QCOMPARE(m_link->isOpen(), cancelled);
+    QVERIFY(!m_transcript.contains("Timeout"));
 }
 
 // The worker reads the listing with its 300 ms poll; the unit sends it at once, and the read
@@ -178,7 +178,7 @@ void TestReplyArrival::workerReadEndsBeforeItsPoll()
         clock.start();
         const QStringList lines = harness.worker->sendAtCommandThenReadLines("AT+SHOW\r\n");
         fastest = qMin(fastest, clock.elapsed());
-        QCOMPARE(lines.join("\r\n"), cleanListing);
+        QCOMPARE(lines.join("\r\n"), m_cleanListing);
     }
     QVERIFY2(fastest < listingPollMs * 2 / 3, qPrintable(QString::number(fastest)));
 }

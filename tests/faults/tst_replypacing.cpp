@@ -24,13 +24,13 @@ private slots:
     void wholeWrite();
 
 private:
-    QString cleanListing;
+    QString m_cleanListing;
 };
 
 void TestReplyPacing::initTestCase()
 {
-    cleanListing = LinkFaultHarness::cleanListing();
-    QVERIFY(cleanListing.startsWith("Device Type:RX-300\r\n"));
+    m_cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(m_cleanListing.startsWith("Device Type:RX-300\r\n"));
 }
 
 void TestReplyPacing::wholeRead_data()
@@ -60,7 +60,7 @@ void TestReplyPacing::wholeRead()
         QVERIFY(listing.startsWith(readCommand));
         listing.remove(0, readCommand.size());
     }
-    QCOMPARE(listing, cleanListing);
+    QCOMPARE(listing, m_cleanListing);
     QVERIFY(!link.transcript.contains("Timeout"));
 }
 

@@ -53,18 +53,18 @@ private slots:
     void passwordLineCutByCancel();
 
 private:
-    std::unique_ptr<WindowFaultHarness> harness;
+    std::unique_ptr<WindowFaultHarness> m_harness;
 };
 
 void TestSecrets::initTestCase()
 {
-    harness = std::make_unique<WindowFaultHarness>();
-    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+    m_harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
 }
 
 void TestSecrets::cleanupTestCase()
 {
-    harness.reset();
+    m_harness.reset();
 }
 
 void TestSecrets::passwordsStayHidden_data()
@@ -103,44 +103,44 @@ void TestSecrets::passwordsStayHidden()
     QFETCH(QString, newPpp);
     QFETCH(QString, newSms);
 
-    QVERIFY(harness->openAndLogIn(options, {{PppLabel, oldPpp}, {SmsLabel, oldSms}}));
-    QVERIFY(harness->readParameters());
-    QCOMPARE(harness->control(PppLabel)->getCurrentValue(), oldPpp);
-    QCOMPARE(harness->control(SmsLabel)->getCurrentValue(), oldSms);
+    QVERIFY(m_harness->openAndLogIn(options, {{PppLabel, oldPpp}, {SmsLabel, oldSms}}));
+    QVERIFY(m_harness->readParameters());
+    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), oldPpp);
+    QCOMPARE(m_harness->control(SmsLabel)->getCurrentValue(), oldSms);
 
-    QVERIFY(harness->setValue(PppLabel, newPpp));
-    QVERIFY(harness->setValue(SmsLabel, newSms));
-    const int recordedBefore = harness->unit->recordedLines().size();
-    harness->press(Write);
-    QTRY_COMPARE(harness->unit->recordedLines().mid(recordedBefore),
+    QVERIFY(m_harness->setValue(PppLabel, newPpp));
+    QVERIFY(m_harness->setValue(SmsLabel, newSms));
+    const int recordedBefore = m_harness->unit->recordedLines().size();
+    m_harness->press(Write);
+    QTRY_COMPARE(m_harness->unit->recordedLines().mid(recordedBefore),
                  QStringList({"AT+PASSWORD=" + newPpp + "\r\n", "AT+SMSCPW=" + newSms + "\r\n"}));
-    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
-    QCOMPARE(harness->control(PppLabel)->getOldValue(), newPpp);
-    QCOMPARE(harness->control(SmsLabel)->getOldValue(), newSms);
-    QCOMPARE(harness->unit->state().value(PppLabel), newPpp);
-    QCOMPARE(harness->unit->state().value(SmsLabel), newSms);
+    QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
+    QCOMPARE(m_harness->control(PppLabel)->getOldValue(), newPpp);
+    QCOMPARE(m_harness->control(SmsLabel)->getOldValue(), newSms);
+    QCOMPARE(m_harness->unit->state().value(PppLabel), newPpp);
+    QCOMPARE(m_harness->unit->state().value(SmsLabel), newSms);
 
     // The next listing carries the new values.
-    QVERIFY(harness->readParameters());
-    QCOMPARE(harness->control(PppLabel)->getCurrentValue(), newPpp);
-    const QString portName = harness->unit->portName();
-    QVERIFY(harness->closePortAndUnit());
+    QVERIFY(m_harness->readParameters());
+    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), newPpp);
+    const QString portName = m_harness->unit->portName();
+    QVERIFY(m_harness->closePortAndUnit());
 
     // The masked forms are there: the values went through each of the places checked.
-    const QString log = harness->logText();
+    const QString log = m_harness->logText();
     QVERIFY(log.contains("AT+PASSWORD=" + masked(newPpp)));
     QVERIFY(log.contains("AT+SMSCPW=" + masked(newSms)));
     QVERIFY(log.contains(PppLabel + ":" + masked(oldPpp)));
     QVERIFY(log.contains(SmsLabel + ":" + masked(newSms)));
-    const QString traces = harness->traceText();
+    const QString traces = m_harness->traceText();
     QVERIFY(traces.contains("AT+PASSWORD=" + masked(newPpp)));
-    QVERIFY(harness->workerThreadTraces() > 0);
-    QTRY_VERIFY(harness->settingsText().contains(portName));
+    QVERIFY(m_harness->workerThreadTraces() > 0);
+    QTRY_VERIFY(m_harness->settingsText().contains(portName));
 
     for (const QString &value : {oldPpp, oldSms, newPpp, newSms}) {
         QVERIFY2(shownPart(log, value).isEmpty(), qPrintable(shownPart(log, value)));
         QVERIFY2(shownPart(traces, value).isEmpty(), qPrintable(shownPart(traces, value)));
-        QVERIFY2(shownPart(harness->settingsText(), value).isEmpty(), qPrintable(value));
+        QVERIFY2(shownPart(m_harness->settingsText(), value).isEmpty(), qPrintable(value));
     }
 }
 
@@ -168,29 +168,29 @@ void TestSecrets::passwordLineCutByCancel()
 
     const QString value = longValue("cK9#cutPpp");
     const QStringList options{"--baud", "9600", "--pause-at", cutAfter + ":1500"};
-    QVERIFY(harness->openAndLogIn(options, {{PppLabel, value}}));
-    const int logBefore = harness->logText().size();
-    harness->press(Read);
+    QVERIFY(m_harness->openAndLogIn(options, {{PppLabel, value}}));
+    const int logBefore = m_harness->logText().size();
+    m_harness->press(Read);
     // The line before the password line is shown once it is whole; the cut part follows it.
     QTRY_VERIFY_WITH_TIMEOUT(
-        harness->logText().mid(logBefore).contains("PPP Authentication User Id:user"), 10000);
-    QVERIFY(harness->waitOverlay()->isVisible());
-    QTest::mouseClick(harness->waitOverlay()->findChild<PxPushButton *>(), Qt::LeftButton);
-    QTRY_COMPARE(harness->enabledButtons(), QString("0101001"));
+        m_harness->logText().mid(logBefore).contains("PPP Authentication User Id:user"), 10000);
+    QVERIFY(m_harness->waitOverlay()->isVisible());
+    QTest::mouseClick(m_harness->waitOverlay()->findChild<PxPushButton *>(), Qt::LeftButton);
+    QTRY_COMPARE(m_harness->enabledButtons(), QString("0101001"));
     if (next == "login") {
         // The request of the Login button, which this status does not offer.
         QMetaObject::invokeMethod(CtSerialPortThread::getInstance(), &CtSerialPortThread::onLogin,
                                   Qt::QueuedConnection);
     } else if (next == "read") {
-        QVERIFY(harness->readParameters());
+        QVERIFY(m_harness->readParameters());
     }
     QTRY_VERIFY_WITH_TIMEOUT(
-        harness->logText().mid(logBefore).contains("The PPP authentication:AUTO"), 15000);
+        m_harness->logText().mid(logBefore).contains("The PPP authentication:AUTO"), 15000);
 
-    const QString log = harness->logText().mid(logBefore);
+    const QString log = m_harness->logText().mid(logBefore);
     QVERIFY2(shownPart(log, value).isEmpty(), qPrintable(shownPart(log, value)));
     QVERIFY(log.contains(masked(value.right(20))));
-    QVERIFY2(shownPart(harness->traceText(), value).isEmpty(), qPrintable(value));
+    QVERIFY2(shownPart(m_harness->traceText(), value).isEmpty(), qPrintable(value));
 }
 
 QTEST_MAIN(TestSecrets)

@@ -21,13 +21,13 @@ private slots:
     void strayLineBeforeVerdict();
 
 private:
-    QString cleanListing;
+    QString m_cleanListing;
 };
 
 void TestUnsolicitedLines::initTestCase()
 {
-    cleanListing = LinkFaultHarness::cleanListing();
-    QVERIFY(cleanListing.endsWith("\r\nOK\r\n"));
+    m_cleanListing = LinkFaultHarness::cleanListing();
+    QVERIFY(m_cleanListing.endsWith("\r\nOK\r\n"));
 }
 
 void TestUnsolicitedLines::session_data()
@@ -79,7 +79,7 @@ void TestUnsolicitedLines::session()
     QVERIFY(!link.transcript.contains("Timeout"));
     QCOMPARE(link.unit->state().value("Access Point Name"), QString("net1"));
     if (requests.contains("read")) {
-        QCOMPARE(QString(link.listing).remove(line + "\r\n"), cleanListing);
+        QCOMPARE(QString(link.listing).remove(line + "\r\n"), m_cleanListing);
     }
     const QString writeReply = link.transcript.section("Send:" + writeCommand, 1).section("\n", 1);
     QVERIFY(writeReply.contains("OK\r\n"));

@@ -63,38 +63,38 @@ private slots:
 private:
     void verifyClosedAfterLoss(int losses);
 
-    std::unique_ptr<WindowFaultHarness> harness;
-    int promptLinesBeforeLoss = 0;
+    std::unique_ptr<WindowFaultHarness> m_harness;
+    int m_promptLinesBeforeLoss = 0;
 };
 
 void TestWindowFaults::initTestCase()
 {
-    harness = std::make_unique<WindowFaultHarness>();
-    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
+    m_harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
 }
 
 void TestWindowFaults::cleanupTestCase()
 {
-    harness.reset();
+    m_harness.reset();
 }
 
 // What the user sees once the unit is gone: the panel asks for a port again and no action
 // button can be pressed.
 void TestWindowFaults::verifyClosedAfterLoss(int losses)
 {
-    QVERIFY(harness->panelShowsClosed());
-    QCOMPARE(harness->status(), 0);
-    QCOMPARE(harness->enabledButtons(), QString("0000000"));
-    QCOMPARE(harness->promptLines().last(), promptText("Please click Serial Port Button."));
+    QVERIFY(m_harness->panelShowsClosed());
+    QCOMPARE(m_harness->status(), 0);
+    QCOMPARE(m_harness->enabledButtons(), QString("0000000"));
+    QCOMPARE(m_harness->promptLines().last(), promptText("Please click Serial Port Button."));
     // The prompt tells the loss from a Close: it names the lost port, never a closing success.
-    const QStringList prompt = harness->promptLines().mid(promptLinesBeforeLoss);
+    const QStringList prompt = m_harness->promptLines().mid(m_promptLinesBeforeLoss);
     QCOMPARE(prompt.count(promptText("Serial port lost")), 1);
     QVERIFY(!prompt.contains(promptText("Close Serial port success")));
-    QVERIFY(harness->region<CtPromptWidget>()->isVisible());
-    QVERIFY(!harness->waitOverlay()->isVisible());
-    QCOMPARE(harness->logText().count(lostText()), losses);
+    QVERIFY(m_harness->region<CtPromptWidget>()->isVisible());
+    QVERIFY(!m_harness->waitOverlay()->isVisible());
+    QCOMPARE(m_harness->logText().count(lostText()), losses);
     // The exchange that lost the unit ends there: no time-out is reported for it.
-    const QString afterLoss = harness->logText().section(lostText(), -1);
+    const QString afterLoss = m_harness->logText().section(lostText(), -1);
     QVERIFY2(!afterLoss.contains(timeoutText()), qPrintable(afterLoss));
 }
 
@@ -102,20 +102,20 @@ void TestWindowFaults::verifyClosedAfterLoss(int losses)
 // the read succeeds and the port stays open.
 void TestWindowFaults::pausedUnitIsNoLostUnit()
 {
-    QVERIFY(harness->openAndLogIn({"--baud", "9600"}));
-    const int losses = harness->logText().count(lostText());
-    const pid_t pid = pid_t(harness->unit->processId());
-    harness->press(Read);
+    QVERIFY(m_harness->openAndLogIn({"--baud", "9600"}));
+    const int losses = m_harness->logText().count(lostText());
+    const pid_t pid = pid_t(m_harness->unit->processId());
+    m_harness->press(Read);
     for (int pause = 0; pause < 12; ++pause) {
         QTest::qWait(60);
         ::kill(pid, SIGSTOP);
         QTest::qWait(150);
         ::kill(pid, SIGCONT);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(harness->status(), 3, 15000);
-    QCOMPARE(harness->logText().count(lostText()), losses);
-    QVERIFY(!harness->panelShowsClosed());
-    QVERIFY(harness->closePortAndUnit());
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness->status(), 3, 15000);
+    QCOMPARE(m_harness->logText().count(lostText()), losses);
+    QVERIFY(!m_harness->panelShowsClosed());
+    QVERIFY(m_harness->closePortAndUnit());
 }
 
 void TestWindowFaults::unitVanishes_data()
@@ -136,30 +136,30 @@ void TestWindowFaults::unitVanishes()
     QFETCH(int, lastAction);
     QFETCH(QString, vanishingLine);
 
-    QVERIFY(harness->startUnit({"--vanish-after", QString::number(answered)}));
-    harness->openPort(harness->unit->portName());
-    QTRY_COMPARE(harness->status(), 1);
+    QVERIFY(m_harness->startUnit({"--vanish-after", QString::number(answered)}));
+    m_harness->openPort(m_harness->unit->portName());
+    QTRY_COMPARE(m_harness->status(), 1);
     if (lastAction != Login) {
-        harness->press(Login);
-        QTRY_COMPARE(harness->status(), 2);
+        m_harness->press(Login);
+        QTRY_COMPARE(m_harness->status(), 2);
     }
     if (lastAction == Write) {
-        QVERIFY(harness->readParameters());
-        QVERIFY(harness->setValue("Custom Register Info", "ID:9"));
-        QVERIFY(harness->setValue("Server's Ip", "10.1.2.3"));
-        QVERIFY(harness->setValue("Access Point Name", "vanish.test"));
+        QVERIFY(m_harness->readParameters());
+        QVERIFY(m_harness->setValue("Custom Register Info", "ID:9"));
+        QVERIFY(m_harness->setValue("Server's Ip", "10.1.2.3"));
+        QVERIFY(m_harness->setValue("Access Point Name", "vanish.test"));
         const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), vanishingLine);
     }
-    const int losses = harness->logText().count(lostText()) + 1;
-    promptLinesBeforeLoss = harness->promptLines().size();
+    const int losses = m_harness->logText().count(lostText()) + 1;
+    m_promptLinesBeforeLoss = m_harness->promptLines().size();
 
-    harness->press(lastAction);
-    QTRY_VERIFY(!harness->unit->isRunning());
-    QCOMPARE(harness->unit->recordedLines().last(), vanishingLine);
-    QTRY_VERIFY(harness->panelShowsClosed());
-    QTRY_VERIFY(!harness->waitOverlay()->isVisible());
+    m_harness->press(lastAction);
+    QTRY_VERIFY(!m_harness->unit->isRunning());
+    QCOMPARE(m_harness->unit->recordedLines().last(), vanishingLine);
+    QTRY_VERIFY(m_harness->panelShowsClosed());
+    QTRY_VERIFY(!m_harness->waitOverlay()->isVisible());
     verifyClosedAfterLoss(losses);
 
     // Nothing spins on the dead device: the process sleeps while the user looks.
@@ -173,9 +173,9 @@ void TestWindowFaults::unitVanishes()
     verifyClosedAfterLoss(losses);
 
     // A new unit on a new port is opened, logged in and read as usual.
-    QVERIFY(harness->openAndLogIn({}));
-    QVERIFY(harness->readParameters());
-    QCOMPARE(harness->unit->recordedLines(), QStringList({"+++", "AT+SHOW\r\n"}));
+    QVERIFY(m_harness->openAndLogIn({}));
+    QVERIFY(m_harness->readParameters());
+    QCOMPARE(m_harness->unit->recordedLines(), QStringList({"+++", "AT+SHOW\r\n"}));
 }
 
 void TestWindowFaults::longWriteStoppedHalfWay_data()
@@ -194,38 +194,38 @@ void TestWindowFaults::longWriteStoppedHalfWay()
     QFETCH(int, sentBeforeStop);
 
     // A unit that takes a while over every line: the write lasts long enough to be stopped.
-    QVERIFY(harness->openAndLogIn({"--reply-delay", "60"}));
-    QVERIFY(harness->readParameters());
-    changeEveryParameter(harness->unit->state().keys());
+    QVERIFY(m_harness->openAndLogIn({"--reply-delay", "60"}));
+    QVERIFY(m_harness->readParameters());
+    changeEveryParameter(m_harness->unit->state().keys());
     const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
     QVERIFY2(lines.size() >= 100, qPrintable(QString::number(lines.size())));
-    const int recordedBefore = harness->unit->recordedLines().size();
-    auto written = [&] { return harness->unit->recordedLines().mid(recordedBefore); };
+    const int recordedBefore = m_harness->unit->recordedLines().size();
+    auto written = [&] { return m_harness->unit->recordedLines().mid(recordedBefore); };
 
     // Queuing the lines never waits for the link: the window answers while they go out.
     QElapsedTimer pressing;
     pressing.start();
-    harness->press(Write);
+    m_harness->press(Write);
     QVERIFY2(pressing.elapsed() < 1000, qPrintable(QString::number(pressing.elapsed())));
     QTRY_VERIFY(written().size() >= sentBeforeStop);
     if (byPanel) {
-        harness->clickOpenButton();
-        QTRY_VERIFY(harness->panelShowsClosed());
+        m_harness->clickOpenButton();
+        QTRY_VERIFY(m_harness->panelShowsClosed());
     } else {
-        QVERIFY(harness->waitOverlay()->isVisible());
-        QTest::mouseClick(harness->waitOverlay()->findChild<PxPushButton *>(), Qt::LeftButton);
+        QVERIFY(m_harness->waitOverlay()->isVisible());
+        QTest::mouseClick(m_harness->waitOverlay()->findChild<PxPushButton *>(), Qt::LeftButton);
     }
     const QString buttons = byPanel ? "0000000" : "0111111";
-    QTRY_COMPARE(harness->enabledButtons(), buttons);
-    QTRY_VERIFY(!harness->waitOverlay()->isVisible());
+    QTRY_COMPARE(m_harness->enabledButtons(), buttons);
+    QTRY_VERIFY(!m_harness->waitOverlay()->isVisible());
     const int stoppedAt = written().size();
     QVERIFY2(stoppedAt < sentBeforeStop + 10, qPrintable(QString::number(stoppedAt)));
 
     // The rest never goes out: the unit hears nothing more, in the order it was queued.
     QTest::qWait(1000);
     QCOMPARE(written(), lines.mid(0, stoppedAt));
-    QCOMPARE(harness->enabledButtons(), buttons);
-    QCOMPARE(harness->status(), byPanel ? 0 : 3);
+    QCOMPARE(m_harness->enabledButtons(), buttons);
+    QCOMPARE(m_harness->status(), byPanel ? 0 : 3);
 
     // What was not written stays changed, for the next Write.
     const QStringList changed = CtControlsManager::getInstance()->getChangedAtCommands();
@@ -233,7 +233,7 @@ void TestWindowFaults::longWriteStoppedHalfWay()
         QVERIFY2(changed.contains(line), qPrintable(line));
     }
     QVERIFY(changed.size() <= lines.size() - stoppedAt + 1);
-    QVERIFY(harness->closePortAndUnit());
+    QVERIFY(m_harness->closePortAndUnit());
 }
 
 QTEST_MAIN(TestWindowFaults)

@@ -51,37 +51,37 @@ private:
     bool startUnit(const QStringList &options = QStringList());
     QString read(const QString &command, int pollMs = fastPollMs);
 
-    SimulatorProcess unit;
-    std::atomic_bool cancel{false};
-    std::unique_ptr<CtSerialPort> link;
-    QStringList transcript;
+    SimulatorProcess m_unit;
+    std::atomic_bool m_cancel{false};
+    std::unique_ptr<CtSerialPort> m_link;
+    QStringList m_transcript;
 };
 
 bool TestSerialPort::startUnit(const QStringList &options)
 {
-    link.reset();
-    transcript.clear();
-    if (!unit.start(options)) {
+    m_link.reset();
+    m_transcript.clear();
+    if (!m_unit.start(options)) {
         return false;
     }
-    link = std::make_unique<CtSerialPort>(cancel);
-    connect(link.get(), &CtSerialPort::sigWriteLog, this,
-            [this](const QString &piece) { transcript << piece; });
+    m_link = std::make_unique<CtSerialPort>(m_cancel);
+    connect(m_link.get(), &CtSerialPort::sigWriteLog, this,
+            [this](const QString &piece) { m_transcript << piece; });
     SerialPortParameters parameters;
-    parameters.portName = unit.portName();
+    parameters.portName = m_unit.portName();
     parameters.baudRate = 115200;
-    return link->openSerialPort(parameters);
+    return m_link->openSerialPort(parameters);
 }
 
 QString TestSerialPort::read(const QString &command, int pollMs)
 {
-    return link->sendAtCommandThenReadReturn(command, QStringLiteral("OK\r\n"), pollMs);
+    return m_link->sendAtCommandThenReadReturn(command, QStringLiteral("OK\r\n"), pollMs);
 }
 
 void TestSerialPort::cleanup()
 {
-    link.reset();
-    unit.stop();
+    m_link.reset();
+    m_unit.stop();
 }
 
 void TestSerialPort::loginTranscript()
@@ -89,14 +89,14 @@ void TestSerialPort::loginTranscript()
     QVERIFY(startUnit());
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(link->sendAtCommandThenReadReturn("+++", "OK\r\n", 50), QString("OK\r\n"));
+    QCOMPARE(m_link->sendAtCommandThenReadReturn("+++", "OK\r\n", 50), QString("OK\r\n"));
     QVERIFY2(clock.elapsed() < 1000, "the reply must end the exchange at its poll");
 
-    QCOMPARE(transcript.size(), 4);
-    QCOMPARE(withoutStamp(transcript.at(0)), QString("Send:+++"));
-    QCOMPARE(transcript.at(1), QString("\n"));
-    QCOMPARE(withoutStamp(transcript.at(2)), acceptHeader);
-    QCOMPARE(transcript.at(3), QString("OK\r\n"));
+    QCOMPARE(m_transcript.size(), 4);
+    QCOMPARE(withoutStamp(m_transcript.at(0)), QString("Send:+++"));
+    QCOMPARE(m_transcript.at(1), QString("\n"));
+    QCOMPARE(withoutStamp(m_transcript.at(2)), acceptHeader);
+    QCOMPARE(m_transcript.at(3), QString("OK\r\n"));
 }
 
 void TestSerialPort::valueSplitAcrossChunks_data()
@@ -126,7 +126,7 @@ void TestSerialPort::valueSplitAcrossChunks()
     QFETCH(int, splitInValue);
     QFETCH(QString, shownLine);
 
-    QVERIFY(unit.writeState(values));
+    QVERIFY(m_unit.writeState(values));
     QVERIFY(startUnit());
     const QString listing = read("AT+SHOW\r\n");
     const QByteArray listingBytes = listing.toUtf8();
@@ -137,9 +137,9 @@ void TestSerialPort::valueSplitAcrossChunks()
         {"--chunk", QString::number(valueStart + splitInValue), "--chunk-delay", chunkDelayMs}));
     QCOMPARE(read("AT+SHOW\r\n"), listing);
 
-    QCOMPARE(transcript.filter(acceptHeader).size(), 1);
+    QCOMPARE(m_transcript.filter(acceptHeader).size(), 1);
     const QStringList shown =
-        transcript.mid(transcript.indexOf(QRegularExpression(".*Accept:\n")) + 1);
+        m_transcript.mid(m_transcript.indexOf(QRegularExpression(".*Accept:\n")) + 1);
     QVERIFY2(shown.size() >= 2, "the reply must have come in several chunks");
     for (const QString &piece : shown) {
         QVERIFY2(piece.endsWith("\r\n"), qPrintable(piece));
@@ -196,7 +196,7 @@ void TestSerialPort::replyVerdicts()
     QFETCH(CtReplyVerdict::Verdict, verdict);
     QFETCH(bool, complete);
 
-    QVERIFY(unit.writeState(values));
+    QVERIFY(m_unit.writeState(values));
     QVERIFY(startUnit(options));
     QElapsedTimer clock;
     clock.start();
@@ -208,7 +208,7 @@ void TestSerialPort::replyVerdicts()
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         QVERIFY(reply.contains(value.key() + ':' + value.value() + "\r\n"));
     }
-    QVERIFY(transcript.filter("Timeout").isEmpty());
+    QVERIFY(m_transcript.filter("Timeout").isEmpty());
 }
 
 void TestSerialPort::pendingInputSetAside_data()
@@ -246,16 +246,16 @@ void TestSerialPort::pendingInputSetAside()
     QFETCH(QStringList, recorded);
 
     QVERIFY(startUnit(options));
-    const int recordedBefore = unit.recordedLines().size();
+    const int recordedBefore = m_unit.recordedLines().size();
     QStringList discarded;
-    connect(link.get(), &CtSerialPort::sigInputDiscarded, this, [&](const QString &text) {
+    connect(m_link.get(), &CtSerialPort::sigInputDiscarded, this, [&](const QString &text) {
         discarded << text;
         if (text.startsWith("Press 's' key")) {
-            link->sendAtCommand("sss");
+            m_link->sendAtCommand("sss");
         }
     });
     if (!sentBefore.isEmpty()) {
-        link->sendAtCommand(sentBefore);
+        m_link->sendAtCommand(sentBefore);
     }
     // Long enough for the unit's text to wait in the port.
     QTest::qWait(300);
@@ -265,8 +265,8 @@ void TestSerialPort::pendingInputSetAside()
     QCOMPARE(discarded.size(), setAside.size());
     QVERIFY2(discarded.first().startsWith(setAside.first()), qPrintable(discarded.first()));
     QCOMPARE(discarded.last(), setAside.last());
-    QCOMPARE(unit.recordedLines().mid(recordedBefore), recorded);
-    const QString shown = transcript.join(QString());
+    QCOMPARE(m_unit.recordedLines().mid(recordedBefore), recorded);
+    const QString shown = m_transcript.join(QString());
     QVERIFY(shown.indexOf(setAside.last()) >= 0);
     QVERIFY(shown.indexOf(setAside.last()) < shown.indexOf("Send:" + command));
 }
@@ -274,20 +274,20 @@ void TestSerialPort::pendingInputSetAside()
 void TestSerialPort::openToggles()
 {
     QVERIFY(startUnit());
-    QVERIFY(link->isOpen());
+    QVERIFY(m_link->isOpen());
     SerialPortParameters parameters;
-    parameters.portName = unit.portName();
-    QVERIFY(link->openSerialPort(parameters));
-    QVERIFY(!link->isOpen());
-    QVERIFY(link->openSerialPort(parameters));
-    QVERIFY(link->isOpen());
-    QVERIFY(link->openSerialPort(parameters));
+    parameters.portName = m_unit.portName();
+    QVERIFY(m_link->openSerialPort(parameters));
+    QVERIFY(!m_link->isOpen());
+    QVERIFY(m_link->openSerialPort(parameters));
+    QVERIFY(m_link->isOpen());
+    QVERIFY(m_link->openSerialPort(parameters));
 
     parameters.portName = "/dev/rx3xx-no-such-port";
-    QVERIFY(!link->openSerialPort(parameters));
-    QVERIFY(!link->isOpen());
+    QVERIFY(!m_link->openSerialPort(parameters));
+    QVERIFY(!m_link->isOpen());
     QCOMPARE(read("+++"), QString());
-    QVERIFY(!transcript.filter("Timeout").isEmpty());
+    QVERIFY(!m_transcript.filter("Timeout").isEmpty());
 }
 
 void TestSerialPort::lineSettings_data()
@@ -318,14 +318,14 @@ void TestSerialPort::lineSettings()
     QFETCH(bool, oddParity);
     QFETCH(bool, twoStopBits);
 
-    QVERIFY(unit.start());
+    QVERIFY(m_unit.start());
     // Opened before the link takes the device for itself.
-    const int observer = ::open(qPrintable(unit.portName()), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int observer = ::open(qPrintable(m_unit.portName()), O_RDWR | O_NOCTTY | O_NONBLOCK);
     QVERIFY(observer >= 0);
     std::atomic_bool noCancel{false};
     CtSerialPort port(noCancel);
     SerialPortParameters parameters;
-    parameters.portName = unit.portName();
+    parameters.portName = m_unit.portName();
     parameters.baudRate = baudRate;
     parameters.dataBits = dataBits;
     parameters.parity = parity;

@@ -97,89 +97,89 @@ private:
     QString transcript() const;
 
     KeptFolder m_logFolder{KeptFolder::logFolder()};
-    CtSerialPortThread *worker = nullptr;
-    std::unique_ptr<SimulatorProcess> unit;
-    bool portOpen = false;
-    QStringList events;
-    QString lastListing;
+    CtSerialPortThread *m_worker = nullptr;
+    std::unique_ptr<SimulatorProcess> m_unit;
+    bool m_portOpen = false;
+    QStringList m_events;
+    QString m_lastListing;
 };
 
 void TestSerialPortThread::initTestCase()
 {
     previousHandler = qInstallMessageHandler(recordThreadWarnings);
-    worker = CtSerialPortThread::getInstance();
-    QVERIFY(worker->thread() != thread());
-    QCOMPARE(CtSerialPortThread::getInstance(), worker);
+    m_worker = CtSerialPortThread::getInstance();
+    QVERIFY(m_worker->thread() != thread());
+    QCOMPARE(CtSerialPortThread::getInstance(), m_worker);
 
-    connect(this, &TestSerialPortThread::sigOpenSerialPort, worker,
+    connect(this, &TestSerialPortThread::sigOpenSerialPort, m_worker,
             &CtSerialPortThread::onOpenSerialPort);
-    connect(this, &TestSerialPortThread::sigLogin, worker, &CtSerialPortThread::onLogin);
-    connect(this, &TestSerialPortThread::sigReadParameters, worker,
+    connect(this, &TestSerialPortThread::sigLogin, m_worker, &CtSerialPortThread::onLogin);
+    connect(this, &TestSerialPortThread::sigReadParameters, m_worker,
             &CtSerialPortThread::onReadParameters);
-    connect(this, &TestSerialPortThread::sigExit, worker, &CtSerialPortThread::onExit);
-    connect(this, &TestSerialPortThread::sigReadLog, worker, &CtSerialPortThread::onReadLog);
+    connect(this, &TestSerialPortThread::sigExit, m_worker, &CtSerialPortThread::onExit);
+    connect(this, &TestSerialPortThread::sigReadLog, m_worker, &CtSerialPortThread::onReadLog);
 
     auto record = [this](const QString &name) {
-        return [this, name](bool result) { events << name + (result ? ":1" : ":0"); };
+        return [this, name](bool result) { m_events << name + (result ? ":1" : ":0"); };
     };
-    connect(worker, &CtSerialPortThread::sigOpenSerialPortResult, this, record("open"));
-    connect(worker, &CtSerialPortThread::sigLoginResult, this, record("login"));
-    connect(worker, &CtSerialPortThread::sigReadResult, this, record("read"));
-    connect(worker, &CtSerialPortThread::sigExitResult, this, record("exit"));
-    connect(worker, &CtSerialPortThread::sigGetParamters, this, [this](const QString &datas) {
-        lastListing = datas;
-        events << "params";
+    connect(m_worker, &CtSerialPortThread::sigOpenSerialPortResult, this, record("open"));
+    connect(m_worker, &CtSerialPortThread::sigLoginResult, this, record("login"));
+    connect(m_worker, &CtSerialPortThread::sigReadResult, this, record("read"));
+    connect(m_worker, &CtSerialPortThread::sigExitResult, this, record("exit"));
+    connect(m_worker, &CtSerialPortThread::sigGetParamters, this, [this](const QString &datas) {
+        m_lastListing = datas;
+        m_events << "params";
     });
-    connect(worker, &CtSerialPortThread::sigWriteSuccess, this,
-            [this](const QString &command) { events << "write:" + command; });
-    connect(worker, &CtSerialPortThread::sigWriteLog, this,
-            [this](const QString &text) { events << logPrefix + text; });
-    connect(worker, &CtSerialPortThread::sigCloseWaitWidget, this,
-            [this] { events << "closeWait"; });
-    connect(worker, &CtSerialPortThread::sigReadOn, this, [this] { events << "readOn"; });
-    connect(worker, &CtSerialPortThread::sigReadOff, this, [this] { events << "readOff"; });
+    connect(m_worker, &CtSerialPortThread::sigWriteSuccess, this,
+            [this](const QString &command) { m_events << "write:" + command; });
+    connect(m_worker, &CtSerialPortThread::sigWriteLog, this,
+            [this](const QString &text) { m_events << logPrefix + text; });
+    connect(m_worker, &CtSerialPortThread::sigCloseWaitWidget, this,
+            [this] { m_events << "closeWait"; });
+    connect(m_worker, &CtSerialPortThread::sigReadOn, this, [this] { m_events << "readOn"; });
+    connect(m_worker, &CtSerialPortThread::sigReadOff, this, [this] { m_events << "readOff"; });
 }
 
 // Every test gets a unit of its own, with a fresh record of what it received.
 void TestSerialPortThread::init()
 {
-    unit = std::make_unique<SimulatorProcess>();
+    m_unit = std::make_unique<SimulatorProcess>();
 }
 
 void TestSerialPortThread::cleanup()
 {
-    worker->onStopTask();
-    if (portOpen) {
+    m_worker->onStopTask();
+    if (m_portOpen) {
         requestOpen();
-        QTRY_COMPARE_WITH_TIMEOUT(events.last(), QString("open:1"), 40000);
-        portOpen = false;
+        QTRY_COMPARE_WITH_TIMEOUT(m_events.last(), QString("open:1"), 40000);
+        m_portOpen = false;
     }
-    unit->stop();
+    m_unit->stop();
     m_logFolder.clear();
-    events.clear();
-    lastListing.clear();
+    m_events.clear();
+    m_lastListing.clear();
     const QStringList warnings = std::exchange(threadWarnings, QStringList());
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 bool TestSerialPortThread::openUnit(const QStringList &options)
 {
-    if (!unit->start(options)) {
+    if (!m_unit->start(options)) {
         return false;
     }
     requestOpen();
-    if (!QTest::qWaitFor([this] { return events.contains("open:1"); }, 5000)) {
+    if (!QTest::qWaitFor([this] { return m_events.contains("open:1"); }, 5000)) {
         return false;
     }
-    events.clear();
-    portOpen = true;
+    m_events.clear();
+    m_portOpen = true;
     return true;
 }
 
 void TestSerialPortThread::requestOpen()
 {
     SerialPortParameters parameters;
-    parameters.portName = unit->portName();
+    parameters.portName = m_unit->portName();
     parameters.baudRate = 115200;
     emit sigOpenSerialPort(parameters);
 }
@@ -187,7 +187,7 @@ void TestSerialPortThread::requestOpen()
 QStringList TestSerialPortThread::signalEvents() const
 {
     QStringList found;
-    for (const QString &event : events) {
+    for (const QString &event : m_events) {
         if (!event.startsWith(logPrefix)) {
             found << event;
         }
@@ -198,7 +198,7 @@ QStringList TestSerialPortThread::signalEvents() const
 QString TestSerialPortThread::transcript() const
 {
     QString text;
-    for (const QString &event : events) {
+    for (const QString &event : m_events) {
         if (event.startsWith(logPrefix)) {
             text += event.mid(logPrefix.size());
         }
@@ -241,8 +241,8 @@ void TestSerialPortThread::requestResults()
     QTRY_COMPARE(signalEvents().size(), expected.size());
     QCOMPARE(signalEvents(), expected);
     if (expected.contains("read:1")) {
-        QVERIFY(lastListing.startsWith("Device Type:RX-300\r\n"));
-        QVERIFY(lastListing.endsWith("\r\nOK\r\n"));
+        QVERIFY(m_lastListing.startsWith("Device Type:RX-300\r\n"));
+        QVERIFY(m_lastListing.endsWith("\r\nOK\r\n"));
     }
 }
 
@@ -270,17 +270,17 @@ void TestSerialPortThread::queueRunner()
 
     QVERIFY(openUnit());
     for (const QString &command : commands) {
-        worker->addAtCommand(command);
+        m_worker->addAtCommand(command);
     }
-    QTRY_COMPARE(events.count("closeWait"), commands.size());
+    QTRY_COMPARE(m_events.count("closeWait"), commands.size());
 
     QStringList sent = commands;
     sent.removeAll(QString());
-    QCOMPARE(unit->recordedLines(), sent);
+    QCOMPARE(m_unit->recordedLines(), sent);
     QCOMPARE(transcript().count("Send:"), sent.size());
     QStringList reports;
     QStringList expectedReports;
-    for (const QString &event : events) {
+    for (const QString &event : m_events) {
         if (event == successLine || event.startsWith("write:")) {
             reports << event;
         }
@@ -299,26 +299,26 @@ void TestSerialPortThread::batchIsReportedDrainedOnce()
 {
     QVERIFY(openUnit());
     const QStringList commands{"AT+APN=a\r\n", "AT+USERNAME=b\r\n", "AT+APN=c\r\n"};
-    worker->addAtCommands(commands);
-    QTRY_VERIFY(events.contains("closeWait"));
+    m_worker->addAtCommands(commands);
+    QTRY_VERIFY(m_events.contains("closeWait"));
     QTest::qWait(200);
-    QCOMPARE(events.count("closeWait"), 1);
-    QCOMPARE(events.filter("write:").size(), commands.size());
-    QCOMPARE(events.last(), QString("closeWait"));
-    QCOMPARE(unit->recordedLines(), commands);
+    QCOMPARE(m_events.count("closeWait"), 1);
+    QCOMPARE(m_events.filter("write:").size(), commands.size());
+    QCOMPARE(m_events.last(), QString("closeWait"));
+    QCOMPARE(m_unit->recordedLines(), commands);
 }
 
 // A stop that comes while the runner is still waiting to start drops the whole queue.
 void TestSerialPortThread::stopBeforeTheRunnerStarts()
 {
     QVERIFY(openUnit());
-    QMetaObject::invokeMethod(worker, [] { QThread::msleep(300); });
-    worker->addAtCommands({"AT+APN=a\r\n", "AT+USERNAME=b\r\n"});
-    worker->onStopTask();
-    QTRY_COMPARE(events.count("closeWait"), 1);
+    QMetaObject::invokeMethod(m_worker, [] { QThread::msleep(300); });
+    m_worker->addAtCommands({"AT+APN=a\r\n", "AT+USERNAME=b\r\n"});
+    m_worker->onStopTask();
+    QTRY_COMPARE(m_events.count("closeWait"), 1);
     QTest::qWait(200);
-    QCOMPARE(unit->recordedLines(), QStringList());
-    QCOMPARE(events.filter("write:"), QStringList());
+    QCOMPARE(m_unit->recordedLines(), QStringList());
+    QCOMPARE(m_events.filter("write:"), QStringList());
 }
 
 void TestSerialPortThread::stopDuringSecondCommand()
@@ -327,52 +327,52 @@ void TestSerialPortThread::stopDuringSecondCommand()
     const QStringList commands{"AT+APN=net1\r\n", "AT+USERNAME=u1\r\n", "AT+PAUTH=PAP\r\n",
                                "AT+RDLWT=40\r\n", "AT+RETRY=5\r\n"};
     for (const QString &command : commands) {
-        worker->addAtCommand(command);
+        m_worker->addAtCommand(command);
     }
-    QTRY_COMPARE(unit->recordedLines().size(), 2);
-    worker->onStopTask();
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("closeWait"), 1000);
-    QTRY_COMPARE(events.count("closeWait"), commands.size());
+    QTRY_COMPARE(m_unit->recordedLines().size(), 2);
+    m_worker->onStopTask();
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("closeWait"), 1000);
+    QTRY_COMPARE(m_events.count("closeWait"), commands.size());
 
-    QCOMPARE(unit->recordedLines(), commands.mid(0, 2));
+    QCOMPARE(m_unit->recordedLines(), commands.mid(0, 2));
     QCOMPARE(signalEvents().filter("write:"), QStringList{"write:AT+APN=net1\r\n"});
     QVERIFY(!transcript().contains("Timeout"));
 
-    worker->addAtCommand("AT+RETRY=5\r\n");
-    QTRY_VERIFY(events.contains("write:AT+RETRY=5\r\n"));
+    m_worker->addAtCommand("AT+RETRY=5\r\n");
+    QTRY_VERIFY(m_events.contains("write:AT+RETRY=5\r\n"));
 }
 
 void TestSerialPortThread::cancelLongRead()
 {
     QVERIFY(openUnit({"--silent", "AT+SHOW"}));
     emit sigReadParameters();
-    QTRY_COMPARE(unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
-    worker->onStopTask();
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("read:0"), 1000);
+    QTRY_COMPARE(m_unit->recordedLines(), QStringList{"AT+SHOW\r\n"});
+    m_worker->onStopTask();
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("read:0"), 1000);
     QCOMPARE(signalEvents(), QStringList{"read:0"});
     QVERIFY(!transcript().contains("Timeout"));
 
     emit sigLogin();
-    QTRY_VERIFY(events.contains("login:1"));
+    QTRY_VERIFY(m_events.contains("login:1"));
 }
 
 void TestSerialPortThread::factoryResetReadsBack()
 {
-    QVERIFY(unit->writeState({{"Access Point Name", "changed"}}));
+    QVERIFY(m_unit->writeState({{"Access Point Name", "changed"}}));
     QVERIFY(openUnit());
-    worker->addAtCommand("AT+FACTORY\r\n");
-    QTRY_VERIFY(events.contains("closeWait"));
+    m_worker->addAtCommand("AT+FACTORY\r\n");
+    QTRY_VERIFY(m_events.contains("closeWait"));
 
     QStringList order;
-    for (const QString &event : events) {
+    for (const QString &event : m_events) {
         if (!event.startsWith(logPrefix) || event == successLine) {
             order << event;
         }
     }
     QCOMPARE(order,
              (QStringList{"params", "read:1", successLine, "write:AT+FACTORY\r\n", "closeWait"}));
-    QVERIFY(lastListing.contains("Access Point Name:cmnet\r\n"));
-    QCOMPARE(unit->recordedLines(), (QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n"}));
+    QVERIFY(m_lastListing.contains("Access Point Name:cmnet\r\n"));
+    QCOMPARE(m_unit->recordedLines(), (QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n"}));
 }
 
 // The once-a-second look at the boot text answers the banner, reports the login and reads
@@ -382,17 +382,17 @@ void TestSerialPortThread::automaticLogin()
     QVERIFY(openUnit({"--boot", "--boot-ms", "5000"}));
     QTimer poll;
     poll.setInterval(1000);
-    connect(&poll, &QTimer::timeout, worker, &CtSerialPortThread::onAutoEnterDebug);
+    connect(&poll, &QTimer::timeout, m_worker, &CtSerialPortThread::onAutoEnterDebug);
     poll.start();
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("read:1"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("read:1"), 10000);
     poll.stop();
 
     const QStringList results = signalEvents();
     QVERIFY(results.indexOf("login:1") >= 0);
     QVERIFY(results.indexOf("login:1") < results.indexOf("params"));
     QVERIFY(transcript().contains("Press 's' key continuously to enter configure program."));
-    QVERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
-    QVERIFY(lastListing.startsWith("Device Type:"));
+    QVERIFY(m_unit->recordedLines().contains("AT+SHOW\r\n"));
+    QVERIFY(m_lastListing.startsWith("Device Type:"));
 }
 
 void TestSerialPortThread::deviceLog_data()
@@ -434,13 +434,13 @@ void TestSerialPortThread::deviceLog()
     }
     QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
     emit sigReadLog();
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 20000);
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
-    QCOMPARE(unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
+    QCOMPARE(m_unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
     QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
     // The success names the new file in full.
-    const QStringList reports = events.filter("Read Log");
+    const QStringList reports = m_events.filter("Read Log");
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().startsWith(logPrefix + "Read Log Success: ") &&
                  reports.first().endsWith(".log\n"),
@@ -497,11 +497,11 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
     const long peakBefore = peakResidentKiB();
     emit sigReadLog();
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("readOff"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 60000);
 
     const QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
     QCOMPARE(files.size(), 1);
-    QCOMPARE(events.filter("Read Log"),
+    QCOMPARE(m_events.filter("Read Log"),
              QStringList{logPrefix + "Read Log Success: " +
                          QDir::toNativeSeparators(
                              QFileInfo(m_logFolder.path() + files.first()).absoluteFilePath()) +
@@ -525,16 +525,16 @@ void TestSerialPortThread::deviceLogFolderBlocked()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     QVERIFY(openUnit({"--log-lines", "6"}));
     emit sigReadLog();
-    QTRY_VERIFY(events.contains("readOff"));
+    QTRY_VERIFY(m_events.contains("readOff"));
 
     QCOMPARE(signalEvents(), (QStringList{"readOn", "readOff"}));
-    QVERIFY(!unit->recordedLines().contains("AT+READFILELOG\r\n"));
+    QVERIFY(!m_unit->recordedLines().contains("AT+READFILELOG\r\n"));
     const QString folder = QDir::toNativeSeparators(m_logFolder.path());
-    QCOMPARE(events.filter("Device log folder"),
+    QCOMPARE(m_events.filter("Device log folder"),
              QStringList{logPrefix + "Device log folder " + folder +
                          " cannot be written: it cannot be created\n"});
-    QCOMPARE(events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
-    QVERIFY(events.filter("Accept:").isEmpty());
+    QCOMPARE(m_events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
+    QVERIFY(m_events.filter("Accept:").isEmpty());
 }
 
 void TestSerialPortThread::synchronousExchange_data()
@@ -561,27 +561,27 @@ void TestSerialPortThread::synchronousExchange()
 
     QVERIFY(openUnit());
     for (int line = 0; line < queued; ++line) {
-        worker->addAtCommand(QString("AT+RETRY=%1\r\n").arg(line + 1));
+        m_worker->addAtCommand(QString("AT+RETRY=%1\r\n").arg(line + 1));
     }
     QStringList lines;
     if (fromWorkerThread) {
         std::atomic_bool done{false};
-        QMetaObject::invokeMethod(worker, [&] {
-            lines = worker->sendAtCommandThenReadLines(command);
+        QMetaObject::invokeMethod(m_worker, [&] {
+            lines = m_worker->sendAtCommandThenReadLines(command);
             done = true;
         });
         QTRY_VERIFY(done);
     } else {
-        lines = worker->sendAtCommandThenReadLines(command);
+        lines = m_worker->sendAtCommandThenReadLines(command);
     }
 
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
     QCOMPARE(lines.count("OK"), 1);
     QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), CtReplyVerdict::Verdict::Success);
-    QTRY_COMPARE(events.count("closeWait"), queued);
+    QTRY_COMPARE(m_events.count("closeWait"), queued);
     QCOMPARE(signalEvents().filter("write:").size(), queued);
-    QCOMPARE(unit->recordedLines().count(command), 1);
+    QCOMPARE(m_unit->recordedLines().count(command), 1);
 }
 
 void TestSerialPortThread::vanishingUnit_data()
@@ -609,25 +609,25 @@ void TestSerialPortThread::vanishingUnit()
     // While idle the window's once-a-second look at the boot text is what notices the loss.
     QTimer poll;
     poll.setInterval(1000);
-    connect(&poll, &QTimer::timeout, worker, &CtSerialPortThread::onAutoEnterDebug);
+    connect(&poll, &QTimer::timeout, m_worker, &CtSerialPortThread::onAutoEnterDebug);
     if (during == "write") {
-        worker->addAtCommand("AT+APN=net1\r\n");
-        worker->addAtCommand("AT+USERNAME=u1\r\n");
+        m_worker->addAtCommand("AT+APN=net1\r\n");
+        m_worker->addAtCommand("AT+USERNAME=u1\r\n");
     } else if (during == "read") {
         emit sigReadParameters();
     } else {
         poll.start();
-        unit->stop();
+        m_unit->stop();
     }
     QTRY_COMPARE(signalEvents(), results);
     poll.stop();
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(transcript().count("Serial port lost\n"), 1);
     QVERIFY(!transcript().contains("Timeout"));
-    portOpen = false;
+    m_portOpen = false;
 
     requestOpen();
-    QTRY_VERIFY(events.contains("open:0"));
+    QTRY_VERIFY(m_events.contains("open:0"));
 }
 
 QTEST_GUILESS_MAIN(TestSerialPortThread)

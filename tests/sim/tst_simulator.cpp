@@ -376,7 +376,7 @@ void TestSimulator::playsReplyFaults()
     QVERIFY(startAndOpen(&simulator, &line, arguments));
     line.send(command);
     line.send("AT+CSQ\r\n");
-    QCOMPARE(line.readUntil(text.mid(text.lastIndexOf('\n', text.size() - 2) + 1)), text);
+    QCOMPARE(line.readUntil(text), text);
 }
 
 void TestSimulator::corruptsAndPadsTheListing()

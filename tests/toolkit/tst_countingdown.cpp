@@ -49,29 +49,29 @@ private slots:
     void spinnerTurnsOnceEvery36Ticks();
 
 private:
-    QWidget *parent = nullptr;
-    PxCountingDownWidget *overlay = nullptr;
-    PxLabel *label = nullptr;
-    PxPushButton *button = nullptr;
-    SignalLog *log = nullptr;
+    QWidget *m_parent = nullptr;
+    PxCountingDownWidget *m_overlay = nullptr;
+    PxLabel *m_label = nullptr;
+    PxPushButton *m_button = nullptr;
+    SignalLog *m_log = nullptr;
 };
 
 void TestCountingDown::init()
 {
-    parent = new QWidget;
-    parent->resize(993, 618);
-    overlay = new PxCountingDownWidget(993, 618, parent);
-    label = overlay->findChild<PxLabel *>();
-    button = overlay->findChild<PxPushButton *>();
-    QVERIFY(label && button);
-    log = new SignalLog(overlay);
-    QVERIFY(overlay->isHidden());
+    m_parent = new QWidget;
+    m_parent->resize(993, 618);
+    m_overlay = new PxCountingDownWidget(993, 618, m_parent);
+    m_label = m_overlay->findChild<PxLabel *>();
+    m_button = m_overlay->findChild<PxPushButton *>();
+    QVERIFY(m_label && m_button);
+    m_log = new SignalLog(m_overlay);
+    QVERIFY(m_overlay->isHidden());
 }
 
 void TestCountingDown::cleanup()
 {
-    delete log;
-    delete parent;
+    delete m_log;
+    delete m_parent;
 }
 
 void TestCountingDown::countsDownThenReportsCancelBeforeTimeout_data()
@@ -90,28 +90,28 @@ void TestCountingDown::countsDownThenReportsCancelBeforeTimeout()
 
     QElapsedTimer clock;
     clock.start();
-    overlay->startCounting(seconds, "Waiting ");
-    QVERIFY(!overlay->isHidden());
-    QCOMPARE(label->text(), QString());
+    m_overlay->startCounting(seconds, "Waiting ");
+    QVERIFY(!m_overlay->isHidden());
+    QCOMPARE(m_label->text(), QString());
     for (int i = 0; i < texts.size(); ++i) {
-        QTRY_COMPARE_WITH_TIMEOUT(label->text(), texts[i], 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(m_label->text(), texts[i], 1500);
         QVERIFY2(clock.elapsed() >= 900 * (i + 1), "the count goes down once a second");
-        QCOMPARE(log->names, QStringList());
+        QCOMPARE(m_log->names, QStringList());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(log->names, (QStringList{"cancel", "timeout"}), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->names, (QStringList{"cancel", "timeout"}), 1500);
     QVERIFY(clock.elapsed() >= 900 * (texts.size() + 1));
-    QVERIFY(overlay->isHidden());
-    QVERIFY(timersStopped(*overlay));
+    QVERIFY(m_overlay->isHidden());
+    QVERIFY(timersStopped(*m_overlay));
 }
 
 void TestCountingDown::cancelButtonReportsOnlyCancel()
 {
-    overlay->show();
-    overlay->startCounting(30, "Waiting ");
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 18));
-    QCOMPARE(log->names, QStringList{"cancel"});
-    QVERIFY(overlay->isHidden());
-    QVERIFY(timersStopped(*overlay));
+    m_overlay->show();
+    m_overlay->startCounting(30, "Waiting ");
+    QTest::mouseClick(m_button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 18));
+    QCOMPARE(m_log->names, QStringList{"cancel"});
+    QVERIFY(m_overlay->isHidden());
+    QVERIFY(timersStopped(*m_overlay));
 }
 
 void TestCountingDown::stopCountingReportsNothing_data()
@@ -127,30 +127,30 @@ void TestCountingDown::stopCountingReportsNothing()
     QFETCH(bool, counting);
 
     if (counting) {
-        overlay->startCounting(30, "Waiting ");
+        m_overlay->startCounting(30, "Waiting ");
     }
-    overlay->stopCounting();
-    QVERIFY(overlay->isHidden());
-    QVERIFY(timersStopped(*overlay));
-    QCOMPARE(log->names, QStringList());
+    m_overlay->stopCounting();
+    QVERIFY(m_overlay->isHidden());
+    QVERIFY(timersStopped(*m_overlay));
+    QCOMPARE(m_log->names, QStringList());
 }
 
 void TestCountingDown::placesSpinnerTextAndButton()
 {
-    QCOMPARE(label->geometry(), QRect(0, 319, 993, 30));
-    QCOMPARE(label->font().pixelSize(), 16);
-    QVERIFY(label->font().bold());
-    QCOMPARE(button->geometry(), QRect(453, 359, 86, 36));
-    QVERIFY(!button->font().bold());
-    QCOMPARE(button->text(), QString("Cancel"));
+    QCOMPARE(m_label->geometry(), QRect(0, 319, 993, 30));
+    QCOMPARE(m_label->font().pixelSize(), 16);
+    QVERIFY(m_label->font().bold());
+    QCOMPARE(m_button->geometry(), QRect(453, 359, 86, 36));
+    QVERIFY(!m_button->font().bold());
+    QCOMPARE(m_button->text(), QString("Cancel"));
 
     const QImage spinner(":/Resource/Image/wait.png");
     QCOMPARE(spinner.size(), QSize(96, 96));
     // Darkened everywhere; the spinner at (448, 213) has its brightest bar
     // straight above its hollow centre before it turns.
-    const QImage image = overlay->grab().toImage();
+    const QImage image = m_overlay->grab().toImage();
     const QColor darkened(image.pixel(5, 5));
-    QVERIFY(darkened.lightness() < parent->palette().window().color().lightness());
+    QVERIFY(darkened.lightness() < m_parent->palette().window().color().lightness());
     QCOMPARE(QColor(image.pixel(448 + 48, 213 + 15)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(448 + 48, 213 + 48)), darkened);
 }
@@ -158,7 +158,7 @@ void TestCountingDown::placesSpinnerTextAndButton()
 void TestCountingDown::spinnerTurnsOnceEvery36Ticks()
 {
     QTimer *rotation = nullptr;
-    for (QTimer *timer : overlay->findChildren<QTimer *>()) {
+    for (QTimer *timer : m_overlay->findChildren<QTimer *>()) {
         if (timer->interval() == 80) {
             rotation = timer;
         }
@@ -169,16 +169,16 @@ void TestCountingDown::spinnerTurnsOnceEvery36Ticks()
             QMetaObject::invokeMethod(rotation, "timeout");
         }
     };
-    const QImage upright = overlay->grab().toImage();
+    const QImage upright = m_overlay->grab().toImage();
     tick(9);
-    const QImage quarterTurn = overlay->grab().toImage();
+    const QImage quarterTurn = m_overlay->grab().toImage();
     QVERIFY(quarterTurn != upright);
     tick(26);
-    QVERIFY(overlay->grab().toImage() != upright);
+    QVERIFY(m_overlay->grab().toImage() != upright);
     tick(1);
-    QCOMPARE(overlay->grab().toImage(), upright);
+    QCOMPARE(m_overlay->grab().toImage(), upright);
     tick(9);
-    QCOMPARE(overlay->grab().toImage(), quarterTurn);
+    QCOMPARE(m_overlay->grab().toImage(), quarterTurn);
 }
 
 QTEST_MAIN(TestCountingDown)

@@ -20,7 +20,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
-    MainWidget *window = nullptr;
+    MainWidget *m_window = nullptr;
 };
 
 namespace {
@@ -34,20 +34,20 @@ QImage skinImage(const QString &name)
 void TestHighDensity::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    window = new MainWidget;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    m_window = new MainWidget;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void TestHighDensity::cleanupTestCase()
 {
-    delete window;
+    delete m_window;
 }
 
 void TestHighDensity::windowScalesAsAWhole()
 {
-    QCOMPARE(window->size(), QSize(1039, 664));
-    const QPixmap picture = window->grab();
+    QCOMPARE(m_window->size(), QSize(1039, 664));
+    const QPixmap picture = m_window->grab();
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     QCOMPARE(picture.size(), QSize(2078, 1328));
 }
@@ -71,7 +71,7 @@ void TestHighDensity::skinPaintsSharp()
     expected.setDevicePixelRatio(1.0);
     QVERIFY(!expected.isNull());
     const QImage picture =
-        window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage piece = picture.copy(QRect(at, expected.size()));
     piece.setDevicePixelRatio(1.0);
     QCOMPARE(piece, expected);
