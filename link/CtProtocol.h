@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The texts of the unit's configuration protocol as they travel on the line: the command
-// lines the program sends of its own (the parameters' setting lines come from their
-// controls), the verdict lines the unit answers with and the boot text it prints when it
+// lines the program sends of its own (a parameter's setting line is its catalogue prefix and
+// value), the verdict lines the unit answers with and the boot text it prints when it
 // starts. Every command line ends in lineEnd(), except the login, which the unit takes
 // without one.
 class CtProtocol

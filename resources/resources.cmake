@@ -26,9 +26,10 @@ target_link_libraries(configtool_images PRIVATE Qt::Core)
 # in unfinished, for the translator; an entry that no source uses any more is marked vanished,
 # so that the change shows before it is committed. English.ts holds only the display texts
 # that differ from their source and is kept by hand.
+# The folders whose sources hold the program's texts; tst_translations scans the same ones.
+set(CONFIGTOOL_TEXT_FOLDERS app link model pages toolkit)
+list(TRANSFORM CONFIGTOOL_TEXT_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE text_folder_paths)
 add_custom_target(update_translations
-    COMMAND Qt${CONFIGTOOL_QT}::lupdate -silent -locations none
-        ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/link ${CMAKE_SOURCE_DIR}/model
-        ${CMAKE_SOURCE_DIR}/pages ${CMAKE_SOURCE_DIR}/toolkit
+    COMMAND Qt${CONFIGTOOL_QT}::lupdate -silent -locations none ${text_folder_paths}
         -ts ${CMAKE_CURRENT_LIST_DIR}/translations/Chinese.ts
     VERBATIM)

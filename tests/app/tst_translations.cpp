@@ -75,7 +75,7 @@ void TestTranslations::everySourceTextHasChineseEntry()
 
     QProcess lupdate;
     QStringList arguments = {"-silent", "-locations", "none", "-no-obsolete"};
-    for (const char *folder : {"app", "link", "model", "pages", "toolkit"}) {
+    for (const QString &folder : QString(CONFIGTOOL_TEXT_FOLDERS).split(' ')) {
         arguments << sourceDir + "/" + folder;
     }
     arguments << "-ts" << scanned;
@@ -89,6 +89,10 @@ void TestTranslations::everySourceTextHasChineseEntry()
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());
 
+    // A scan that found nothing would drop every entry and leave nothing unfinished.
+    QFile result(scanned);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QVERIFY2(result.readAll().contains("<name>CtActionBar</name>"), "lupdate found no texts");
     const QStringList unfinished = unfinishedEntries(scanned);
     QVERIFY2(unfinished.isEmpty(),
              qPrintable("texts without Chinese entry:\n" + unfinished.join("\n")));

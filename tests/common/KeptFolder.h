@@ -6,7 +6,8 @@
 // One of the folders that a build copy of the program writes beside its executable, kept
 // as the test found it: while the keeper lives the folder is set aside, so that the test
 // starts without it and depends on nothing an earlier run left; when the keeper goes,
-// whatever the test wrote there is removed and the folder put back.
+// whatever the test wrote there is removed and the folder put back. One keeper per folder at
+// a time: a second one would take the first one's set-aside folder for a leftover.
 class KeptFolder
 {
 public:

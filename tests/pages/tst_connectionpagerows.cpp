@@ -27,7 +27,7 @@ private slots:
     void writeListFollowsRegistrationOrder();
 
 private:
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> m_window;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -135,20 +135,20 @@ QString writeLine(const CatalogueRow &row)
 
 void TestConnectionPageRows::initTestCase()
 {
-    window.reset(new QWidget);
-    new CtWorkModeWidget(593, 548, window.get());
-    new CtCentralServicesWidget(593, 548, window.get());
-    new CtWirelessDialingWidget(593, 548, window.get());
-    new CtSerialPortWidget(593, 548, window.get());
-    new CtMODBUSWidget(568, 100, window.get());
+    m_window.reset(new QWidget);
+    new CtWorkModeWidget(593, 548, m_window.get());
+    new CtCentralServicesWidget(593, 548, m_window.get());
+    new CtWirelessDialingWidget(593, 548, m_window.get());
+    new CtSerialPortWidget(593, 548, m_window.get());
+    new CtMODBUSWidget(568, 100, m_window.get());
     // No translator is installed: the lists are filled with their source texts.
     QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(window.get(), &languageChange);
+    QCoreApplication::sendEvent(m_window.get(), &languageChange);
 }
 
 void TestConnectionPageRows::cleanupTestCase()
 {
-    window.reset();
+    m_window.reset();
 }
 
 void TestConnectionPageRows::rows_data()

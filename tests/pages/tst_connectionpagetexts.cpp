@@ -33,7 +33,7 @@ private slots:
 private:
     void setLanguage(int language);
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> m_window;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -70,17 +70,17 @@ QString labelOf(const char *listingLabel)
 
 void TestConnectionPageTexts::initTestCase()
 {
-    window.reset(new QWidget);
-    new CtWorkModeWidget(593, 548, window.get());
-    new CtCentralServicesWidget(593, 548, window.get());
-    new CtWirelessDialingWidget(593, 548, window.get());
-    new CtSerialPortWidget(593, 548, window.get());
-    new CtMODBUSWidget(568, 100, window.get());
+    m_window.reset(new QWidget);
+    new CtWorkModeWidget(593, 548, m_window.get());
+    new CtCentralServicesWidget(593, 548, m_window.get());
+    new CtWirelessDialingWidget(593, 548, m_window.get());
+    new CtSerialPortWidget(593, 548, m_window.get());
+    new CtMODBUSWidget(568, 100, m_window.get());
 }
 
 void TestConnectionPageTexts::cleanupTestCase()
 {
-    window.reset();
+    m_window.reset();
 }
 
 // The translator's language change reaches the widgets from the event loop.
@@ -95,13 +95,13 @@ void TestConnectionPageTexts::everyTextInChinese()
     setLanguage(PxMultiLanguage::Chinese);
 
     QStringList texts;
-    for (const QLabel *label : window->findChildren<PxLabel *>()) {
+    for (const QLabel *label : m_window->findChildren<PxLabel *>()) {
         texts << label->text();
     }
-    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
+    for (const QGroupBox *group : m_window->findChildren<QGroupBox *>()) {
         texts << group->title();
     }
-    for (const QComboBox *combo : window->findChildren<QComboBox *>()) {
+    for (const QComboBox *combo : m_window->findChildren<QComboBox *>()) {
         for (int i = 0; i < combo->count(); ++i) {
             texts << combo->itemText(i);
         }
