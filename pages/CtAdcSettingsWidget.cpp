@@ -27,9 +27,6 @@ const Table::Place places[] = {
     {UpperThreshold, Container, 30, 113},
     {"adc%1LowerThreshold", Container, 280, 113},
 };
-
-// The lists shown in the current language, refilled on every language change.
-const char *const TranslatedLists[] = {WorkMode, "adc%1Interface", "adc%1Type"};
 } // namespace
 
 CtAdcSettingsWidget::CtAdcSettingsWidget(int width, int height, QWidget *parent, int channel)
@@ -48,10 +45,8 @@ void CtAdcSettingsWidget::retranslateTexts()
 {
     // As in the digital groups: nothing selected after the first filling, every value kept
     // after a later one.
-    for (const char *key : TranslatedLists)
-        m_rows.fillItems(key, Table::NoItem);
     setGroupTitle(tr("ADC%1 settings").arg(m_channel));
-    m_rows.setLabelTexts();
+    m_rows.retranslate(Table::NoItem);
 }
 
 void CtAdcSettingsWidget::onWorkModeChanged(int index)

@@ -45,7 +45,6 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
     m_standbyPanel->resize(standby.x() + standby.width(), standby.y() + standby.height());
 
     // Connected only after the first filling, so that start-up shows no message.
-    m_rows.fillItems(ServerCount);
     connect(m_rows.combo(ServerCount), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtCentralServerWidget::onServerCountChanged);
 }
@@ -53,7 +52,7 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
 void CtCentralServerWidget::retranslateTexts()
 {
     setGroupTitle(tr("Central Server"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
     labelFirstAddress(m_rows.combo(ServerCount)->currentIndex() < 2);
 }
 

@@ -31,9 +31,8 @@ CtConnectionParameterSettingsWidget::CtConnectionParameterSettingsWidget(int wid
 
 void CtConnectionParameterSettingsWidget::retranslateTexts()
 {
-    m_rows.fillItems(ReturnToMain);
     applyTitle();
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }
 
 // The group is the last of its page, so nothing below it needs re-stacking.

@@ -55,8 +55,6 @@ CtConnectionProtocolWidget::CtConnectionProtocolWidget(int width, int height, QW
     for (QWidget *panel : {m_protPanel, m_clientPanel, m_serverPanel}) {
         coverChildren(panel);
     }
-    m_rows.fillItems("transportProtocol");
-    m_rows.fillItems("packageFormat");
 
     connect(m_rows.combo("workProtocol"), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtConnectionProtocolWidget::onWorkProtocolChanged);
@@ -83,15 +81,11 @@ void CtConnectionProtocolWidget::retranslateTexts()
 {
     // The first filling selects the first items and runs the handlers; a later one keeps
     // every choice, so the panels stay as they are and the height rule holds as before.
-    for (const char *key :
-         {"workProtocol", "deviceMode", "registrationAndHeartbeat", "deliverReceived"}) {
-        m_rows.fillItems(key);
-    }
+    m_rows.retranslate();
 
     applyHeightRule(isCustom(), isClient(), isRegistrationOpen());
 
     setGroupTitle(tr("Connection agreement"));
-    m_rows.setLabelTexts();
 }
 
 void CtConnectionProtocolWidget::onWorkProtocolChanged(int index)

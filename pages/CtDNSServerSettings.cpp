@@ -18,5 +18,5 @@ CtDNSServerSettings::CtDNSServerSettings(int width, int height, QWidget *parent)
 void CtDNSServerSettings::retranslateTexts()
 {
     setGroupTitle(tr("DNS Server"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }

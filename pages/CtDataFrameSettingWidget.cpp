@@ -16,5 +16,5 @@ CtDataFrameSettingWidget::CtDataFrameSettingWidget(int width, int height, QWidge
 void CtDataFrameSettingWidget::retranslateTexts()
 {
     setGroupTitle(tr("Data Frame Setting"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }

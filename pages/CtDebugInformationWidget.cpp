@@ -41,10 +41,8 @@ CtDebugInformationWidget::CtDebugInformationWidget(int width, int height, QWidge
 
 void CtDebugInformationWidget::retranslateTexts()
 {
-    m_rows.fillItems(DebugLevel);
-    m_rows.fillItems(OutputPort);
     setGroupTitle(tr("Debug Information"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }
 
 void CtDebugInformationWidget::adjustInterface()

@@ -5,25 +5,17 @@
 #include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxLineEdit.h"
 #include "PxLogCategories.h"
 
 #include <QGroupBox>
 #include <iterator>
 
-namespace {
-
-const char Authentication[] = "authentication";
-const char NetworkMode[] = "networkMode";
-
-} // namespace
-
 CtDialWidget::CtDialWidget(int width, int height, QWidget *parent)
     : CtBaseGroupBoxWidget(width, height, parent)
 {
     static const CtRowTable::Place places[] = {
-        {"accessPoint", 0, 30, 20},  {"userName", 0, 30, 51},   {"password", 0, 280, 51},
-        {Authentication, 0, 30, 82}, {NetworkMode, 0, 280, 82},
+        {"accessPoint", 0, 30, 20},    {"userName", 0, 30, 51},     {"password", 0, 280, 51},
+        {"authentication", 0, 30, 82}, {"networkMode", 0, 280, 82},
     };
 
     // The query field stands beside the access point and takes no part in reads or writes.
@@ -34,21 +26,13 @@ CtDialWidget::CtDialWidget(int width, int height, QWidget *parent)
             &CtDialWidget::onQueryNetworkMode);
     m_rows.create(this, std::begin(places) + 1, std::end(places), {groupBox()});
 
-    fillLists();
     retranslateTexts();
-}
-
-// Filled once: a language change leaves the choices as they are.
-void CtDialWidget::fillLists()
-{
-    m_rows.fillItems(Authentication);
-    m_rows.fillItems(NetworkMode);
 }
 
 void CtDialWidget::retranslateTexts()
 {
     setGroupTitle(tr("Dial"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
     m_networkQuery->setLabelText(tr("Query Registered Network:"));
 }
 

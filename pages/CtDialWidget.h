@@ -25,8 +25,6 @@ private slots:
     void onQueryNetworkMode();
 
 private:
-    void fillLists();
-
     PxLabelAndLineEdit *m_networkQuery;
     CtRowTable m_rows;
 };

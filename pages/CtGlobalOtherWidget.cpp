@@ -16,5 +16,5 @@ CtGlobalOtherWidget::CtGlobalOtherWidget(int width, int height, QWidget *parent)
 void CtGlobalOtherWidget::retranslateTexts()
 {
     setGroupTitle(tr("Other"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }

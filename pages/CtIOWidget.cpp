@@ -45,9 +45,6 @@ const Table::Place places[] = {
     {LowLevel, CommonSet, 280, 144},     {MappingCentre, StatusSet, 30, 51},
 };
 
-// The lists shown in the current language, refilled on every language change.
-const char *const TranslatedLists[] = {WorkMode, Protocol, Interface, ReportMethod, MappingCentre};
-
 // Which containers a work mode shows: common, output, status, input.
 struct WorkModeSets
 {
@@ -77,7 +74,6 @@ CtIOWidget::CtIOWidget(int width, int height, QWidget *parent, int channel)
     m_rows.create(this, std::begin(places), std::end(places),
                   {groupBox(), m_commonSet, m_outputSet, m_statusSet, m_inputSet}, m_channel);
     setRowActive(SmsNumber, false);
-    m_rows.fillItems(DataFormat);
     encloseRows();
 
     connect(m_rows.combo(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
@@ -112,10 +108,8 @@ void CtIOWidget::retranslateTexts()
 {
     // The first filling leaves every list without a selection until a listing sets it; a
     // later one keeps each list's value, so the layout stays as it is.
-    for (const char *key : TranslatedLists)
-        m_rows.fillItems(key, Table::NoItem);
     setGroupTitle(QStringLiteral("IO%1").arg(m_channel));
-    m_rows.setLabelTexts();
+    m_rows.retranslate(Table::NoItem);
 }
 
 void CtIOWidget::resizeWidget(int index)

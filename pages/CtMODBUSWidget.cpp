@@ -15,5 +15,5 @@ CtMODBUSWidget::CtMODBUSWidget(int width, int height, QWidget *parent)
 void CtMODBUSWidget::retranslateTexts()
 {
     setGroupTitle(QStringLiteral("MODBUS"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }

@@ -17,5 +17,5 @@ CtRedialSetting::CtRedialSetting(int width, int height, QWidget *parent)
 void CtRedialSetting::retranslateTexts()
 {
     setGroupTitle(tr("Dial"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }

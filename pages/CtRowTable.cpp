@@ -21,6 +21,13 @@ void CtRowTable::create(CtBaseWidget *owner, const Place *first, const Place *la
         m_byKey.insert(QString::fromLatin1(place->key), m_entries.size());
         m_entries.append({parameter, widget});
     }
+    for (int i = m_entries.size() - int(last - first); i < m_entries.size(); ++i) {
+        const Entry &created = m_entries.at(i);
+        if (created.parameter->kind == CtParameterCatalogue::ComboBox &&
+            !created.parameter->translatedItems) {
+            fill(created, created.parameter->items, FirstItem);
+        }
+    }
 }
 
 const CtRowTable::Entry &CtRowTable::entry(const char *key) const
@@ -57,10 +64,15 @@ void CtRowTable::setLabelTexts() const
     }
 }
 
-void CtRowTable::fillItems(const char *key, FirstSelection firstSelection) const
+void CtRowTable::retranslate(FirstSelection firstSelection) const
 {
-    const Entry &found = entry(key);
-    fill(found, found.parameter->items, firstSelection);
+    for (const Entry &entry : m_entries) {
+        if (entry.parameter->kind == CtParameterCatalogue::ComboBox &&
+            entry.parameter->translatedItems) {
+            fill(entry, entry.parameter->items, firstSelection);
+        }
+    }
+    setLabelTexts();
 }
 
 void CtRowTable::fillItems(const char *key, int deviceTypeIndex) const

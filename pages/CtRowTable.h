@@ -15,7 +15,9 @@ class QWidget;
 
 // The parameter rows of one group, laid out as a table of places: one registered, labelled
 // control per place for the catalogue parameter its key names. Everything but the place (label,
-// prefix, control, items, models, texts) comes from the parameter catalogue.
+// prefix, control, items, models, texts) comes from the parameter catalogue. A list whose texts
+// stand as they are is filled once, when its row is created; a translated one on every
+// language change.
 class CtRowTable
 {
 public:
@@ -29,8 +31,9 @@ public:
         int y;
     };
 
-    // Creates the rows in table order; the write order is the catalogue's. channel numbers the
-    // keys of a group the unit has several of.
+    // Creates the rows in table order and fills the lists whose texts are not translated; the
+    // write order is the catalogue's. channel numbers the keys of a group the unit has several
+    // of.
     void create(CtBaseWidget *owner, const Place *first, const Place *last,
                 const QVector<QWidget *> &containers, int channel = 0);
 
@@ -39,9 +42,6 @@ public:
     PxLabelAndLineEdit *edit(const char *key) const;
     PxBaseWidget *row(const char *key) const;
 
-    // Sets every row's on-screen label in the current language.
-    void setLabelTexts() const;
-
     // What the first filling of an empty list selects.
     enum FirstSelection
     {
@@ -49,11 +49,13 @@ public:
         NoItem,
     };
 
-    // Fills the list with its parameter's items, in the current language where the catalogue
-    // translates them. A list that had items keeps the value it showed (a language change
-    // alters no value) and emits no index change; an empty list selects as firstSelection says.
-    void fillItems(const char *key, FirstSelection firstSelection = FirstItem) const;
-    // As fillItems, with the items the parameter offers on the device model.
+    // Refills the translated lists in table order and sets every row's on-screen label, in the
+    // current language. A list that had items keeps the value it showed (a language change
+    // alters no value) and emits no index change; an empty list selects as firstSelection says
+    // and runs the handlers of its index change.
+    void retranslate(FirstSelection firstSelection = FirstItem) const;
+
+    // Refills the list with the items its parameter offers on the device model.
     void fillItems(const char *key, int deviceTypeIndex) const;
 
     // The y just below a row, plus a margin.
@@ -67,6 +69,7 @@ private:
     };
 
     const Entry &entry(const char *key) const;
+    void setLabelTexts() const;
     void fill(const Entry &entry, const QVector<CtParameterCatalogue::Item> &items,
               FirstSelection firstSelection) const;
 

@@ -2,10 +2,8 @@
 
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxLineEdit.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <iterator>
 
 namespace {
@@ -20,12 +18,11 @@ const int Closed = 0;
 using Table = CtRowTable;
 
 const char Configuration[] = "smsConfiguration";
-const char Reply[] = "smsReply";
 const char Administrator[] = "smsAdministrator";
 
 const Table::Place places[] = {
     {Configuration, Content, 30, 20},
-    {Reply, Content, 275, 20},
+    {"smsReply", Content, 275, 20},
     {"smsPassword", DetailPanel, 30, 51},
     {Administrator, DetailPanel, 30, 82},
 };
@@ -43,10 +40,8 @@ CtSMSManagementWidget::CtSMSManagementWidget(int width, int height, QWidget *par
 
 void CtSMSManagementWidget::retranslateTexts()
 {
-    m_rows.fillItems(Configuration);
-    m_rows.fillItems(Reply);
     setGroupTitle(tr("SMS Management"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }
 
 void CtSMSManagementWidget::onSmsConfigurationChanged(int index)

@@ -22,13 +22,10 @@ void CtSerialInterfaceRows::create(CtBaseGroupBoxWidget *group, const Keys &keys
         {keys.binding, 0, rowX, firstRowY + 2 * rowPitch},
     };
     m_rows.create(group, std::begin(places), std::end(places), {group->groupBox()});
-    m_rows.fillItems(keys.baudRate);
-    m_rows.fillItems(keys.communicationMode);
 }
 
 void CtSerialInterfaceRows::retranslate(CtBaseGroupBoxWidget *group, const QString &title) const
 {
-    m_rows.fillItems(m_keys.binding);
+    m_rows.retranslate();
     group->setGroupTitle(title);
-    m_rows.setLabelTexts();
 }

@@ -14,7 +14,6 @@ CtWorkOtherWidget::CtWorkOtherWidget(int width, int height, QWidget *parent)
 
 void CtWorkOtherWidget::retranslateTexts()
 {
-    m_rows.fillItems("clearSerialCache");
     setGroupTitle(tr("Other"));
-    m_rows.setLabelTexts();
+    m_rows.retranslate();
 }
