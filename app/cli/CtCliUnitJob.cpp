@@ -8,6 +8,7 @@
 
 #include "CtCliChangeSet.h"
 #include "CtCliParameterReport.h"
+#include "CtDeviceModel.h"
 #include "CtParameterFile.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -399,8 +400,26 @@ bool CtCliUnitJob::readDeviceLog()
 }
 
 // The reply's own lines are the answer: the echo of the command and the verdict are not.
+// Only some models keep a clock that may be set, as the window shows Time set only for them:
+// the listing tells the model first.
+bool CtCliUnitJob::modelHasTimeSet()
+{
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    const int model = CtDeviceModel::indexOf(result.deviceType);
+    if (CtDeviceModel::isKnown(model) && !CtDeviceModel::hasTimeSet(model)) {
+        return fail(tr("the %1 has no clock to set").arg(result.deviceType));
+    }
+    return true;
+}
+
 bool CtCliUnitJob::operate()
 {
+    if (options.operation == CtUnitSession::TimeSet && !modelHasTimeSet()) {
+        return false;
+    }
     const QString command =
         CtUnitSession::operationCommand(options.operation, QDateTime::currentDateTime());
     if (!goOn()) {

@@ -73,6 +73,7 @@ private:
     bool backUp();
     bool readDeviceLog();
     bool operate();
+    bool modelHasTimeSet();
     // The unit's whole listing split at its line ends, as a parameter file holds it; empty
     // (and the unit failed) when the unit did not confirm it.
     QStringList readListing();

@@ -1609,6 +1609,10 @@ named after its port. The exit status is the number of units that failed (at mos
 <context>
     <name>CtCliUnitJob</name>
     <message>
+        <source>the %1 has no clock to set</source>
+        <translation>%1 没有可设置的时钟</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <translation>已中断</translation>
     </message>

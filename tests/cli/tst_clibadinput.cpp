@@ -125,6 +125,9 @@ void TestCliBadInput::refusedOnTheUnit_data()
     QTest::newRow("one bad value stops all")
         << QStringList() << QStringList{"set", "AT+APN=fine", "Transfer protocol=SCTP"}
         << "is not one of its values";
+    QTest::newRow("time set on a model without it")
+        << QStringList{"--type", "RX-330-V"} << QStringList{"op", "time"}
+        << "the RX-330-V has no clock to set";
     QTest::newRow("unit silent") << QStringList{"--silent", "+++"} << QStringList{"show"}
                                  << "the unit is silent: no answer to +++";
     QTest::newRow("unit refuses +++")
