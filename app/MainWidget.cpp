@@ -716,31 +716,9 @@ bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
     const CtParameterFile::ReadResult result =
         CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
     if (result != CtParameterFile::Read) {
-        warnUnreadableFile(fileProblemText(result, detail));
+        warnUnreadableFile(CtParameterFile::problemText(result, detail));
     }
     return result == CtParameterFile::Read;
-}
-
-QString MainWidget::fileProblemText(int result, const QString &detail)
-{
-    switch (result) {
-    case CtParameterFile::Empty:
-        return tr("the file is empty");
-    case CtParameterFile::NotRegularFile:
-        return tr("it is not a regular file");
-    case CtParameterFile::TooLarge:
-        return tr("the file is larger than a parameter file can be (1 MiB)");
-    case CtParameterFile::CarriageReturnsOnly:
-        return tr("the lines of the file end in CR only");
-    case CtParameterFile::NoParameterLine:
-        return tr("the file holds no \"label:value\" line");
-    case CtParameterFile::DuplicateLabel:
-        return tr("the file names \"%1\" twice").arg(detail);
-    case CtParameterFile::CannotOpen:
-        return detail;
-    default:
-        return tr("the file is not a parameter file");
-    }
 }
 
 void MainWidget::warnUnreadableFile(const QString &reason)

@@ -91,7 +91,6 @@ private:
     QString chosenParameterFile(QFileDialog &dialog);
     static QString parameterFileFolder();
     bool readParameterFile(const QString &fileName, QStringList *lines);
-    static QString fileProblemText(int result, const QString &detail);
     void reportValuesNotSavedAsTheyAre(const QStringList &lines);
     bool isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines);
     void warnUnreadableFile(const QString &reason);

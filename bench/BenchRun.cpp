@@ -7,12 +7,18 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "CliProcess.h"
 #include "MainWidget.h"
 #include "ProcessUsage.h"
 #include "PxPaths.h"
 #include "PxUtility.h"
+#include "SimulatorProcess.h"
 #include "WindowSession.h"
 
 namespace {
@@ -30,6 +36,10 @@ const int ReadRepeats = 3;
 const int ApplyRounds = 5;
 const int IdleSeconds = 20;
 const int SettleMs = 1000;
+// rx3xx-cli backs up this many units at once, each on a thread of its own.
+const int CliUnits = 8;
+const int CliBaud = 115200;
+const double CliTargetRatio = 1.5;
 
 // The link's poll intervals: the listing's and every other command's.
 const double ListingPollMs = 300;
@@ -83,6 +93,7 @@ int BenchRun::run()
     measureDeviceLog(LogBaud, DeviceLogLines);
     measureDeviceLog(LongLogBaud, LongLogLines);
     measureApplyingListings();
+    measureCommandLineBackups();
     session->close();
     QTextStream(stdout) << table.toMarkdown();
     return table.hasFailures() ? 1 : 0;
@@ -266,6 +277,47 @@ void BenchRun::measureApplyingListings()
         const double ms = median(durations.value(model));
         table.addAbsolute(figure, BenchTable::formatMs(ms), QStringLiteral("< 50 ms"), ms < 50);
     }
+}
+
+// Eight units in parallel against one alone: each run is a whole rx3xx-cli process (start, +++,
+// the listing, AT+QUIT); median of three runs each.
+void BenchRun::measureCommandLineBackups()
+{
+    const QString figure = QStringLiteral("rx3xx-cli backup of %1 units at %2 baud in parallel, "
+                                          "against one unit's")
+                               .arg(CliUnits)
+                               .arg(CliBaud);
+    progress(figure);
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList allPorts;
+    for (int i = 0; i < CliUnits; ++i) {
+        units.push_back(std::make_unique<SimulatorProcess>());
+        if (!units.back()->start({"--baud", QString::number(CliBaud)})) {
+            table.addFailure(figure, QStringLiteral("a simulated unit did not start"));
+            return;
+        }
+        allPorts << "-p" << units.back()->portName();
+    }
+    QTemporaryDir files;
+    const auto timeBackups = [&](const QStringList &ports, const QString &path) {
+        QList<double> times;
+        for (int repeat = 0; repeat < ReadRepeats; ++repeat) {
+            const CliProcess::Result run = CliProcess::run(
+                ports + QStringList{"-b", QString::number(CliBaud), "backup", path});
+            if (run.exitCode != 0) {
+                return -1.0;
+            }
+            times << run.elapsedMs;
+        }
+        return median(times);
+    };
+    const double oneMs = timeBackups(allPorts.mid(0, 2), files.filePath("one.cfg"));
+    const double allMs = timeBackups(allPorts, files.filePath("all"));
+    if (oneMs <= 0 || allMs <= 0) {
+        table.addFailure(figure, QStringLiteral("a backup failed"));
+        return;
+    }
+    table.addRatio(figure, allMs, oneMs, CliTargetRatio);
 }
 
 void BenchRun::removeFilesBesideExecutable()

@@ -35,6 +35,7 @@ private:
     void measureIdle();
     void measureDeviceLog(int baud, int lines);
     void measureApplyingListings();
+    void measureCommandLineBackups();
     static void removeFilesBesideExecutable();
 
     MainWidget *window = nullptr;

@@ -11,22 +11,16 @@
 #include "CtReplyCollector.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
+#include "CtUnitSession.h"
 #include "PxLogCategories.h"
 #include "PxPaths.h"
 
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
-const QString okEnding = CtProtocol::okEnding();
 const QString factoryCommand = CtProtocol::factoryCommand();
-const QString keyPresses = CtProtocol::bootKeyPresses();
 
-const int loginPollMs = 50;
-const int commandPollMs = 60;
-const int listingPollMs = 300;
-
-const QString bootBanner = CtProtocol::bootBanner();
-const QString settingEntered = CtProtocol::bootSettingEntered();
-const QString helpPrompt = CtProtocol::bootHelpPrompt();
+const int commandPollMs = CtUnitSession::commandPollMs;
+const int listingPollMs = CtUnitSession::listingPollMs;
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -44,15 +38,18 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
     worker->workerThread->start(QThread::InheritPriority);
     // The serial device carries socket notifiers: it is born on the thread that uses it.
     QMetaObject::invokeMethod(
-        worker, [worker] { worker->serialPort = new CtSerialPort(worker->cancel, worker); },
+        worker,
+        [worker] {
+            worker->session = new CtUnitSession(worker->cancel, worker);
+            worker->serialPort = worker->session->serialPort();
+        },
         Qt::BlockingQueuedConnection);
     connect(worker->serialPort, &CtSerialPort::sigWriteLog, worker,
             &CtSerialPortThread::sigWriteLog);
-    // Answered inside the clean start, before the request goes out.
-    connect(
-        worker->serialPort, &CtSerialPort::sigInputDiscarded, worker,
-        [worker](const QString &text) { worker->answerDiscardedBootText(text); },
-        Qt::DirectConnection);
+    // The banner is answered inside the clean start; the configuration mode is reported, and
+    // the read it asks for made, once the request under way is over.
+    connect(worker->session, &CtUnitSession::sigConfigurationModeShown, worker,
+            &CtSerialPortThread::reportConfigurationMode, Qt::QueuedConnection);
     // Lines still queued for a unit that is gone would each wait out a silence bound on the
     // closed device, with the wait overlay over the closed port panel: they are dropped.
     connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
@@ -101,7 +98,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
     const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
-    return exchange(command, okEnding, pollMs).split(lineEnd);
+    return exchange(command, pollMs).split(lineEnd);
 }
 
 CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
@@ -139,21 +136,18 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 
 void CtSerialPortThread::onLogin()
 {
-    const QString reply = exchange(CtProtocol::loginCommand(), okEnding, loginPollMs);
-    const CtReplyVerdict::Verdict verdict =
-        CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    CtReplyVerdict::Verdict verdict = CtReplyVerdict::Verdict::NoVerdict;
+    onLink([&] { verdict = session->login(); });
     if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
         emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
 }
 
-// Only a listing that ended with its "OK" line is one: a cancelled, silent, refused or lost
-// read hands nothing on.
 void CtSerialPortThread::onReadParameters()
 {
-    const QString reply = exchange(CtProtocol::listingCommand(), okEnding, listingPollMs);
-    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                      CtReplyVerdict::Verdict::Success;
+    QString reply;
+    onLink([&] { reply = session->readListing(); });
+    const bool read = !reply.isEmpty();
     if (read) {
         emit sigGetParamters(reply);
     }
@@ -162,9 +156,9 @@ void CtSerialPortThread::onReadParameters()
 
 void CtSerialPortThread::onExit()
 {
-    const QString reply = exchange(CtProtocol::quitCommand(), okEnding, commandPollMs);
-    emit sigExitResult(CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                       CtReplyVerdict::Verdict::Success);
+    bool confirmed = false;
+    onLink([&] { confirmed = session->quit(); });
+    emit sigExitResult(confirmed);
 }
 
 void CtSerialPortThread::onReadLog()
@@ -182,18 +176,14 @@ void CtSerialPortThread::onReadLog()
         emit sigReadOff();
         return;
     }
-    const QStringList lines =
-        exchange(CtProtocol::deviceLogCommand(), okEnding, commandPollMs, &file).split(lineEnd);
-    file.close();
-    const bool written = file.error() == QFileDevice::NoError;
-    if (!written) {
+    CtUnitSession::LogOutcome outcome = CtUnitSession::LogNotRead;
+    onLink([&] { outcome = session->readDeviceLog(file); });
+    if (outcome == CtUnitSession::LogNotSaved) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
                      QStringLiteral("\n"));
     }
-    // Error words inside the unit's log are part of the log: its last line, the one kept,
-    // decides.
-    const bool success = written && judgeAtCommandReturn(lines) == CtReplyVerdict::Verdict::Success;
+    const bool success = outcome == CtUnitSession::LogRead;
     // The file is named in full, so that the user finds what was read.
     writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
@@ -213,29 +203,10 @@ void CtSerialPortThread::onAutoEnterDebug()
     if (text.isEmpty()) {
         return;
     }
-    reportConfigurationMode(text.contains(settingEntered, Qt::CaseInsensitive),
-                            text.contains(helpPrompt, Qt::CaseInsensitive));
-    if (text.contains(bootBanner, Qt::CaseInsensitive)) {
-        runOnWorkerThread([&] {
-            QMutexLocker locker(&linkMutex);
-            serialPort->sendAtCommand(keyPresses);
-        });
-    }
-}
-
-// The banner is answered at once, while the unit still waits for its key; the configuration
-// mode is reported, and the read it asks for made, once the request under way is over.
-void CtSerialPortThread::answerDiscardedBootText(const QString &text)
-{
-    if (text.contains(bootBanner, Qt::CaseInsensitive)) {
-        serialPort->sendAtCommand(keyPresses);
-    }
-    const bool entered = text.contains(settingEntered, Qt::CaseInsensitive);
-    const bool helpShown = text.contains(helpPrompt, Qt::CaseInsensitive);
-    if (entered || helpShown) {
-        QMetaObject::invokeMethod(
-            this, [this, entered, helpShown] { reportConfigurationMode(entered, helpShown); },
-            Qt::QueuedConnection);
+    const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(text);
+    reportConfigurationMode(boot.settingEntered, boot.helpShown);
+    if (boot.bannerShown) {
+        onLink([&] { session->answerBanner(); });
     }
 }
 
@@ -271,7 +242,7 @@ void CtSerialPortThread::onStartTask()
             continue;
         }
         // A line waits for its own verdict: a status line of the unit is no answer.
-        const QString reply = exchange(command, okEnding, commandPollMs);
+        const QString reply = exchange(command, commandPollMs);
         // The restored factory values are read back before the reset is reported.
         if (command == factoryCommand) {
             onReadParameters();
@@ -296,15 +267,10 @@ void CtSerialPortThread::onStopTask()
     stop = true;
 }
 
-QString CtSerialPortThread::exchange(const QString &command, const QString &expectedEnding,
-                                     int pollIntervalMs, QFileDevice *replyFile)
+QString CtSerialPortThread::exchange(const QString &command, int pollIntervalMs)
 {
     QString reply;
-    runOnWorkerThread([&] {
-        QMutexLocker locker(&linkMutex);
-        reply = serialPort->sendAtCommandThenReadReturn(command, expectedEnding, pollIntervalMs,
-                                                        replyFile);
-    });
+    onLink([&] { reply = session->exchange(command, pollIntervalMs); });
     return reply;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QMetaObject>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,8 @@
 #include "SerialPortParameters.h"
 
 class CtSerialPort;
+class CtUnitSession;
 class QFile;
-class QFileDevice;
 
 // The worker of the device link: lives on a thread of its own, owns the serial device
 // and the mutex that serialises all traffic on it, runs the queue of command lines and
@@ -86,12 +87,11 @@ private:
     // Runs work on the worker thread, directly when already there; the caller waits.
     template <typename Work>
     void runOnWorkerThread(Work work);
+    // Runs work on the link under the link mutex, on the worker thread; the caller waits.
+    template <typename Work>
+    void onLink(Work work);
     // One exchange on the link, under the link mutex, on the worker thread.
-    // With a replyFile the reply's text goes there as it arrives (see CtSerialPort).
-    QString exchange(const QString &command, const QString &expectedEnding, int pollIntervalMs,
-                     QFileDevice *replyFile = nullptr);
-    // Boot text that a clean start set aside, answered there and then: the link mutex is held.
-    void answerDiscardedBootText(const QString &text);
+    QString exchange(const QString &command, int pollIntervalMs);
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);
@@ -103,6 +103,7 @@ private:
     std::atomic_bool stop{false};
     QMutex linkMutex;
     QThread *workerThread = nullptr;
+    CtUnitSession *session = nullptr;
     CtSerialPort *serialPort = nullptr;
     // The queue has a lock of its own: a Write queuing many lines from the user-interface
     // thread must not wait for each running exchange, or the window freezes until nearly all
@@ -119,6 +120,15 @@ void CtSerialPortThread::runOnWorkerThread(Work work)
     } else {
         QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
     }
+}
+
+template <typename Work>
+void CtSerialPortThread::onLink(Work work)
+{
+    runOnWorkerThread([&] {
+        QMutexLocker locker(&linkMutex);
+        work();
+    });
 }
 
 #endif // CTSERIALPORTTHREAD_H

@@ -78,6 +78,28 @@ CtParameterFile::ReadResult CtParameterFile::readFile(const QString &fileName,
     return result == Read ? checkContent(*lines, isParameter, detail) : result;
 }
 
+QString CtParameterFile::problemText(ReadResult result, const QString &detail)
+{
+    switch (result) {
+    case Empty:
+        return tr("the file is empty");
+    case NotRegularFile:
+        return tr("it is not a regular file");
+    case TooLarge:
+        return tr("the file is larger than a parameter file can be (1 MiB)");
+    case CarriageReturnsOnly:
+        return tr("the lines of the file end in CR only");
+    case NoParameterLine:
+        return tr("the file holds no \"label:value\" line");
+    case DuplicateLabel:
+        return tr("the file names \"%1\" twice").arg(detail);
+    case CannotOpen:
+        return detail;
+    default:
+        return tr("the file is not a parameter file");
+    }
+}
+
 QString CtParameterFile::savedForm(const QString &line)
 {
     QStringList lines;

@@ -2,6 +2,7 @@
 #define CTPARAMETERFILE_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@
 // unit's own reply and names the same device type.
 class CtParameterFile
 {
+    Q_DECLARE_TR_FUNCTIONS(CtParameterFile)
+
 public:
     enum ReadResult
     {
@@ -47,6 +50,9 @@ public:
     // line and no parameter label twice. detail names the system's reason or the label.
     static ReadResult readFile(const QString &fileName, const LabelTest &isParameter,
                                QStringList *lines, QString *detail);
+    // Why a file could not be read, for the user, in the current language; detail as readFile
+    // gave it.
+    static QString problemText(ReadResult result, const QString &detail);
     // The line as it reads back from a saved file.
     static QString savedForm(const QString &line);
 

@@ -27,7 +27,9 @@ mode, reads all of its parameters, shows them on tabbed pages and writes back
 only those that changed. It backs the unit's listing up to a file and imports
 it again, reads the unit's log and runs device operations such as a SIM check,
 a signal query, a restart or a factory reset. Every exchange is shown as a
-time-stamped transcript with the passwords masked. Chinese and English.")
+time-stamped transcript with the passwords masked. Chinese and English.
+The command line rx3xx-cli does the same without a display for many units at
+once, one thread each, for provisioning a batch of units.")
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CONFIGTOOL_HOMEPAGE})

@@ -2,7 +2,7 @@
 # Checks what a user gets: the Debian package of a build (make package) unpacked with
 # dpkg -x into a temporary root, and the build installed there with cmake --install. In
 # each, the installed program answers --version and starts offscreen, paints its window and
-# quits by itself; the desktop entry and the AppStream metainfo pass their validators.
+# quits by itself, the command line answers --version; the desktop entry and the AppStream metainfo pass their validators.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
@@ -23,6 +23,10 @@ check_tree() {
     version=$("$program" --version)
     echo "$what: $version"
     [[ "$version" == "rx3xx-configtool "* ]] || fail "$what: --version said '$version'"
+    local cli_version
+    cli_version=$("$root/bin/rx3xx-cli" --version) || fail "$what: no working rx3xx-cli"
+    [[ "$cli_version" == "rx3xx-cli "* ]] || fail "$what: rx3xx-cli --version said '$cli_version'"
+    [ -e "$root/share/man/man1/rx3xx-cli.1.gz" ] || fail "$what: no manual page of rx3xx-cli"
 
     local picture="$work/$what.png"
     HOME="$work/home-$what" QT_QPA_PLATFORM=offscreen \

@@ -96,26 +96,6 @@
         <translation>文件适用于 %1，设备为 %2</translation>
     </message>
     <message>
-        <source>it is not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>the file is larger than a parameter file can be (1 MiB)</source>
-        <translation>文件大于参数文件的上限（1 MiB）</translation>
-    </message>
-    <message>
-        <source>the lines of the file end in CR only</source>
-        <translation>文件的行仅以 CR 结尾</translation>
-    </message>
-    <message>
-        <source>the file holds no &quot;label:value&quot; line</source>
-        <translation>文件中没有“标签:值”行</translation>
-    </message>
-    <message>
-        <source>the file names &quot;%1&quot; twice</source>
-        <translation>文件中“%1”出现了两次</translation>
-    </message>
-    <message>
         <source>Please click Serial Port Button.</source>
         <translation>请点击串口的打开按钮。</translation>
     </message>
@@ -226,14 +206,6 @@
     <message>
         <source>read file error:%1</source>
         <translation>读取文件错误:%1</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>文件为空</translation>
-    </message>
-    <message>
-        <source>the file is not a parameter file</source>
-        <translation>该文件不是参数文件</translation>
     </message>
     <message>
         <source>Device Type Mismatch</source>
@@ -1311,6 +1283,478 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CtParameterFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>the file is larger than a parameter file can be (1 MiB)</source>
+        <translation>文件大于参数文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>the lines of the file end in CR only</source>
+        <translation>文件的行仅以 CR 结尾</translation>
+    </message>
+    <message>
+        <source>the file holds no &quot;label:value&quot; line</source>
+        <translation>文件中没有“标签:值”行</translation>
+    </message>
+    <message>
+        <source>the file names &quot;%1&quot; twice</source>
+        <translation>文件中“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>the file is not a parameter file</source>
+        <translation>该文件不是参数文件</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliChangeSet</name>
+    <message>
+        <source>&quot;%1&quot; is no KEY=VALUE: KEY is a listing label or a command prefix</source>
+        <translation>“%1”不是 KEY=VALUE：KEY 是清单标签或命令前缀</translation>
+    </message>
+    <message>
+        <source>unknown parameter &quot;%1&quot;: no listing label or command prefix is named so</source>
+        <translation>未知参数“%1”：没有这样的清单标签或命令前缀</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file is for %1, the unit is %2</source>
+        <translation>文件属于 %1，设备是 %2</translation>
+    </message>
+    <message>
+        <source>the file has %1 lines, the unit's listing %2</source>
+        <translation>文件有 %1 行，设备清单有 %2 行</translation>
+    </message>
+    <message>
+        <source>%1: the %2 has no such parameter</source>
+        <translation>%1：%2 没有此参数</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of its values (%3); --force writes it all the same</source>
+        <translation>%1：“%2”不是可选值之一（%3）；--force 仍然写入</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliOptions</name>
+    <message>
+        <source>Configures RX-3XX units over their serial ports, many at once.
+
+Commands:
+  ports                      the serial ports of this computer
+  show [--json]              the device type and every parameter
+  backup PATH                the unit's listing into a parameter file
+  diff FILE                  what an import of FILE would change
+  import FILE [--dry-run]    writes the values of FILE that differ
+  set KEY=VALUE...           writes values; KEY is a listing label or a command
+                             line such as AT+APN=cmiot
+  log FILE                   the unit's device log into FILE
+  op sim|signal|version|imei|time|restart|factory
+                             an operation; restart and factory need --yes
+
+With several units PATH and FILE of backup and log name a folder, one file per unit
+named after its port. The exit status is the number of units that failed (at most
+100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
+        <translation>配置 RX-3XX 设备的串口工具，可同时配置多台设备。
+
+命令：
+  ports                      本机的串口
+  show [--json]              设备类型和所有参数
+  backup PATH                把设备的参数清单保存为参数文件
+  diff FILE                  导入 FILE 会改变的内容
+  import FILE [--dry-run]    写入 FILE 中不同的值
+  set KEY=VALUE...           写入值；KEY 是清单标签或命令行，
+                             例如 AT+APN=cmiot
+  log FILE                   把设备日志保存到 FILE
+  op sim|signal|version|imei|time|restart|factory
+                             执行操作；restart 和 factory 需要 --yes
+
+多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
+退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
+命令行无效时为 101。</translation>
+    </message>
+    <message>
+        <source>A unit's serial port; may be repeated.</source>
+        <translation>设备的串口；可重复给出。</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Reads the ports from a file, one a line.</source>
+        <translation>从文件读取串口，每行一个。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Baud rate (default 115200).</source>
+        <translation>波特率（默认 115200）。</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Data bits, parity (N, O, E) and stop bits (default 8N1).</source>
+        <translation>数据位、校验（N、O、E）和停止位（默认 8N1）。</translation>
+    </message>
+    <message>
+        <source>show: one JSON object (an array of them for several units).</source>
+        <translation>show：输出一个 JSON 对象（多台设备时为数组）。</translation>
+    </message>
+    <message>
+        <source>show, diff: the passwords as they are instead of masked.</source>
+        <translation>show、diff：显示密码原文，不加掩码。</translation>
+    </message>
+    <message>
+        <source>import: lists what would be written, writes nothing.</source>
+        <translation>import：只列出将写入的内容，不写入。</translation>
+    </message>
+    <message>
+        <source>import, set: also a value that no item of a list carries.</source>
+        <translation>import、set：也写入列表中没有的值。</translation>
+    </message>
+    <message>
+        <source>op restart, op factory: yes, take the unit out of service.</source>
+        <translation>op restart、op factory：确认让设备停止工作。</translation>
+    </message>
+    <message>
+        <source>Waits for the unit's boot text and answers it, instead of +++.</source>
+        <translation>等待设备的启动文字并应答，而不发送 +++。</translation>
+    </message>
+    <message>
+        <source>Leaves the unit in its configuration mode (no AT+QUIT).</source>
+        <translation>让设备留在配置模式（不发送 AT+QUIT）。</translation>
+    </message>
+    <message>
+        <source>Writes each unit's transcript, passwords masked, into this folder.</source>
+        <translation>把每台设备的通信记录（密码已掩码）写入此文件夹。</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Language of the texts: en (default) or zh.</source>
+        <translation>文字语言：en（默认）或 zh。</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>What to do, see above.</source>
+        <translation>要执行的命令，见上文。</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot;: en or zh</source>
+        <translation>未知语言“%1”：可用 en 或 zh</translation>
+    </message>
+    <message>
+        <source>no command given: ports, show, backup, diff, import, set, log or op</source>
+        <translation>未给出命令：ports、show、backup、diff、import、set、log 或 op</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes one file name</source>
+        <translation>%1 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>set takes one KEY=VALUE or more</source>
+        <translation>set 需要一个或多个 KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>op takes one operation: sim, signal, version, imei, time, restart or factory</source>
+        <translation>op 需要一个操作：sim、signal、version、imei、time、restart 或 factory</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument, &quot;%2&quot; is one too many</source>
+        <translation>%1 不带参数，“%2”是多余的</translation>
+    </message>
+    <message>
+        <source>unknown operation &quot;%1&quot;: sim, signal, version, imei, time, restart or factory</source>
+        <translation>未知操作“%1”：可用 sim、signal、version、imei、time、restart 或 factory</translation>
+    </message>
+    <message>
+        <source>op %1 takes the unit out of service: add --yes to go ahead</source>
+        <translation>op %1 会让设备停止工作：加上 --yes 才执行</translation>
+    </message>
+    <message>
+        <source>baud rate &quot;%1&quot; is not a positive whole number</source>
+        <translation>波特率“%1”不是正整数</translation>
+    </message>
+    <message>
+        <source>--check &quot;%1&quot; is not data bits 5-8, parity N, O or E and stop bits 1 or 2, such as 8N1</source>
+        <translation>--check“%1”不是数据位 5-8、校验 N、O 或 E、停止位 1 或 2 的组合，例如 8N1</translation>
+    </message>
+    <message>
+        <source>cannot read the ports file %1: %2</source>
+        <translation>无法读取串口列表文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>no unit given: name its serial port with -p PORT</source>
+        <translation>未给出设备：用 -p PORT 指定串口</translation>
+    </message>
+    <message>
+        <source>%1: the port is named twice</source>
+        <translation>%1：串口给出了两次</translation>
+    </message>
+    <message>
+        <source>%1 does not go with this command</source>
+        <translation>%1 不能与此命令同用</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliParameterReport</name>
+    <message>
+        <source>Device Type: %1</source>
+        <translation>设备类型：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliPortList</name>
+    <message>
+        <source>No serial port found (pseudo-terminals are not listed).</source>
+        <translation>未找到串口（伪终端不在列表中）。</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliRunner</name>
+    <message>
+        <source>the %1 folder %2 cannot be created</source>
+        <translation>无法创建%1文件夹 %2</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>transcript</source>
+        <translation>通信记录</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliSummary</name>
+    <message>
+        <source>Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>有差异</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliUnitJob</name>
+    <message>
+        <source>the %1 has no clock to set</source>
+        <translation>%1 没有可设置的时钟</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>transcript %1 cannot be written: %2</source>
+        <translation>无法写入通信记录 %1：%2</translation>
+    </message>
+    <message>
+        <source>opening the port</source>
+        <translation>正在打开串口</translation>
+    </message>
+    <message>
+        <source>entering the configuration mode</source>
+        <translation>正在进入配置模式</translation>
+    </message>
+    <message>
+        <source>the unit refused +++, it did not enter its configuration mode</source>
+        <translation>设备拒绝了 +++，未进入配置模式</translation>
+    </message>
+    <message>
+        <source>the unit is silent: no answer to +++</source>
+        <translation>设备无响应：+++ 没有应答</translation>
+    </message>
+    <message>
+        <source>the serial port was lost</source>
+        <translation>串口已断开</translation>
+    </message>
+    <message>
+        <source>waiting for the boot text</source>
+        <translation>正在等待启动文字</translation>
+    </message>
+    <message>
+        <source>no boot text within %1 s</source>
+        <translation>%1 秒内没有启动文字</translation>
+    </message>
+    <message>
+        <source>leaving the configuration mode</source>
+        <translation>正在退出配置模式</translation>
+    </message>
+    <message>
+        <source>the unit did not confirm AT+QUIT</source>
+        <translation>设备未确认 AT+QUIT</translation>
+    </message>
+    <message>
+        <source>reading the listing</source>
+        <translation>正在读取参数清单</translation>
+    </message>
+    <message>
+        <source>the unit sent no complete listing</source>
+        <translation>设备没有发来完整的参数清单</translation>
+    </message>
+    <message>
+        <source>backup %1 not saved: %2</source>
+        <translation>备份 %1 未保存：%2</translation>
+    </message>
+    <message>
+        <source>the value of %1 cannot be saved as it is</source>
+        <translation>%1 的值无法原样保存</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Device Type Mismatch: %1</source>
+        <translation>设备类型不匹配：%1</translation>
+    </message>
+    <message>
+        <source>nothing to write: the unit holds these values</source>
+        <translation>无需写入：设备已是这些值</translation>
+    </message>
+    <message>
+        <source>would write %1</source>
+        <translation>将写入 %1</translation>
+    </message>
+    <message>
+        <source>writing %1 of %2</source>
+        <translation>正在写入第 %1 项，共 %2 项</translation>
+    </message>
+    <message>
+        <source>%1  OK</source>
+        <translation>%1  成功</translation>
+    </message>
+    <message>
+        <source>%1  refused</source>
+        <translation>%1  被拒绝</translation>
+    </message>
+    <message>
+        <source>%1  no answer</source>
+        <translation>%1  无应答</translation>
+    </message>
+    <message>
+        <source>%1 was not written</source>
+        <translation>%1 未写入</translation>
+    </message>
+    <message>
+        <source>%1 reads back &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation>%1 读回为“%2”，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>read back: the unit holds every value written</source>
+        <translation>读回：设备已保存所有写入的值</translation>
+    </message>
+    <message>
+        <source>device log %1 cannot be written: %2</source>
+        <translation>无法写入设备日志 %1：%2</translation>
+    </message>
+    <message>
+        <source>reading the device log</source>
+        <translation>正在读取设备日志</translation>
+    </message>
+    <message>
+        <source>device log saved to %1</source>
+        <translation>设备日志已保存到 %1</translation>
+    </message>
+    <message>
+        <source>device log not saved to %1: %2</source>
+        <translation>设备日志未保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>the unit sent no complete device log</source>
+        <translation>设备没有发来完整的设备日志</translation>
+    </message>
+    <message>
+        <source>sending %1</source>
+        <translation>正在发送 %1</translation>
+    </message>
+    <message>
+        <source>the unit refused %1</source>
+        <translation>设备拒绝了 %1</translation>
+    </message>
+    <message>
+        <source>the unit is silent: no answer to %1</source>
+        <translation>设备无响应：%1 没有应答</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,7 @@ private:
     QString makeFile(const QString &name, const QByteArray &bytes);
     QString answerWarning();
     static QString text(const char *source);
+    static QString fileText(const char *source);
 
     MainWidget *m_window = nullptr;
     SimulatorProcess *m_unit = nullptr;
@@ -88,6 +89,11 @@ private:
 QString TestBackupImport::text(const char *source)
 {
     return QCoreApplication::translate("MainWidget", source);
+}
+
+QString TestBackupImport::fileText(const char *source)
+{
+    return QCoreApplication::translate("CtParameterFile", source);
 }
 
 void TestBackupImport::initTestCase()
@@ -451,28 +457,28 @@ void TestBackupImport::unusableFileSendsNothing_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
 
-    const QString notRegular = text("it is not a regular file");
-    QTest::newRow("empty") << "empty.cfg" << QByteArray() << text("the file is empty");
+    const QString notRegular = fileText("it is not a regular file");
+    QTest::newRow("empty") << "empty.cfg" << QByteArray() << fileText("the file is empty");
     // A FIFO would hold the window until a writer came; /dev/zero would be read for ever.
     QTest::newRow("FIFO") << "fifo:pipe.cfg" << QByteArray() << notRegular;
     QTest::newRow("link to /dev/zero") << "zero:zero.cfg" << QByteArray() << notRegular;
     QTest::newRow("larger than a listing can be")
         << "large.cfg" << QByteArray(1024 * 1024 + 1, 'A')
-        << text("the file is larger than a parameter file can be (1 MiB)");
+        << fileText("the file is larger than a parameter file can be (1 MiB)");
     QTest::newRow("CR line ends only")
         << "cr.cfg" << QByteArray("Device Type:RX-300\rAccess Point Name:x\rOK\r\r")
-        << text("the lines of the file end in CR only");
+        << fileText("the lines of the file end in CR only");
     QTest::newRow("no label:value line") << "nolabel.cfg" << QByteArray("OK\r\n\r\n")
-                                         << text("the file holds no \"label:value\" line");
+                                         << fileText("the file holds no \"label:value\" line");
     QTest::newRow("a label twice")
         << "twice.cfg"
         << QByteArray("Device Type:RX-300\r\nAccess Point Name:a\r\nAccess Point Name:b\r\nOK\r\n")
-        << text("the file names \"%1\" twice").arg("Access Point Name");
+        << fileText("the file names \"%1\" twice").arg("Access Point Name");
     QTest::newRow("binary") << "binary.cfg"
                             << QByteArray("\x7f"
                                           "ELF\x02\x01\0\0\r\n\xff\xfe",
                                           12)
-                            << text("the file is not a parameter file");
+                            << fileText("the file is not a parameter file");
     QTest::newRow("missing") << "" << QByteArray() << "";
 }
 

@@ -1,0 +1,143 @@
+#include "CtCliChangeSet.h"
+
+#include "CtCliParameterReport.h"
+#include "CtCommandValue.h"
+#include "CtDeviceModel.h"
+#include "CtImportSelection.h"
+#include "CtParameterFile.h"
+#include "CtProtocol.h"
+#include "CtSettingLine.h"
+
+namespace {
+const QString lineEnd = CtProtocol::lineEnd();
+} // namespace
+
+bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assignment,
+                                     QString *problem)
+{
+    const CtParameterCatalogue::Parameter *byLine =
+        CtParameterCatalogue::findByCommandLine(argument);
+    if (byLine != nullptr) {
+        *assignment = Assignment{byLine, argument.mid(byLine->commandPrefix.size())};
+        return true;
+    }
+    const int equals = argument.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        *problem =
+            tr("\"%1\" is no KEY=VALUE: KEY is a listing label or a command prefix").arg(argument);
+        return false;
+    }
+    const QString key = argument.left(equals);
+    const CtParameterCatalogue::Parameter *byLabel = CtParameterCatalogue::findByLabel(key);
+    if (byLabel == nullptr) {
+        *problem =
+            tr("unknown parameter \"%1\": no listing label or command prefix is named so").arg(key);
+        return false;
+    }
+    *assignment = Assignment{byLabel, argument.mid(equals + 1)};
+    return true;
+}
+
+bool CtCliChangeSet::readFile(const QString &fileName, QStringList *lines, QString *problem)
+{
+    QString detail;
+    const CtParameterFile::ReadResult result =
+        CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
+    if (result != CtParameterFile::Read) {
+        *problem =
+            tr("%1 cannot be read: %2").arg(fileName, CtParameterFile::problemText(result, detail));
+        return false;
+    }
+    return true;
+}
+
+bool CtCliChangeSet::sameKind(const QStringList &fileLines, const QStringList &unitLines,
+                              QString *problem)
+{
+    const QString fileType = CtCliParameterReport::deviceType(fileLines);
+    const QString unitType = CtCliParameterReport::deviceType(unitLines);
+    if (fileType != unitType) {
+        *problem = tr("the file is for %1, the unit is %2").arg(fileType, unitType);
+        return false;
+    }
+    if (fileLines.size() != unitLines.size()) {
+        *problem = tr("the file has %1 lines, the unit's listing %2")
+                       .arg(fileLines.size())
+                       .arg(unitLines.size());
+        return false;
+    }
+    return true;
+}
+
+// The window's Import chooses the same lines.
+QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &fileLines,
+                                                            const QStringList &unitLines,
+                                                            QStringList *refusals)
+{
+    const CtImportSelection::Selection selection =
+        CtImportSelection::differingLines(fileLines, unitLines);
+    for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
+        *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
+    }
+    QVector<Change> changes;
+    for (const CtImportSelection::Change &change : selection.changes) {
+        const QString &prefix = change.parameter->commandPrefix;
+        changes << Change{change.parameter, change.unitValue,
+                          CtSettingLine::valueOf(prefix, change.line), change.line};
+    }
+    return changes;
+}
+
+QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assignment> &assignments,
+                                                            const QStringList &unitLines,
+                                                            bool force, QStringList *problems)
+{
+    const int model = CtDeviceModel::indexOf(CtCliParameterReport::deviceType(unitLines));
+    QVector<Change> changes;
+    for (const Assignment &assignment : assignments) {
+        const QString problem = problemOf(assignment, model, force);
+        if (problem.isEmpty()) {
+            changes << changeOf(*assignment.parameter, unitLines, assignment.value);
+        } else {
+            *problems << problem;
+        }
+    }
+    return changes;
+}
+
+QString CtCliChangeSet::describe(const Change &change, bool showSecrets)
+{
+    const CtParameterCatalogue::Parameter &parameter = *change.parameter;
+    return QStringLiteral("%1: %2 -> %3")
+        .arg(CtCliParameterReport::bareLabel(parameter),
+             CtCliParameterReport::shownValue(parameter, change.unitValue, showSecrets),
+             CtCliParameterReport::shownValue(parameter, change.newValue, showSecrets));
+}
+
+CtCliChangeSet::Change CtCliChangeSet::changeOf(const CtParameterCatalogue::Parameter &parameter,
+                                                const QStringList &unitLines, const QString &value)
+{
+    return Change{&parameter, CtCliParameterReport::listedValue(unitLines, parameter),
+                  value.trimmed(), CtSettingLine::compose(parameter.commandPrefix, value, lineEnd)};
+}
+
+// A model the tool does not know is offered everything, as the window offers it.
+QString CtCliChangeSet::problemOf(const Assignment &assignment, int deviceTypeIndex, bool force)
+{
+    const CtParameterCatalogue::Parameter &parameter = *assignment.parameter;
+    const QString label = CtCliParameterReport::bareLabel(parameter);
+    if (CtDeviceModel::isKnown(deviceTypeIndex) && !parameter.countsFor(deviceTypeIndex)) {
+        return tr("%1: the %2 has no such parameter")
+            .arg(label, CtDeviceModel::name(deviceTypeIndex));
+    }
+    if (!CtCommandValue::isSendable(assignment.value)) {
+        return CtCommandValue::refusalText(label);
+    }
+    const QStringList allowed = CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex);
+    if (parameter.kind == CtParameterCatalogue::ComboBox && !force &&
+        !allowed.contains(assignment.value.trimmed())) {
+        return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
+            .arg(label, assignment.value, allowed.join(QStringLiteral(", ")));
+    }
+    return QString();
+}

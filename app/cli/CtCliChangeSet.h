@@ -1,0 +1,63 @@
+#ifndef CTCLICHANGESET_H
+#define CTCLICHANGESET_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "CtParameterCatalogue.h"
+
+// The values to write to one unit, from a parameter file (diff, import) or from KEY=VALUE
+// arguments (set), each checked against the catalogue before anything is sent: a value goes
+// into one command line only, a list takes only its items (unless forced), and a parameter only
+// goes to a model that has it.
+class CtCliChangeSet
+{
+    Q_DECLARE_TR_FUNCTIONS(CtCliChangeSet)
+
+public:
+    struct Change
+    {
+        const CtParameterCatalogue::Parameter *parameter;
+        QString unitValue;
+        QString newValue;
+        // The command line that writes it, with its line end.
+        QString line;
+    };
+    // One KEY=VALUE argument of set, its key found in the catalogue.
+    struct Assignment
+    {
+        const CtParameterCatalogue::Parameter *parameter = nullptr;
+        QString value;
+    };
+
+    // KEY is a command line as the unit takes it (the longest registered prefix decides) or a
+    // listing label without its colon followed by "=" and the value; letter case ignored.
+    static bool parseAssignment(const QString &argument, Assignment *assignment, QString *problem);
+
+    // Reads a parameter file as the window's Import does; false with the reason.
+    static bool readFile(const QString &fileName, QStringList *lines, QString *problem);
+    // The file is of the unit's kind: the same device type and as many lines.
+    static bool sameKind(const QStringList &fileLines, const QStringList &unitLines,
+                         QString *problem);
+    // The file's values that differ from the unit's, compared line by line as the window's
+    // Import does; values that cannot be sent go to refusals, one line each.
+    static QVector<Change> differences(const QStringList &fileLines, const QStringList &unitLines,
+                                       QStringList *refusals);
+    // The assignments as changes for this unit; problems, one line each, for every one that may
+    // not be written.
+    static QVector<Change> assignments(const QVector<Assignment> &assignments,
+                                       const QStringList &unitLines, bool force,
+                                       QStringList *problems);
+
+    // "label: unit value -> new value", secrets masked unless showSecrets.
+    static QString describe(const Change &change, bool showSecrets);
+
+private:
+    static Change changeOf(const CtParameterCatalogue::Parameter &parameter,
+                           const QStringList &unitLines, const QString &value);
+    static QString problemOf(const Assignment &assignment, int deviceTypeIndex, bool force);
+};
+
+#endif // CTCLICHANGESET_H

@@ -1,0 +1,127 @@
+#include "CtCliParameterReport.h"
+
+#include <QJsonArray>
+
+#include "CtImportSelection.h"
+#include "CtParameterFile.h"
+#include "CtParameterListing.h"
+#include "CtProtocol.h"
+
+namespace {
+const QString maskedValue = QStringLiteral("********");
+} // namespace
+
+QString CtCliParameterReport::deviceType(const QStringList &lines)
+{
+    return CtImportSelection::listedValue(lines, CtProtocol::deviceTypeLabel());
+}
+
+QString CtCliParameterReport::listedValue(const QStringList &lines,
+                                          const CtParameterCatalogue::Parameter &parameter)
+{
+    for (const Entry &entry : catalogued(lines)) {
+        if (entry.parameter == &parameter) {
+            return entry.value;
+        }
+    }
+    return QString();
+}
+
+QStringList CtCliParameterReport::valuesNotSavedAsTheyAre(const QStringList &lines)
+{
+    QStringList labels;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (CtParameterFile::savedForm(line) != line &&
+            CtParameterListing::splitLine(line, &label, &value)) {
+            labels << label;
+        }
+    }
+    return labels;
+}
+
+QStringList CtCliParameterReport::textLines(const QStringList &lines, bool showSecrets)
+{
+    const QVector<Entry> entries = catalogued(lines);
+    int textWidth = 0;
+    int labelWidth = 0;
+    for (const Entry &entry : entries) {
+        textWidth = qMax(textWidth,
+                         withoutColon(CtParameterCatalogue::screenText(*entry.parameter)).size());
+        labelWidth = qMax(labelWidth, bareLabel(*entry.parameter).size());
+    }
+    QStringList text{tr("Device Type: %1").arg(deviceType(lines))};
+    for (const Entry &entry : entries) {
+        text << QStringLiteral("%1  %2  %3")
+                    .arg(withoutColon(CtParameterCatalogue::screenText(*entry.parameter)),
+                         -textWidth)
+                    .arg(bareLabel(*entry.parameter), -labelWidth)
+                    .arg(shownValue(*entry.parameter, entry.value, showSecrets));
+    }
+    return text;
+}
+
+QJsonObject CtCliParameterReport::json(const QString &port, const QStringList &lines,
+                                       bool showSecrets)
+{
+    QJsonArray parameters;
+    for (const Entry &entry : catalogued(lines)) {
+        parameters.append(QJsonObject{
+            {QStringLiteral("label"), bareLabel(*entry.parameter)},
+            {QStringLiteral("prefix"), entry.parameter->commandPrefix},
+            {QStringLiteral("text"), englishText(*entry.parameter)},
+            {QStringLiteral("value"), shownValue(*entry.parameter, entry.value, showSecrets)},
+        });
+    }
+    return QJsonObject{{QStringLiteral("port"), port},
+                       {QStringLiteral("deviceType"), deviceType(lines)},
+                       {QStringLiteral("parameters"), parameters}};
+}
+
+QString CtCliParameterReport::englishText(const CtParameterCatalogue::Parameter &parameter)
+{
+    const QString text = QString::fromUtf8(parameter.screenText);
+    // Only some texts of a channel's parameters name the channel.
+    const bool namesChannel = parameter.channel > 0 && text.contains(QLatin1String("%1"));
+    return withoutColon(namesChannel ? text.arg(parameter.channel) : text);
+}
+
+QString CtCliParameterReport::shownValue(const CtParameterCatalogue::Parameter &parameter,
+                                         const QString &value, bool showSecrets)
+{
+    return parameter.secret && !showSecrets ? maskedValue : value;
+}
+
+QString CtCliParameterReport::bareLabel(const CtParameterCatalogue::Parameter &parameter)
+{
+    return withoutColon(parameter.listingLabel);
+}
+
+// Labels end in a colon on the screen and in the listing, in the Chinese texts a full-width one.
+QString CtCliParameterReport::withoutColon(const QString &label)
+{
+    QString text = label.trimmed();
+    if (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// The listing's lines that name a catalogued parameter, each once, in listing order.
+QVector<CtCliParameterReport::Entry> CtCliParameterReport::catalogued(const QStringList &lines)
+{
+    QVector<Entry> entries;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (!CtParameterListing::splitLine(line, &label, &value)) {
+            continue;
+        }
+        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+        if (parameter != nullptr) {
+            entries << Entry{parameter, value.trimmed()};
+        }
+    }
+    return entries;
+}

@@ -1,0 +1,17 @@
+#ifndef CTCLIPORTLIST_H
+#define CTCLIPORTLIST_H
+
+#include <QCoreApplication>
+#include <QString>
+
+// The serial ports of this computer, as the ports command lists them: name, description,
+// maker, USB vendor:product and serial number.
+class CtCliPortList
+{
+    Q_DECLARE_TR_FUNCTIONS(CtCliPortList)
+
+public:
+    static QString table();
+};
+
+#endif // CTCLIPORTLIST_H

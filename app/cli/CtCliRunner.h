@@ -1,0 +1,55 @@
+#ifndef CTCLIRUNNER_H
+#define CTCLIRUNNER_H
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+#include "CtCliOptions.h"
+
+class CtCliProgress;
+class CtCliUnitJob;
+class QThread;
+
+// Serves every unit of the command at once, one thread each, and gathers what they report: the
+// progress lines, each unit's output, its errors and the summary. A unit that fails stops no
+// other.
+class CtCliRunner : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CtCliRunner(const CtCliOptions &options, QObject *parent = nullptr);
+
+    // Runs the command on every unit; the exit status: the number of units that failed (a unit
+    // that differs, for diff), at most 100, or CtCliRunner::InvalidInput when nothing could
+    // start.
+    int run();
+
+    static const int InvalidInput = 101;
+    static const int MostFailures = 100;
+
+private:
+    // What every unit needs before any starts: the folders for the files.
+    bool prepare(QString *problem);
+    void startUnits();
+    void onOutput(int unit, const QString &line);
+    void onFinished(int unit);
+    void printOutput(int unit);
+    void onInterruptWatch();
+    void printResults();
+
+    const CtCliOptions &options;
+    QVector<CtCliUnitJob *> jobs;
+    QVector<QThread *> threads;
+    QVector<QStringList> outputs;
+    CtCliProgress *progress = nullptr;
+    // The progress lines stay in place on a terminal and are drawn again and again.
+    bool progressRedrawn = false;
+    bool interruptForwarded = false;
+    int finished = 0;
+    QEventLoop loop;
+};
+
+#endif // CTCLIRUNNER_H

@@ -1,0 +1,483 @@
+#include "CtCliUnitJob.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include "CtCliChangeSet.h"
+#include "CtCliParameterReport.h"
+#include "CtDeviceModel.h"
+#include "CtParameterFile.h"
+#include "CtProtocol.h"
+#include "CtReplyVerdict.h"
+#include "CtSerialPort.h"
+#include "CtUnitSession.h"
+
+namespace {
+const QString lineEnd = CtProtocol::lineEnd();
+// A unit is powered on once the command runs: its boot text comes within this bound.
+const int bootWaitMs = 60000;
+const int bootPollMs = 50;
+// Enough of the received text to hold the longest boot text cut by a poll.
+const int bootTextTail = 256;
+} // namespace
+
+CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
+    : QObject(parent), options(options), unit(unit), portName(options.ports.at(unit))
+{
+}
+
+QString CtCliUnitJob::targetFile(const QString &suffix) const
+{
+    if (!options.pathIsFolder()) {
+        return options.path;
+    }
+    return QDir(options.path).filePath(QFileInfo(portName).fileName() + suffix);
+}
+
+bool CtCliUnitJob::readAssignments()
+{
+    for (const QString &argument : options.assignments) {
+        CtCliChangeSet::Assignment assignment;
+        QString problem;
+        if (!CtCliChangeSet::parseAssignment(argument, &assignment, &problem)) {
+            return fail(problem);
+        }
+        assignments << assignment;
+    }
+    return true;
+}
+
+void CtCliUnitJob::run()
+{
+    QElapsedTimer clock;
+    clock.start();
+    CtUnitSession unitSession(cancel);
+    session = &unitSession;
+    connect(session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
+            Qt::DirectConnection);
+    if (readAssignments() && openTranscript() && goOn() && openPort() && enterConfiguration() &&
+        goOn()) {
+        perform();
+        leaveConfiguration();
+    }
+    session = nullptr;
+    transcript.close();
+    result.elapsedMs = clock.elapsed();
+    stage(result.result == Failed ? tr("failed") : tr("done"));
+    emit sigFinished(unit);
+}
+
+void CtCliUnitJob::interrupt()
+{
+    interrupted = true;
+    cancel = true;
+}
+
+// The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
+// as a backup is.
+bool CtCliUnitJob::openTranscript()
+{
+    if (options.transcriptDir.isEmpty()) {
+        return true;
+    }
+    transcript.setFileName(
+        QDir(options.transcriptDir).filePath(QFileInfo(portName).fileName() + ".log"));
+    if (!transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return fail(
+            tr("transcript %1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(transcript.fileName()), transcript.errorString()));
+    }
+    return true;
+}
+
+bool CtCliUnitJob::openPort()
+{
+    stage(tr("opening the port"));
+    SerialPortParameters line = options.line;
+    line.portName = portName;
+    if (!session->serialPort()->openSerialPort(line)) {
+        return fail(session->serialPort()->lastOpenFailure());
+    }
+    return true;
+}
+
+bool CtCliUnitJob::enterConfiguration()
+{
+    if (options.waitBoot) {
+        return waitForBoot();
+    }
+    stage(tr("entering the configuration mode"));
+    switch (session->login()) {
+    case CtReplyVerdict::Verdict::Success:
+        return true;
+    case CtReplyVerdict::Verdict::Error:
+        return fail(tr("the unit refused +++, it did not enter its configuration mode"));
+    default:
+        return fail(session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
+                                                    : tr("the serial port was lost"));
+    }
+}
+
+// As the window's automatic login: the banner is answered with key presses each time it shows,
+// until the unit reports its configuration mode.
+bool CtCliUnitJob::waitForBoot()
+{
+    stage(tr("waiting for the boot text"));
+    CtSerialPort *port = session->serialPort();
+    QString seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < bootWaitMs && port->isOpen() && goOn()) {
+        const QString text = port->readReturn();
+        port->showReceived(text);
+        seen = (seen + text).right(bootTextTail);
+        const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(seen);
+        if (boot.settingEntered) {
+            return true;
+        }
+        if (boot.bannerShown) {
+            session->answerBanner();
+            seen.clear();
+        }
+        QThread::msleep(bootPollMs);
+    }
+    return fail(port->isOpen() ? tr("no boot text within %1 s").arg(bootWaitMs / 1000)
+                               : tr("the serial port was lost"));
+}
+
+// A unit that restarts leaves its configuration mode by itself; one that is gone cannot be
+// asked.
+void CtCliUnitJob::leaveConfiguration()
+{
+    const bool restarted = options.command == CtCliOptions::Operate &&
+                           options.operation == CtUnitSession::Restart && result.result != Failed;
+    if (options.stay || restarted || !session->serialPort()->isOpen()) {
+        return;
+    }
+    stage(tr("leaving the configuration mode"));
+    if (!session->quit()) {
+        fail(tr("the unit did not confirm AT+QUIT"));
+    }
+}
+
+void CtCliUnitJob::perform()
+{
+    bool done = false;
+    switch (options.command) {
+    case CtCliOptions::Show:
+        done = show();
+        break;
+    case CtCliOptions::Backup:
+        done = backUp();
+        break;
+    case CtCliOptions::Diff:
+        done = diff();
+        break;
+    case CtCliOptions::Import:
+        done = importFile();
+        break;
+    case CtCliOptions::Set:
+        done = setValues();
+        break;
+    case CtCliOptions::Log:
+        done = readDeviceLog();
+        break;
+    case CtCliOptions::Operate:
+        done = operate();
+        break;
+    case CtCliOptions::Ports:
+        break;
+    }
+    if (done && result.result == Failed) {
+        result.result = Succeeded;
+    }
+}
+
+QStringList CtCliUnitJob::readListing()
+{
+    if (!goOn()) {
+        return QStringList();
+    }
+    stage(tr("reading the listing"));
+    listingBytes = 0;
+    countingListing = true;
+    const QString reply = session->readListing();
+    countingListing = false;
+    if (reply.isEmpty()) {
+        fail(session->serialPort()->isOpen() ? tr("the unit sent no complete listing")
+                                             : tr("the serial port was lost"));
+        return QStringList();
+    }
+    const QStringList lines = reply.split(lineEnd);
+    result.deviceType = CtCliParameterReport::deviceType(lines);
+    return lines;
+}
+
+// The same file as the window's Backup: written only from a listing the unit confirmed, whole
+// or not at all, readable by its owner only.
+bool CtCliUnitJob::backUp()
+{
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    const QString fileName = targetFile(QStringLiteral(".cfg"));
+    QString error;
+    if (!CtParameterFile::save(fileName, lines, &error)) {
+        return fail(tr("backup %1 not saved: %2").arg(QDir::toNativeSeparators(fileName), error));
+    }
+    for (const QString &label : CtCliParameterReport::valuesNotSavedAsTheyAre(lines)) {
+        output(tr("the value of %1 cannot be saved as it is").arg(label));
+    }
+    output(tr("saved to %1").arg(QDir::toNativeSeparators(fileName)));
+    return true;
+}
+
+bool CtCliUnitJob::show()
+{
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    if (options.json) {
+        result.json = CtCliParameterReport::json(portName, lines, options.showSecrets);
+        return true;
+    }
+    for (const QString &line : CtCliParameterReport::textLines(lines, options.showSecrets)) {
+        output(line);
+    }
+    return true;
+}
+
+bool CtCliUnitJob::diff()
+{
+    QVector<CtCliChangeSet::Change> changes;
+    if (!fileChanges(&changes)) {
+        return false;
+    }
+    for (const CtCliChangeSet::Change &change : changes) {
+        output(CtCliChangeSet::describe(change, options.showSecrets));
+    }
+    result.result = changes.isEmpty() ? Succeeded : Differs;
+    return true;
+}
+
+bool CtCliUnitJob::importFile()
+{
+    QVector<CtCliChangeSet::Change> changes;
+    return fileChanges(&changes) && applyChanges(changes);
+}
+
+// Every value is checked against this unit's model before the first one goes out.
+bool CtCliUnitJob::setValues()
+{
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    QStringList problems;
+    const QVector<CtCliChangeSet::Change> changes =
+        CtCliChangeSet::assignments(assignments, lines, options.force, &problems);
+    for (const QString &problem : problems) {
+        fail(problem);
+    }
+    return problems.isEmpty() && applyChanges(changes);
+}
+
+bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
+{
+    QStringList fileLines;
+    QString problem;
+    if (!CtCliChangeSet::readFile(options.path, &fileLines, &problem)) {
+        return fail(problem);
+    }
+    const QStringList unitLines = readListing();
+    if (unitLines.isEmpty()) {
+        return false;
+    }
+    if (!CtCliChangeSet::sameKind(fileLines, unitLines, &problem)) {
+        return fail(tr("Device Type Mismatch: %1").arg(problem));
+    }
+    QStringList refusals;
+    *changes = CtCliChangeSet::differences(fileLines, unitLines, &refusals);
+    for (const QString &refusal : refusals) {
+        fail(refusal);
+    }
+    return refusals.isEmpty();
+}
+
+bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
+{
+    if (changes.isEmpty()) {
+        output(tr("nothing to write: the unit holds these values"));
+        return true;
+    }
+    if (options.dryRun) {
+        for (const CtCliChangeSet::Change &change : changes) {
+            output(tr("would write %1").arg(CtCliChangeSet::describe(change, false)));
+        }
+        return true;
+    }
+    QVector<CtCliChangeSet::Change> written;
+    for (int i = 0; i < changes.size(); ++i) {
+        const CtCliChangeSet::Change &change = changes.at(i);
+        if (!goOn()) {
+            break;
+        }
+        stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
+        const QStringList reply =
+            session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
+        const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
+        const QString shown =
+            change.parameter->commandPrefix +
+            CtCliParameterReport::shownValue(*change.parameter, change.newValue, false);
+        if (verdict == CtReplyVerdict::Verdict::Success) {
+            output(tr("%1  OK").arg(shown));
+            written << change;
+        } else {
+            output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
+                                                             : tr("%1  no answer").arg(shown));
+            fail(tr("%1 was not written").arg(shown));
+        }
+    }
+    return verifyReadBack(written) && written.size() == changes.size();
+}
+
+bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written)
+{
+    if (written.isEmpty()) {
+        return false;
+    }
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    bool same = true;
+    for (const CtCliChangeSet::Change &change : written) {
+        const QString now = CtCliParameterReport::listedValue(lines, *change.parameter);
+        if (now != change.newValue) {
+            same = fail(tr("%1 reads back \"%2\", not \"%3\"")
+                            .arg(CtCliParameterReport::bareLabel(*change.parameter),
+                                 CtCliParameterReport::shownValue(*change.parameter, now, false),
+                                 CtCliParameterReport::shownValue(*change.parameter,
+                                                                  change.newValue, false)));
+        }
+    }
+    if (same) {
+        output(tr("read back: the unit holds every value written"));
+    }
+    return same;
+}
+
+bool CtCliUnitJob::readDeviceLog()
+{
+    const QString fileName = targetFile(QStringLiteral(".log"));
+    QFile file(fileName);
+    // Set before anything is written: the unit's log may hold its settings.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return fail(tr("device log %1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+    if (!goOn()) {
+        return false;
+    }
+    stage(tr("reading the device log"));
+    switch (session->readDeviceLog(file)) {
+    case CtUnitSession::LogRead:
+        output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
+        return true;
+    case CtUnitSession::LogNotSaved:
+        return fail(tr("device log not saved to %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    default:
+        return fail(tr("the unit sent no complete device log"));
+    }
+}
+
+// The reply's own lines are the answer: the echo of the command and the verdict are not.
+// Only some models keep a clock that may be set, as the window shows Time set only for them:
+// the listing tells the model first.
+bool CtCliUnitJob::modelHasTimeSet()
+{
+    const QStringList lines = readListing();
+    if (lines.isEmpty()) {
+        return false;
+    }
+    const int model = CtDeviceModel::indexOf(result.deviceType);
+    if (CtDeviceModel::isKnown(model) && !CtDeviceModel::hasTimeSet(model)) {
+        return fail(tr("the %1 has no clock to set").arg(result.deviceType));
+    }
+    return true;
+}
+
+bool CtCliUnitJob::operate()
+{
+    if (options.operation == CtUnitSession::TimeSet && !modelHasTimeSet()) {
+        return false;
+    }
+    const QString command =
+        CtUnitSession::operationCommand(options.operation, QDateTime::currentDateTime());
+    if (!goOn()) {
+        return false;
+    }
+    stage(tr("sending %1").arg(command.trimmed()));
+    const QStringList lines =
+        session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty() && line != command.trimmed() &&
+            CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {
+            output(line.trimmed());
+        }
+    }
+    switch (CtReplyVerdict::judgeLastToFirst(lines)) {
+    case CtReplyVerdict::Verdict::Success:
+        return true;
+    case CtReplyVerdict::Verdict::Error:
+        return fail(tr("the unit refused %1").arg(command.trimmed()));
+    default:
+        return fail(tr("the unit is silent: no answer to %1").arg(command.trimmed()));
+    }
+}
+
+void CtCliUnitJob::onTranscript(const QString &text)
+{
+    if (transcript.isOpen()) {
+        transcript.write(text.toUtf8());
+    }
+    if (countingListing) {
+        listingBytes += text.toUtf8().size();
+        emit sigListingBytes(unit, listingBytes);
+    }
+}
+
+void CtCliUnitJob::stage(const QString &text)
+{
+    emit sigStage(unit, text);
+}
+
+void CtCliUnitJob::output(const QString &line)
+{
+    emit sigOutput(unit, line);
+}
+
+// What an interrupted exchange leaves behind (no reply, a silent unit) is the interruption's
+// doing: it is reported as that, once.
+bool CtCliUnitJob::fail(const QString &reason)
+{
+    result.result = Failed;
+    const QString shown = interrupted ? tr("interrupted") : reason;
+    if (!result.errors.contains(shown)) {
+        result.errors << shown;
+    }
+    return false;
+}
+
+bool CtCliUnitJob::goOn()
+{
+    return !interrupted || fail(QString());
+}

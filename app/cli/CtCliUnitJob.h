@@ -1,0 +1,111 @@
+#ifndef CTCLIUNITJOB_H
+#define CTCLIUNITJOB_H
+
+#include <QFile>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+#include "CtCliChangeSet.h"
+#include "CtCliOptions.h"
+
+class CtUnitSession;
+
+// One unit's run of the command: opens its port, enters the configuration mode, does the
+// command, leaves the mode and closes the port. run() is called on a thread of the unit's own,
+// where the unit's session is created and used; the signals reach the runner queued.
+class CtCliUnitJob : public QObject
+{
+    Q_OBJECT
+public:
+    enum Result
+    {
+        Succeeded,
+        // diff found values that an import would change.
+        Differs,
+        Failed
+    };
+    struct Outcome
+    {
+        Result result = Failed;
+        QString deviceType;
+        // One line each, in the current language, without the port.
+        QStringList errors;
+        qint64 elapsedMs = 0;
+        // show --json: the unit's object.
+        QJsonObject json;
+    };
+
+    CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent = nullptr);
+
+    // The whole run; on the unit's own thread.
+    void run();
+    // From any thread: the exchange under way ends, no further step starts, the unit leaves
+    // its configuration mode.
+    void interrupt();
+
+    QString port() const { return portName; }
+    // Read once sigFinished has arrived.
+    const Outcome &outcome() const { return result; }
+    // The file of backup or log for this unit: PATH itself, or the port's file in folder PATH.
+    QString targetFile(const QString &suffix) const;
+
+signals:
+    void sigStage(int unit, const QString &stage);
+    // Bytes of the listing received so far while it is read.
+    void sigListingBytes(int unit, qint64 received);
+    // A line for standard output.
+    void sigOutput(int unit, const QString &line);
+    void sigFinished(int unit);
+
+private:
+    // The KEY=VALUE arguments of set, found in the catalogue before the port is opened.
+    bool readAssignments();
+    bool openTranscript();
+    bool openPort();
+    bool enterConfiguration();
+    bool waitForBoot();
+    void leaveConfiguration();
+    void perform();
+    bool backUp();
+    bool readDeviceLog();
+    bool operate();
+    bool modelHasTimeSet();
+    // The unit's whole listing split at its line ends, as a parameter file holds it; empty
+    // (and the unit failed) when the unit did not confirm it.
+    QStringList readListing();
+    bool show();
+    bool diff();
+    bool importFile();
+    bool setValues();
+    // What an import of the file would change on the unit; false when the file cannot be read,
+    // is of another kind, or holds a value that cannot be sent.
+    bool fileChanges(QVector<CtCliChangeSet::Change> *changes);
+    // Writes each line, showing its verdict, then reads the listing back; false when a line
+    // was refused or a value reads back otherwise.
+    bool applyChanges(const QVector<CtCliChangeSet::Change> &changes);
+    bool verifyReadBack(const QVector<CtCliChangeSet::Change> &written);
+    void onTranscript(const QString &text);
+    void stage(const QString &text);
+    void output(const QString &line);
+    bool fail(const QString &reason);
+    // False, the unit failed, once the run is interrupted.
+    bool goOn();
+
+    const CtCliOptions &options;
+    const int unit;
+    const QString portName;
+    std::atomic_bool cancel{false};
+    std::atomic_bool interrupted{false};
+    QVector<CtCliChangeSet::Assignment> assignments;
+    CtUnitSession *session = nullptr;
+    QFile transcript;
+    bool countingListing = false;
+    qint64 listingBytes = 0;
+    Outcome result;
+};
+
+#endif // CTCLIUNITJOB_H

@@ -1,0 +1,110 @@
+#include "CtUnitSession.h"
+
+#include <QFile>
+
+#include "CtProtocol.h"
+#include "CtReplyVerdict.h"
+#include "CtSerialPort.h"
+
+namespace {
+const QString lineEnd = CtProtocol::lineEnd();
+} // namespace
+
+CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
+    : QObject(parent), port(new CtSerialPort(cancelFlag, this))
+{
+    // Answered inside the clean start, before the request goes out.
+    connect(port, &CtSerialPort::sigInputDiscarded, this, &CtUnitSession::onInputDiscarded,
+            Qt::DirectConnection);
+}
+
+QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile)
+{
+    return port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
+                                             replyFile);
+}
+
+CtReplyVerdict::Verdict CtUnitSession::login()
+{
+    const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
+    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+}
+
+// Only a listing that ended with its "OK" line is one: a cancelled, silent, refused or lost
+// read hands nothing on.
+QString CtUnitSession::readListing()
+{
+    const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
+    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+                      CtReplyVerdict::Verdict::Success;
+    return read ? reply : QString();
+}
+
+bool CtUnitSession::quit()
+{
+    const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
+    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+           CtReplyVerdict::Verdict::Success;
+}
+
+CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFile &file)
+{
+    const QStringList lines =
+        exchange(CtProtocol::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        return LogNotSaved;
+    }
+    // Error words inside the unit's log are part of the log: its last line, the one kept,
+    // decides.
+    return CtReplyVerdict::judgeLastToFirst(lines) == CtReplyVerdict::Verdict::Success ? LogRead
+                                                                                       : LogNotRead;
+}
+
+QString CtUnitSession::operationCommand(Operation operation, const QDateTime &time)
+{
+    switch (operation) {
+    case SimCheck:
+        return CtProtocol::simCardCommand();
+    case SignalQuery:
+        return CtProtocol::signalCommand();
+    case VersionQuery:
+        return CtProtocol::versionCommand();
+    case ImeiQuery:
+        return CtProtocol::imeiCommand();
+    case TimeSet:
+        return CtProtocol::timeSetCommand(time);
+    case Restart:
+        return CtProtocol::restartCommand();
+    case FactoryReset:
+        return CtProtocol::factoryCommand();
+    }
+    return QString();
+}
+
+CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
+{
+    BootText boot;
+    boot.bannerShown = text.contains(CtProtocol::bootBanner(), Qt::CaseInsensitive);
+    boot.settingEntered = text.contains(CtProtocol::bootSettingEntered(), Qt::CaseInsensitive);
+    boot.helpShown = text.contains(CtProtocol::bootHelpPrompt(), Qt::CaseInsensitive);
+    return boot;
+}
+
+void CtUnitSession::answerBanner()
+{
+    port->sendAtCommand(CtProtocol::bootKeyPresses());
+}
+
+// The banner is answered at once, while the unit still waits for its key; the configuration
+// mode it then shows is reported for the client to act on once the request under way is over.
+void CtUnitSession::onInputDiscarded(const QString &text)
+{
+    const BootText boot = bootTextOf(text);
+    if (boot.bannerShown) {
+        answerBanner();
+    }
+    if (boot.settingEntered || boot.helpShown) {
+        emit sigConfigurationModeShown(boot.settingEntered, boot.helpShown);
+    }
+}

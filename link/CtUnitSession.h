@@ -1,0 +1,92 @@
+#ifndef CTUNITSESSION_H
+#define CTUNITSESSION_H
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+#include "CtReplyVerdict.h"
+
+class CtSerialPort;
+class QFile;
+class QFileDevice;
+
+// One unit's side of the link: its exchange and the sequences every client of the link runs on
+// it, entering the configuration mode ("+++", or the answer to the boot text), reading the
+// listing, leaving with "AT+QUIT" and reading the device log. It lives on the thread that
+// creates it, with its exchange; it serialises nothing, a client that shares it across requests
+// does.
+class CtUnitSession : public QObject
+{
+    Q_OBJECT
+public:
+    // What a piece of boot text says: the unit waits for its key, has entered the configuration
+    // mode, shows its help prompt (it is ready for requests).
+    struct BootText
+    {
+        bool bannerShown = false;
+        bool settingEntered = false;
+        bool helpShown = false;
+    };
+
+    // How often an exchange looks at the port: "+++", any command line, the listing.
+    static constexpr int loginPollMs = 50;
+    static constexpr int commandPollMs = 60;
+    static constexpr int listingPollMs = 300;
+
+    // cancelFlag, owned by the caller, asks a running exchange to stop at its next poll.
+    explicit CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent = nullptr);
+
+    CtSerialPort *serialPort() const { return port; }
+
+    // One exchange, waiting for the reply's "OK" line (or its other ends, see CtSerialPort).
+    QString exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile = nullptr);
+    // Sends "+++"; the verdict of the reply, NoVerdict for a silent unit.
+    CtReplyVerdict::Verdict login();
+    // The whole listing when it ended with its "OK" line; an empty text otherwise.
+    QString readListing();
+    // Sends "AT+QUIT"; whether the unit confirmed it.
+    bool quit();
+
+    enum LogOutcome
+    {
+        LogRead,
+        LogNotRead,
+        LogNotSaved
+    };
+    // Reads the device log into the open file and closes it. The unit's last verdict line
+    // decides, error words inside the log being part of it; LogNotSaved when the file failed.
+    LogOutcome readDeviceLog(QFile &file);
+
+    // The operations a unit runs on request, each one command line.
+    enum Operation
+    {
+        SimCheck,
+        SignalQuery,
+        VersionQuery,
+        ImeiQuery,
+        TimeSet,
+        Restart,
+        FactoryReset
+    };
+    // The line of the operation; Time set carries the given local time.
+    static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
+
+    static BootText bootTextOf(const QString &text);
+    // The key presses that answer the banner.
+    void answerBanner();
+
+signals:
+    // Boot text set aside by an exchange showed the configuration mode; its banner has been
+    // answered already. Emitted inside the exchange, on the session's thread.
+    void sigConfigurationModeShown(bool settingEntered, bool helpShown);
+
+private:
+    void onInputDiscarded(const QString &text);
+
+    CtSerialPort *port;
+};
+
+#endif // CTUNITSESSION_H

@@ -1,0 +1,345 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "CliProcess.h"
+#include "CtParameterFile.h"
+#include "CtProtocol.h"
+#include "CtSerialPort.h"
+#include "CtSerialPortThread.h"
+#include "SimulatorProcess.h"
+
+// rx3xx-cli against simulated units on real pseudo-terminals: many units at once, the files it
+// writes, and a whole provisioning round of diff, import and diff.
+class TestCliUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eightUnitsAtOnceTwoFailing();
+    void backupEqualsTheWindowsBackup();
+    void diffImportDiffShowsNothing();
+    void setByLabelAndByCommandLine();
+    void showJson();
+    void operations_data();
+    void operations();
+    void deviceLogToFile();
+    void waitBootAnswersTheBootText();
+    void interruptLeavesTheConfigurationMode();
+
+private:
+    // A unit linked as folder/name, so that its port has a name of its own.
+    std::unique_ptr<SimulatorProcess> startUnit(const QString &name, const QStringList &options);
+    static QByteArray fileBytes(const QString &path);
+
+    QTemporaryDir m_links;
+};
+
+std::unique_ptr<SimulatorProcess> TestCliUnits::startUnit(const QString &name,
+                                                          const QStringList &options)
+{
+    auto unit = std::make_unique<SimulatorProcess>();
+    if (!unit->start(options + QStringList{"--link", m_links.filePath(name)})) {
+        return nullptr;
+    }
+    return unit;
+}
+
+QByteArray TestCliUnits::fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Served in parallel: six units at 9600 baud take about three seconds each for their listing,
+// and the silent one five for its "+++"; one after the other they would take over twenty.
+void TestCliUnits::eightUnitsAtOnceTwoFailing()
+{
+    const QStringList models = {"RX-300", "RX-300-V", "RX-330-V"};
+    const auto failing = [](int unit) { return unit == 2 || unit == 5; };
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList arguments;
+    // Half the ports come from a file, with a comment and a blank line among them.
+    QFile portsFile(m_links.filePath("ports.txt"));
+    QVERIFY(portsFile.open(QIODevice::WriteOnly));
+    portsFile.write("# the second hub\n\n");
+    for (int i = 0; i < 8; ++i) {
+        QStringList options{"--type", models.at(i % 3), "--baud", "9600"};
+        if (i == 2) {
+            options << "--silent"
+                    << "+++";
+        } else if (i == 5) {
+            options << "--refuse"
+                    << "AT+SHOW";
+        }
+        units.push_back(startUnit(QStringLiteral("ttyUSB%1").arg(i), options));
+        QVERIFY(units.back());
+        if (i < 4) {
+            arguments << "-p" << m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        } else {
+            portsFile.write(m_links.filePath(QStringLiteral("ttyUSB%1\n").arg(i)).toUtf8());
+        }
+    }
+    portsFile.close();
+    QTemporaryDir output;
+    const QString backups = output.filePath("backups");
+    const QString transcripts = output.filePath("transcripts");
+    const CliProcess::Result run =
+        CliProcess::run(arguments << "--ports-from" << portsFile.fileName() << "-b"
+                                  << "9600"
+                                  << "--transcript-dir" << transcripts << "backup" << backups);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.elapsedMs < 15000, qPrintable(QString::number(run.elapsedMs)));
+
+    for (int i = 0; i < 8; ++i) {
+        const QString port = m_links.filePath(QStringLiteral("ttyUSB%1").arg(i));
+        const QString backup = QDir(backups).filePath(QStringLiteral("ttyUSB%1.cfg").arg(i));
+        const QStringList errors = CliProcess::linesFor(run.standardError, port);
+        QVERIFY2(errors.contains(failing(i) ? "failed" : "done"), qPrintable(errors.join('\n')));
+        if (failing(i)) {
+            QVERIFY(!QFile::exists(backup));
+            QVERIFY2(errors.contains(i == 2 ? "the unit is silent: no answer to +++"
+                                            : "the unit sent no complete listing"),
+                     qPrintable(errors.join('\n')));
+            continue;
+        }
+        QVERIFY2(fileBytes(backup).startsWith("Device Type:" + models.at(i % 3).toUtf8()),
+                 qPrintable(backup));
+        QCOMPARE(QFileInfo(backup).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ReadUser |
+                                                      QFileDevice::WriteUser);
+        // Every unit that answered left its configuration mode.
+        QVERIFY(units.at(i)->recordedLines().contains("AT+QUIT\r\n"));
+    }
+    // The summary: one row a unit, in the order given.
+    int previous = -1;
+    for (int i = 0; i < 8; ++i) {
+        const QString type = failing(i) ? QStringLiteral("-") : models.at(i % 3);
+        const QString row = m_links.filePath(QStringLiteral("ttyUSB%1  ").arg(i)) +
+                            type.leftJustified(QStringLiteral("Device type").size()) + "  " +
+                            (failing(i) ? "failed" : "OK");
+        const int at = run.standardError.indexOf(row);
+        QVERIFY2(at > previous, qPrintable(row + "\n" + run.standardError));
+        previous = at;
+    }
+    // The transcripts show the exchange, the passwords masked.
+    const QByteArray transcript = fileBytes(QDir(transcripts).filePath("ttyUSB0.log"));
+    QVERIFY(transcript.contains("AT+SHOW"));
+    QVERIFY(transcript.contains("PPP Authentication Password:"));
+    QVERIFY(!transcript.contains("pppsecret"));
+}
+
+// The window's Backup saves the worker's listing through CtParameterFile; the command line's
+// file must be that very file, byte for byte.
+void TestCliUnits::backupEqualsTheWindowsBackup()
+{
+    const auto unit = startUnit("ttyS7", {"--type", "RX-330-V"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const QString backup = output.filePath("unit.cfg");
+    const CliProcess::Result run = CliProcess::run({"-p", unit->portName(), "backup", backup});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.standardOutput, "saved to " + backup + "\n");
+
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    SerialPortParameters line;
+    line.portName = unit->portName();
+    line.baudRate = 115200;
+    worker->onOpenSerialPort(line);
+    const QStringList listing = worker->sendAtCommandThenReadLines(CtProtocol::listingCommand());
+    worker->onOpenSerialPort(line);
+    QCOMPARE(fileBytes(backup), CtParameterFile::format(listing));
+}
+
+void TestCliUnits::diffImportDiffShowsNothing()
+{
+    const auto unit = startUnit("ttyS8", {});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const QString reference = output.filePath("reference.cfg");
+    const QString port = unit->portName();
+    QCOMPARE(CliProcess::run({"-p", port, "backup", reference}).exitCode, 0);
+    QCOMPARE(CliProcess::run({"-p", port, "set", "AT+APN=internet", "Debug Level=2"}).exitCode, 0);
+
+    const CliProcess::Result before = CliProcess::run({"-p", port, "diff", reference});
+    QCOMPARE(before.exitCode, 1);
+    QCOMPARE(before.standardOutput.split('\n', Qt::SkipEmptyParts),
+             QStringList({"Debug Level : 2 -> 0", "Access Point Name: internet -> cmnet"}));
+
+    const CliProcess::Result import = CliProcess::run({"-p", port, "import", reference});
+    QCOMPARE(import.exitCode, 0);
+    QVERIFY2(import.standardOutput.contains("AT+DEBUG=0  OK\nAT+APN=cmnet  OK\n"),
+             qPrintable(import.standardOutput));
+    QVERIFY(import.standardOutput.contains("read back: the unit holds every value written"));
+
+    const CliProcess::Result after = CliProcess::run({"-p", port, "diff", reference});
+    QCOMPARE(after.exitCode, 0);
+    QCOMPARE(after.standardOutput, QString());
+    QCOMPARE(unit->state().value("Access Point Name"), "cmnet");
+}
+
+// Labels and prefixes are found whatever their letter case, and a channel's line goes to that
+// channel.
+void TestCliUnits::setByLabelAndByCommandLine()
+{
+    const auto unit = startUnit("ttyS9", {});
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "set", "access point NAME=apn.example",
+                         "at+password=s3cret", "AT+DIOREPTIMES=2,7"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QStringList recorded = unit->recordedLines();
+    QVERIFY(recorded.contains("AT+APN=apn.example\r\n"));
+    QVERIFY2(recorded.contains("AT+PASSWORD=s3cret\r\n"), qPrintable(recorded.join('|')));
+    QVERIFY(recorded.contains("AT+DIOREPTIMES=2,7\r\n"));
+    QCOMPARE(unit->state().value("PPP Authentication Password"), "s3cret");
+    // A channel's prefix counts from 0: "AT+DIOREPTIMES=2," is the third channel's.
+    QCOMPARE(unit->state().value("DIO3 reported times"), "7");
+    QCOMPARE(unit->state().value("DIO2 reported times"), "60");
+    // The verdicts show the password masked.
+    QVERIFY2(run.standardOutput.contains("AT+PASSWORD=********  OK"),
+             qPrintable(run.standardOutput));
+    QVERIFY(!run.standardOutput.contains("s3cret"));
+}
+
+void TestCliUnits::showJson()
+{
+    const auto unit = startUnit("ttyS10", {"--type", "RX-300-V"});
+    QVERIFY(unit);
+    for (const bool secrets : {false, true}) {
+        QStringList arguments{"-p", unit->portName(), "show", "--json"};
+        if (secrets) {
+            arguments << "--show-secrets";
+        }
+        const CliProcess::Result run = CliProcess::run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QJsonParseError error;
+        const QJsonObject object =
+            QJsonDocument::fromJson(run.standardOutput.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.value("port").toString(), unit->portName());
+        QCOMPARE(object.value("deviceType").toString(), "RX-300-V");
+        const QJsonArray parameters = object.value("parameters").toArray();
+        QVERIFY(parameters.size() > 50);
+        QStringList labels;
+        for (const QJsonValue &value : parameters) {
+            const QJsonObject parameter = value.toObject();
+            QCOMPARE(parameter.keys(), QStringList({"label", "prefix", "text", "value"}));
+            labels << parameter.value("label").toString();
+            if (labels.last() == "PPP Authentication Password") {
+                QCOMPARE(parameter.value("value").toString(), secrets ? "pppsecret" : "********");
+                QCOMPARE(parameter.value("prefix").toString(), "AT+PASSWORD=");
+            }
+            if (labels.last() == "Access Point Name") {
+                QCOMPARE(parameter.value("value").toString(), "cmnet");
+                QCOMPARE(parameter.value("text").toString(), "APN Access Point");
+            }
+        }
+        // In the order the unit lists them.
+        const int apn = labels.indexOf("Access Point Name");
+        const int password = labels.indexOf("PPP Authentication Password");
+        QVERIFY(apn >= 0 && password > apn);
+    }
+}
+
+void TestCliUnits::operations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("quits");
+
+    QTest::newRow("sim") << QStringList{"op", "sim"} << "AT+CPIN?\r\n" << true;
+    QTest::newRow("signal") << QStringList{"op", "signal"} << "AT+CSQ\r\n" << true;
+    QTest::newRow("version") << QStringList{"op", "version"} << "AT+VER\r\n" << true;
+    QTest::newRow("imei") << QStringList{"op", "imei"} << "AT+DIMEI?\r\n" << true;
+    QTest::newRow("time") << QStringList{"op", "time"} << "AT+EXCCLK=" << true;
+    QTest::newRow("factory") << QStringList{"op", "factory", "--yes"} << "AT+FACTORY\r\n" << true;
+    // A unit that restarts leaves its configuration mode by itself.
+    QTest::newRow("restart") << QStringList{"op", "restart", "--yes"} << "AT+RESET\r\n" << false;
+    QTest::newRow("version, staying") << QStringList{"--stay", "op", "version"} << "AT+VER\r\n"
+                                      << false;
+}
+
+void TestCliUnits::operations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
+    QFETCH(bool, quits);
+    const auto unit = startUnit("ttyS11", {});
+    QVERIFY(unit);
+    const CliProcess::Result run = CliProcess::run(QStringList{"-p", unit->portName()} + arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QStringList recorded = unit->recordedLines();
+    QVERIFY2(std::any_of(recorded.cbegin(), recorded.cend(),
+                         [&](const QString &line) { return line.startsWith(command); }),
+             qPrintable(recorded.join('|')));
+    QCOMPARE(recorded.contains("AT+QUIT\r\n"), quits);
+    // A query prints the unit's answer, without its verdict.
+    if (command == "AT+CSQ\r\n") {
+        QVERIFY2(run.standardOutput.startsWith("+CSQ:"), qPrintable(run.standardOutput));
+        QVERIFY(!run.standardOutput.contains("OK"));
+    }
+}
+
+void TestCliUnits::deviceLogToFile()
+{
+    const auto unit = startUnit("ttyS12", {"--log-lines", "40"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const QString log = output.filePath("unit.log");
+    const CliProcess::Result run = CliProcess::run({"-p", unit->portName(), "log", log});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    QVERIFY2(fileBytes(log).count('\n') > 40, fileBytes(log).constData());
+    QVERIFY(fileBytes(log).trimmed().endsWith("OK"));
+    QCOMPARE(QFileInfo(log).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+}
+
+void TestCliUnits::waitBootAnswersTheBootText()
+{
+    const auto unit = startUnit("ttyS13", {"--boot", "--boot-ms", "1500"});
+    QVERIFY(unit);
+    const CliProcess::Result run = CliProcess::run({"-p", unit->portName(), "--wait-boot", "show"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    QVERIFY(run.standardOutput.startsWith("Device Type: RX-300\n"));
+    const QStringList recorded = unit->recordedLines();
+    QVERIFY(std::any_of(recorded.cbegin(), recorded.cend(),
+                        [](const QString &piece) { return piece.startsWith("sss"); }));
+    QVERIFY(!recorded.contains("+++"));
+}
+
+// Ctrl-C or SIGTERM in the middle of a listing: the read ends, nothing is printed, and the
+// unit is still told to leave its configuration mode.
+void TestCliUnits::interruptLeavesTheConfigurationMode()
+{
+    const auto unit = startUnit("ttyS14", {"--pause-after", "Access Point Name:4000"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "show"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
+    QTest::qWait(500);
+    cli.terminate();
+    QVERIFY(cli.waitForFinished(8000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray());
+    const QStringList errors =
+        CliProcess::linesFor(QString::fromUtf8(cli.readAllStandardError()), unit->portName());
+    QVERIFY2(errors.contains("interrupted"), qPrintable(errors.join('\n')));
+    QTRY_VERIFY(unit->recordedLines().contains("AT+QUIT\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCliUnits)
+#include "tst_cliunits.moc"
