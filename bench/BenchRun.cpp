@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "CtProtocol.h"
 #include "MainWidget.h"
+#include "PeerExchange.h"
 #include "ProcessUsage.h"
 #include "PxPaths.h"
 #include "PxUtility.h"
@@ -25,14 +27,17 @@ namespace {
 const QStringList Models = {"RX-300", "RX-300-V", "RX-330-V"};
 const QList<int> ReadBaudRates = {115200, 9600};
 const int WriteBaud = 115200;
+const int FewChangedParameters = 3;
 const int LogBaud = 115200;
 // The unit's log lines run about 20 bytes (five-digit number, event, CR LF): about 256 KiB,
-// and a long log of about 10 MB at the fastest rate the port offers.
+// a long log of about 10 MB at the fastest rate the port offers, and one sent as fast as the
+// port takes it (no baud rate: the pseudo-terminal's own speed).
 const int DeviceLogLines = 12866;
 const int LongLogBaud = 921600;
 const int LongLogLines = 500000;
-const qint64 LogPeakResidentLimitKiB = 100 * 1024;
+const int UnpacedLogLines = 300000;
 const int ReadRepeats = 3;
+const int WriteRepeats = 3;
 const int ApplyRounds = 5;
 const int IdleSeconds = 20;
 const int SettleMs = 1000;
@@ -40,18 +45,31 @@ const int SettleMs = 1000;
 const int CliUnits = 8;
 const int CliBaud = 115200;
 const double CliTargetRatio = 1.5;
+const int PeerTimeoutMs = 240000;
 
-// The link's poll intervals: the listing's and every other command's.
-const double ListingPollMs = 300;
-const double CommandPollMs = 60;
-const double TargetRatio = 1.05;
-// The unit's reply to an accepted setting line.
-const int AcceptedReplyBytes = 4;
+// The targets: a read within 5 % and 10 ms of its wire time, a write within 30 % of the peer,
+// the short log within 2 % and the long one within 5 % of its wire time.
+const double ReadWireRatio = 1.05;
+const double ReadAllowanceMs = 10;
+const double WritePeerRatio = 1.3;
+const double LogWireRatio = 1.02;
+const double LongLogWireRatio = 1.05;
+const double LatenessLimitMs = 16;
+const double StartUpLimitMs = 150;
+const double PeakMemoryLimitMB = 50;
+const double IdleLimitPercent = 0.1;
+const qint64 LogPeakResidentLimitKiB = 100 * 1024;
+const qint64 UnpacedLogPeakResidentLimitKiB = 120 * 1024;
 
 double wireMs(qint64 bytes, int baud)
 {
-    // 10 bits a character: start bit, 8 data bits, stop bit.
-    return bytes * 10 * 1000.0 / baud;
+    // 10 bits a character: start bit, 8 data bits, stop bit; no baud rate, no wire time.
+    return baud > 0 ? bytes * 10 * 1000.0 / baud : 0;
+}
+
+QStringList unitOptions(const QString &model, int baud)
+{
+    return {"--type", model, "--baud", QString::number(baud)};
 }
 
 double median(QList<double> values)
@@ -90,8 +108,9 @@ int BenchRun::run()
     measureReads();
     measurePeakMemory();
     measureWriteAndIdle();
-    measureDeviceLog(LogBaud, DeviceLogLines);
-    measureDeviceLog(LongLogBaud, LongLogLines);
+    measureDeviceLog(LogBaud, DeviceLogLines, LogWireRatio, LogPeakResidentLimitKiB);
+    measureDeviceLog(LongLogBaud, LongLogLines, LongLogWireRatio, LogPeakResidentLimitKiB);
+    measureDeviceLog(0, UnpacedLogLines, 0, UnpacedLogPeakResidentLimitKiB);
     measureApplyingListings();
     measureCommandLineBackups();
     session->close();
@@ -120,8 +139,8 @@ void BenchRun::measureStartUp()
     }
     window->removeEventFilter(this);
     const double startUpMs = firstPaintMs - startMs;
-    table.addAbsolute(figure, BenchTable::formatMs(startUpMs), QStringLiteral("< 400 ms"),
-                      startUpMs < 400);
+    table.addAbsolute(figure, BenchTable::formatMs(startUpMs),
+                      QStringLiteral("< %1 ms").arg(StartUpLimitMs), startUpMs < StartUpLimitMs);
 }
 
 void BenchRun::measureReads()
@@ -130,7 +149,7 @@ void BenchRun::measureReads()
         for (int baud : ReadBaudRates) {
             const QString figure = QStringLiteral("Read %1 at %2 baud").arg(model).arg(baud);
             progress(figure);
-            if (!session->start({"--type", model, "--baud", QString::number(baud)}, baud)) {
+            if (!session->start(unitOptions(model, baud), baud)) {
                 table.addFailure(figure, QStringLiteral("no session with the unit"));
                 continue;
             }
@@ -145,15 +164,23 @@ void BenchRun::measureReads()
                 toPages << timing.toPagesMs;
                 listings.insert(model, timing.listing);
             }
-            if (toResult.size() < ReadRepeats) {
+            const PeerRun peer = runPeer(unitOptions(model, baud),
+                                         {CtProtocol::listingCommand().toUtf8()}, ReadRepeats);
+            if (toResult.size() < ReadRepeats || !peer.ok) {
                 table.addFailure(figure, QStringLiteral("a read failed"));
                 continue;
             }
-            const qint64 bytes = listings.value(model).toUtf8().size();
-            const double floorMs = wireMs(bytes, baud) + ListingPollMs;
-            const QString name = QStringLiteral("%1 (%2 bytes), press to ").arg(figure).arg(bytes);
-            table.addRatio(name + "sigReadResult", median(toResult), floorMs, TargetRatio);
-            table.addRatio(name + "pages filled", median(toPages), floorMs, TargetRatio);
+            const double wire = wireMs(peer.lineBytes, baud);
+            const QString name =
+                QStringLiteral("%1 (%2 bytes), press to ").arg(figure).arg(peer.lineBytes);
+            const QString target = QStringLiteral("<= %1 x wire + %2 ms")
+                                       .arg(ReadWireRatio, 0, 'f', 2)
+                                       .arg(ReadAllowanceMs);
+            for (const auto &end : {qMakePair(QStringLiteral("sigReadResult"), median(toResult)),
+                                    qMakePair(QStringLiteral("pages filled"), median(toPages))}) {
+                table.addTiming(name + end.first, end.second, wire, peer.ms, target,
+                                end.second <= ReadWireRatio * wire + ReadAllowanceMs);
+            }
         }
     }
 }
@@ -162,42 +189,70 @@ void BenchRun::measurePeakMemory()
 {
     const double megabytes = ProcessUsage::peakResidentKiB() * 1024 / 1.0e6;
     table.addAbsolute(QStringLiteral("Peak resident memory after the reads"),
-                      QStringLiteral("%1 MB").arg(megabytes, 0, 'f', 1), QStringLiteral("< 80 MB"),
-                      megabytes < 80);
+                      QStringLiteral("%1 MB").arg(megabytes, 0, 'f', 1),
+                      QStringLiteral("< %1 MB").arg(PeakMemoryLimitMB),
+                      megabytes < PeakMemoryLimitMB);
 }
 
 void BenchRun::measureWriteAndIdle()
 {
     const QString model = Models.first();
-    const QString figure = QStringLiteral("Write of every parameter of %1 at %2 baud, preview's "
-                                          "OK to queue drained")
-                               .arg(model)
+    measureWrite(model, -1);
+    measureWrite(model, FewChangedParameters);
+    measureIdle();
+}
+
+// A write of the parameters changed in the window: every one of the listing (count < 0) or the
+// first count of them.
+void BenchRun::measureWrite(const QString &model, int count)
+{
+    const QString which = count < 0 ? QStringLiteral("every parameter")
+                                    : QStringLiteral("%1 changed parameters").arg(count);
+    const QString figure = QStringLiteral("Write of %1 of %2 at %3 baud, preview's OK to queue "
+                                          "drained")
+                               .arg(which, model)
                                .arg(WriteBaud);
     progress(figure);
-    if (!session->start({"--type", model, "--baud", QString::number(WriteBaud)}, WriteBaud) ||
-        !session->read().ok) {
+    if (!session->start(unitOptions(model, WriteBaud), WriteBaud) || !session->read().ok) {
         table.addFailure(figure, QStringLiteral("no session with the unit"));
         return;
     }
-    const QStringList unchanged = session->changeEveryParameter(listings.value(model));
-    const WindowSession::WriteTiming timing = session->write();
-    if (!timing.ok || timing.lines.isEmpty()) {
-        table.addFailure(figure, QStringLiteral("the queue did not drain"));
-    } else {
-        double floorMs = 0;
-        for (const QString &line : timing.lines) {
-            floorMs += CommandPollMs + wireMs(line.toUtf8().size() + AcceptedReplyBytes, WriteBaud);
+    // Median of the repeats, each changing the same parameters again; the worst lateness of all.
+    QStringList unchanged;
+    WindowSession::WriteTiming timing;
+    QList<double> durations;
+    qint64 worstLatenessMs = 0;
+    for (int repeat = 0; repeat < WriteRepeats; ++repeat) {
+        unchanged = session->changeParameters(listings.value(model), count);
+        timing = session->write();
+        if (!timing.ok || timing.lines.isEmpty()) {
+            table.addFailure(figure, QStringLiteral("the queue did not drain"));
+            return;
         }
-        QString name = QStringLiteral("%1 (%2 lines").arg(figure).arg(timing.lines.size());
-        if (timing.unconfirmed > 0) {
-            name += QStringLiteral(", %1 refused").arg(timing.unconfirmed);
-        }
-        if (!unchanged.isEmpty()) {
-            name += QStringLiteral(", %1 unchangeable").arg(unchanged.size());
-        }
-        table.addRatio(name + QStringLiteral(")"), timing.durationMs, floorMs, TargetRatio);
+        durations << timing.durationMs;
+        worstLatenessMs = qMax(worstLatenessMs, timing.worstLatenessMs);
     }
-    measureIdle();
+    QList<QByteArray> commands;
+    for (const QString &line : timing.lines) {
+        commands << line.toUtf8();
+    }
+    const PeerRun peer = runPeer(unitOptions(model, WriteBaud), commands, WriteRepeats);
+    if (!peer.ok) {
+        table.addFailure(figure, QStringLiteral("the peer's write failed"));
+        return;
+    }
+    QString name = QStringLiteral("%1 (%2 lines").arg(figure).arg(timing.lines.size());
+    if (timing.unconfirmed > 0) {
+        name += QStringLiteral(", %1 refused").arg(timing.unconfirmed);
+    }
+    if (count < 0 && !unchanged.isEmpty()) {
+        name += QStringLiteral(", %1 unchangeable").arg(unchanged.size());
+    }
+    const double durationMs = median(durations);
+    table.addTiming(name + QStringLiteral(")"), durationMs, wireMs(peer.lineBytes, WriteBaud),
+                    peer.ms, QStringLiteral("<= %1 x peer").arg(WritePeerRatio, 0, 'f', 2),
+                    durationMs <= WritePeerRatio * peer.ms);
+    addLateness(figure, worstLatenessMs);
 }
 
 void BenchRun::measureIdle()
@@ -218,38 +273,89 @@ void BenchRun::measureIdle()
     const double cpuMs = ProcessUsage::cpuTimeMs() - cpuBefore;
     const double percent = cpuMs * 100 / wall.elapsed();
     table.addAbsolute(
-        figure, QStringLiteral("%1 % (%2 ms CPU)").arg(percent, 0, 'f', 2).arg(cpuMs, 0, 'f', 0),
-        QStringLiteral("< 0.5 % of one core"), percent < 0.5);
+        figure, QStringLiteral("%1 % (%2 ms CPU)").arg(percent, 0, 'f', 3).arg(cpuMs, 0, 'f', 0),
+        QStringLiteral("< %1 % of one core").arg(IdleLimitPercent), percent < IdleLimitPercent);
 }
 
-void BenchRun::measureDeviceLog(int baud, int lines)
+// The log's time is held against its wire time where the unit paces it (ratio > 0), against the
+// peer only where it is sent as fast as the port takes it.
+void BenchRun::measureDeviceLog(int baud, int lines, double wireRatio, qint64 peakLimitKiB)
 {
+    const QString rate =
+        baud > 0 ? QStringLiteral("%1 baud").arg(baud) : QStringLiteral("full port speed");
     const QString figure =
-        QStringLiteral("Device log of %1 lines at %2 baud via Read Log").arg(lines).arg(baud);
+        QStringLiteral("Device log of %1 lines at %2 via Read Log").arg(lines).arg(rate);
     progress(figure);
-    if (!session->start({"--type", Models.first(), "--baud", QString::number(baud), "--log-lines",
-                         QString::number(lines)},
-                        baud)) {
+    const QStringList options =
+        unitOptions(Models.first(), baud) + QStringList{"--log-lines", QString::number(lines)};
+    if (!session->start(options, baud > 0 ? baud : LongLogBaud)) {
         table.addFailure(figure, QStringLiteral("no session with the unit"));
         return;
     }
     const WindowSession::LogTiming timing = session->readDeviceLog();
-    if (!timing.ok) {
+    // The peak of the whole run so far: the log read may only have raised it.
+    const qint64 peakKiB = ProcessUsage::peakResidentKiB();
+    const PeerRun peer = runPeer(options, {CtProtocol::deviceLogCommand().toUtf8()}, 1, false);
+    if (!timing.ok || !peer.ok) {
         table.addFailure(figure, QStringLiteral("the log was not read whole"));
         return;
     }
-    table.addRatio(
-        QStringLiteral("%1 (%2 bytes), press to read finished").arg(figure).arg(timing.replyBytes),
-        timing.durationMs, wireMs(timing.replyBytes, baud) + CommandPollMs, TargetRatio);
-    table.addAbsolute(QStringLiteral("%1: worst lateness of a 50 ms GUI timer").arg(figure),
-                      BenchTable::formatMs(timing.worstLatenessMs), QStringLiteral("< 100 ms"),
-                      timing.worstLatenessMs < 100);
-    // The peak of the whole run so far: the log read may only have raised it.
-    const qint64 peakKiB = ProcessUsage::peakResidentKiB();
+    const double wire = wireMs(peer.lineBytes, baud);
+    const QString name =
+        QStringLiteral("%1 (%2 bytes), press to read finished").arg(figure).arg(timing.replyBytes);
+    if (wireRatio > 0) {
+        table.addTiming(name, timing.durationMs, wire, peer.ms,
+                        QStringLiteral("<= %1 x wire").arg(wireRatio, 0, 'f', 2),
+                        timing.durationMs <= wireRatio * wire);
+    } else {
+        table.addTiming(name, timing.durationMs, wire, peer.ms, QString(), true);
+    }
+    addLateness(figure, timing.worstLatenessMs);
     table.addAbsolute(QStringLiteral("%1: peak resident memory").arg(figure),
                       QStringLiteral("%1 MiB").arg(peakKiB / 1024.0, 0, 'f', 1),
-                      QStringLiteral("< %1 MiB").arg(LogPeakResidentLimitKiB / 1024),
-                      peakKiB < LogPeakResidentLimitKiB);
+                      QStringLiteral("< %1 MiB").arg(peakLimitKiB / 1024), peakKiB < peakLimitKiB);
+}
+
+void BenchRun::addLateness(const QString &figure, qint64 worstLatenessMs)
+{
+    table.addAbsolute(QStringLiteral("%1: worst lateness of a 50 ms GUI timer").arg(figure),
+                      BenchTable::formatMs(worstLatenessMs),
+                      QStringLiteral("< %1 ms").arg(LatenessLimitMs),
+                      worstLatenessMs < LatenessLimitMs);
+}
+
+// The same exchanges made by the plain peer, against a unit of its own started with the same
+// options; the median of the repeats, and the bytes of both directions of one of them.
+BenchRun::PeerRun BenchRun::runPeer(const QStringList &options, const QList<QByteArray> &commands,
+                                    int repeats, bool errorEnds)
+{
+    PeerRun run;
+    SimulatorProcess unit;
+    PeerExchange peer;
+    // Logged in before the timing starts, as the window is: the unit has noticed its peer.
+    if (!unit.start(options) || !peer.open(unit.portName()) ||
+        peer.exchange(CtProtocol::loginCommand().toUtf8(), true, PeerTimeoutMs).isEmpty()) {
+        return run;
+    }
+    QList<double> durations;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        qint64 bytes = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (const QByteArray &command : commands) {
+            const QByteArray reply = peer.exchange(command, errorEnds, PeerTimeoutMs);
+            if (reply.isEmpty()) {
+                return run;
+            }
+            bytes += command.size() + reply.size();
+        }
+        durations << clock.nsecsElapsed() / 1.0e6;
+        run.lineBytes = bytes;
+    }
+    peer.close();
+    run.ok = true;
+    run.ms = median(durations);
+    return run;
 }
 
 void BenchRun::measureApplyingListings()
@@ -317,7 +423,13 @@ void BenchRun::measureCommandLineBackups()
         table.addFailure(figure, QStringLiteral("a backup failed"));
         return;
     }
-    table.addRatio(figure, allMs, oneMs, CliTargetRatio);
+    const double ratio = allMs / oneMs;
+    table.addAbsolute(figure,
+                      QStringLiteral("%1 (one unit %2, %3 x)")
+                          .arg(BenchTable::formatMs(allMs), BenchTable::formatMs(oneMs))
+                          .arg(ratio, 0, 'f', 2),
+                      QStringLiteral("<= %1 x one unit").arg(CliTargetRatio, 0, 'f', 2),
+                      ratio <= CliTargetRatio);
 }
 
 void BenchRun::removeFilesBesideExecutable()

@@ -1,9 +1,12 @@
 #ifndef BENCHRUN_H
 #define BENCHRUN_H
 
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "BenchTable.h"
 
@@ -28,12 +31,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct PeerRun
+    {
+        bool ok = false;
+        double ms = 0;
+        qint64 lineBytes = 0;
+    };
+
     void measureStartUp();
     void measureReads();
     void measurePeakMemory();
     void measureWriteAndIdle();
+    void measureWrite(const QString &model, int count);
     void measureIdle();
-    void measureDeviceLog(int baud, int lines);
+    void measureDeviceLog(int baud, int lines, double wireRatio, qint64 peakLimitKiB);
+    void addLateness(const QString &figure, qint64 worstLatenessMs);
+    static PeerRun runPeer(const QStringList &options, const QList<QByteArray> &commands,
+                           int repeats, bool errorEnds = true);
     void measureApplyingListings();
     void measureCommandLineBackups();
     static void removeFilesBesideExecutable();

@@ -3,12 +3,18 @@
 #include <QtGlobal>
 
 namespace {
-const QStringList Header = {"Figure", "Measured", "Floor", "Ratio", "Target", "Met"};
+const QStringList Header = {"Figure", "Measured", "Wire",   "x wire",
+                            "Peer",   "x peer",   "Target", "Met"};
 const QString None = QStringLiteral("-");
 
 QString yesOrNo(bool met)
 {
     return met ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString formatRatio(double ratio)
+{
+    return QString::number(ratio, 'f', 2);
 }
 
 QString formatRow(const QStringList &cells, const QList<int> &widths)
@@ -21,29 +27,32 @@ QString formatRow(const QStringList &cells, const QList<int> &widths)
 }
 } // namespace
 
-void BenchTable::addRatio(const QString &figure, double measuredMs, double floorMs,
-                          double targetRatio)
+void BenchTable::addTiming(const QString &figure, double measuredMs, double wireMs, double peerMs,
+                           const QString &target, bool met)
 {
-    const double ratio = measuredMs / floorMs;
     rows << QStringList{figure,
                         formatMs(measuredMs),
-                        formatMs(floorMs),
-                        QString::number(ratio, 'f', 2),
-                        QStringLiteral("<= %1").arg(targetRatio, 0, 'f', 2),
-                        yesOrNo(ratio <= targetRatio)};
+                        wireMs > 0 ? formatMs(wireMs) : None,
+                        wireMs > 0 ? formatRatio(measuredMs / wireMs) : None,
+                        peerMs > 0 ? formatMs(peerMs) : None,
+                        peerMs > 0 ? formatRatio(measuredMs / peerMs) : None,
+                        target.isEmpty() ? None : target,
+                        target.isEmpty() ? None : yesOrNo(met)};
 }
 
 void BenchTable::addAbsolute(const QString &figure, const QString &measured, const QString &target,
                              bool met)
 {
-    rows << QStringList{figure, measured, None, None, target, yesOrNo(met)};
+    rows << QStringList{figure, measured, None, None, None, None, target, yesOrNo(met)};
 }
 
 void BenchTable::addFailure(const QString &figure, const QString &reason)
 {
     ++failures;
-    rows << QStringList{
-        figure, QStringLiteral("not measured: ") + reason, None, None, None, QStringLiteral("no")};
+    rows << QStringList{figure, QStringLiteral("not measured: ") + reason,
+                        None,   None,
+                        None,   None,
+                        None,   QStringLiteral("no")};
 }
 
 QString BenchTable::toMarkdown() const

@@ -5,14 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-// The one table the benchmark prints: every figure with its measurement, the floor it is
-// held against and their ratio, or the target of an absolute figure. Printed as a Markdown
+// The one table the benchmark prints: every figure with its measurement and, for the work on
+// the line, the wire time of its bytes and the time a plain peer program takes for the same
+// exchanges, each with its ratio; then its target and whether it was met. Printed as a Markdown
 // table with aligned columns, readable in a terminal and ready for the README.
 class BenchTable
 {
 public:
-    // A duration held against the least time the link allows for the same work.
-    void addRatio(const QString &figure, double measuredMs, double floorMs, double targetRatio);
+    // A duration held against the wire time and the peer's time; a time of 0 or less is none,
+    // and so is an empty target.
+    void addTiming(const QString &figure, double measuredMs, double wireMs, double peerMs,
+                   const QString &target, bool met);
     // A figure held against a bound of its own, shown in the target column.
     void addAbsolute(const QString &figure, const QString &measured, const QString &target,
                      bool met);

@@ -204,9 +204,10 @@ WindowSession::ReadTiming WindowSession::read()
     return timing;
 }
 
-QStringList WindowSession::changeEveryParameter(const QString &listing)
+QStringList WindowSession::changeParameters(const QString &listing, int count)
 {
     QStringList unchanged;
+    int changed = 0;
     const int deviceType = CtParametersManager::getInstance()->getDeviceTypeIndex();
     for (const QString &line : listing.split(LineEnd, Qt::SkipEmptyParts)) {
         const QString label = line.left(line.indexOf(QLatin1Char(':')));
@@ -218,7 +219,12 @@ QStringList WindowSession::changeEveryParameter(const QString &listing)
         if (scope != deviceType && scope != CtControlInformation::AllDeviceTypes) {
             continue;
         }
-        if (!changeValue(control)) {
+        if (count >= 0 && changed >= count) {
+            break;
+        }
+        if (changeValue(control)) {
+            ++changed;
+        } else {
             unchanged << label;
         }
     }
@@ -251,14 +257,18 @@ WindowSession::WriteTiming WindowSession::write()
         });
     // The preview waits for the user: the write is timed from its OK.
     DialogAnswerer answerer;
-    answerer.answerNext("CtChangePreviewDialog", [&clock](QWidget *preview) {
+    LatencyProbe probe;
+    answerer.answerNext("CtChangePreviewDialog", [&clock, &probe](QWidget *preview) {
         clock.start();
+        probe.start();
         DialogAnswerer::acceptPreview()(preview);
     });
     QTest::mouseClick(actionButton(Write), Qt::LeftButton);
     timing.ok =
         waitFor([&] { return drainedAt >= 0; }, WriteTimeoutMsPerLine * (timing.lines.size() + 1));
+    probe.stop();
     disconnect(connection);
+    timing.worstLatenessMs = probe.worstLatenessMs();
     timing.durationMs = drainedAt;
     timing.unconfirmed = CtControlsManager::getInstance()->getChangedAtCommands().size();
     return timing;

@@ -35,6 +35,7 @@ public:
         QStringList lines;
         // Lines still listed as changed after the queue drained: the unit refused them.
         int unconfirmed = 0;
+        qint64 worstLatenessMs = 0;
     };
     struct LogTiming
     {
@@ -54,10 +55,11 @@ public:
 
     // Read press to the worker's read result and to the window's handling of it.
     ReadTiming read();
-    // Sets every control of the listing's parameters to another value it accepts; returns
-    // the labels of those it could not change.
-    QStringList changeEveryParameter(const QString &listing);
-    // Write press to the window's handling of the drained queue.
+    // Sets the controls of the listing's parameters, all or the first count of them, to
+    // another value each accepts; returns the labels of those it could not change.
+    QStringList changeParameters(const QString &listing, int count = -1);
+    // Write press to the window's handling of the drained queue, with a 50 ms timer watching
+    // the user-interface thread meanwhile.
     WriteTiming write();
     // Read Log press (device management page) to the window's handling of the end, with
     // a 50 ms timer watching the user-interface thread meanwhile.
