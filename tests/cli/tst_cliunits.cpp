@@ -30,6 +30,7 @@ private slots:
     void backupEqualsTheWindowsBackup();
     void diffImportDiffShowsNothing();
     void setByLabelAndByCommandLine();
+    void dryRunSendsNothingAndForceWritesAnyValue();
     void showJson();
     void operations_data();
     void operations();
@@ -187,6 +188,42 @@ void TestCliUnits::diffImportDiffShowsNothing()
     QCOMPARE(after.exitCode, 0);
     QCOMPARE(after.standardOutput, QString());
     QCOMPARE(unit->state().value("Access Point Name"), "cmnet");
+}
+
+// A dry run names the lines an import would send and sends none; a list value that is not one
+// of its items goes out only with --force, and then the unit has the last word.
+void TestCliUnits::dryRunSendsNothingAndForceWritesAnyValue()
+{
+    const auto unit = startUnit("ttyS6", {});
+    QVERIFY(unit);
+    const QString port = unit->portName();
+    QTemporaryDir output;
+    const QString reference = output.filePath("reference.cfg");
+    QCOMPARE(CliProcess::run({"-p", port, "backup", reference}).exitCode, 0);
+    QCOMPARE(CliProcess::run({"-p", port, "set", "AT+APN=internet"}).exitCode, 0);
+    const int linesBefore = unit->recordedLines().size();
+
+    const CliProcess::Result dryRun =
+        CliProcess::run({"-p", port, "import", reference, "--dry-run"});
+    QVERIFY2(dryRun.exitCode == 0, qPrintable(dryRun.standardError));
+    QVERIFY2(dryRun.standardOutput.contains("would write Access Point Name: internet -> cmnet"),
+             qPrintable(dryRun.standardOutput));
+    for (const QString &line : unit->recordedLines().mid(linesBefore)) {
+        QVERIFY2(!line.startsWith("AT+APN="), qPrintable(line));
+    }
+    QCOMPARE(unit->state().value("Access Point Name"), "internet");
+
+    const QStringList odd = {"-p", port, "set", "Transfer protocol=SCTP"};
+    const CliProcess::Result refused = CliProcess::run(odd);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(refused.standardError.contains("--force"));
+    QVERIFY(!unit->recordedLines().contains("At+TRNPRO=SCTP\r\n"));
+    const CliProcess::Result forced = CliProcess::run(odd + QStringList{"--force"});
+    QVERIFY(unit->recordedLines().contains("At+TRNPRO=SCTP\r\n"));
+    QVERIFY2(forced.standardOutput.contains("At+TRNPRO=SCTP  refused"),
+             qPrintable(forced.standardOutput));
+    QCOMPARE(forced.exitCode, 1);
+    QCOMPARE(unit->state().value("Transfer protocol"), "TCP");
 }
 
 // Labels and prefixes are found whatever their letter case, and a channel's line goes to that
