@@ -214,8 +214,7 @@ QStringList WindowSession::changeEveryParameter(const QString &listing)
         if (control == nullptr) {
             continue;
         }
-        const int scope = control->getScope();
-        if (scope != deviceType && scope != CtControlInformation::AllDeviceTypes) {
+        if (!control->getParameter().countsFor(deviceType)) {
             continue;
         }
         if (!changeValue(control)) {
