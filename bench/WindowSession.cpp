@@ -215,8 +215,7 @@ QStringList WindowSession::changeParameters(const QString &listing, int count)
         if (control == nullptr) {
             continue;
         }
-        const int scope = control->getScope();
-        if (scope != deviceType && scope != CtControlInformation::AllDeviceTypes) {
+        if (!control->getParameter().countsFor(deviceType)) {
             continue;
         }
         if (count >= 0 && changed >= count) {

@@ -22,31 +22,20 @@ QString withoutClosingColon(QString text)
 
 } // namespace
 
-CtControlInformation::CtControlInformation(int controlType, const QString &command,
-                                           const QString &label, PxBaseWidget *control, int scope)
-    : scope(scope), control(control), command(command), label(label), controlType(controlType)
-{
-}
-
 CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
                                            PxBaseWidget *control)
-    : CtControlInformation(parameter.kind == CtParameterCatalogue::ComboBox ? ComboBox : LineEdit,
-                           parameter.commandPrefix, parameter.listingLabel, control,
-                           parameter.scope)
+    : parameter(&parameter), control(control)
 {
-    this->parameter = &parameter;
 }
 
 QString CtControlInformation::getCurrentValue() const
 {
-    if (controlType == LineEdit) {
-        if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
-            return lineEdit->text();
-        }
-    } else if (controlType == ComboBox) {
+    if (isComboBox()) {
         if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
             return comboBox->currentData().toString();
         }
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+        return lineEdit->text();
     }
     return QString();
 }
@@ -58,12 +47,12 @@ QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 
 QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
 {
-    return CtSettingLine::compose(command, value, lineEnd);
+    return CtSettingLine::compose(parameter->commandPrefix, value, lineEnd);
 }
 
 QString CtControlInformation::valueOfLine(const QString &line) const
 {
-    return CtSettingLine::valueOf(command, line);
+    return CtSettingLine::valueOf(parameter->commandPrefix, line);
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -75,16 +64,15 @@ QString CtControlInformation::getScreenLabel() const
         text = comboBox->label()->text();
     }
     text = withoutClosingColon(text);
-    return text.isEmpty() ? withoutClosingColon(label) : text;
+    return text.isEmpty() ? withoutClosingColon(parameter->listingLabel) : text;
 }
 
 bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    const CtParameterCatalogue::Kind kind =
-        controlType == ComboBox ? CtParameterCatalogue::ComboBox : CtParameterCatalogue::LineEdit;
-    return CtParameterValues::isChange(kind, scope, deviceTypeIndex, getCurrentValue(), oldValue);
+    return CtParameterValues::isChange(parameter->kind, parameter->scope, deviceTypeIndex,
+                                       getCurrentValue(), oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)
@@ -95,13 +83,11 @@ void CtControlInformation::setOldValue(const QString &value)
 
 void CtControlInformation::setCurrentValue(const QString &value)
 {
-    if (controlType == LineEdit) {
-        if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
-            lineEdit->setText(value);
-        }
-    } else if (controlType == ComboBox) {
+    if (isComboBox()) {
         if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
             comboBox->showValue(value);
         }
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+        lineEdit->setText(value);
     }
 }

@@ -4,38 +4,24 @@
 #include <QPointer>
 #include <QString>
 
-#include "CtDeviceModel.h"
 #include "CtParameterCatalogue.h"
 #include "PxBaseWidget.h"
 
-// One registered parameter: its labelled control, the listing label and command
-// prefix by which the unit knows it, the device types it counts for and the
-// value last read from or confirmed by the unit.
+// One registered parameter: its labelled control, the catalogue parameter it shows (the
+// listing label and command prefix by which the unit knows it, the device types it counts
+// for) and the value last read from or confirmed by the unit.
 class CtControlInformation
 {
 public:
-    enum ControlType
-    {
-        LineEdit = 0,
-        ComboBox = 1
-    };
-
-    // The scope of a parameter that every device type has.
-    static const int AllDeviceTypes = CtDeviceModel::AllDeviceTypes;
-
-    CtControlInformation(int controlType, const QString &command, const QString &label,
-                         PxBaseWidget *control, int scope);
     // A catalogue parameter's control, registered with the parameter's facts.
     CtControlInformation(const CtParameterCatalogue::Parameter &parameter, PxBaseWidget *control);
 
-    QString getLabel() const { return label; }
-    QString getCommand() const { return command; }
+    QString getLabel() const { return parameter->listingLabel; }
+    QString getCommand() const { return parameter->commandPrefix; }
     QString getOldValue() const { return oldValue; }
-    int getScope() const { return scope; }
-    int getControlType() const { return controlType; }
     PxBaseWidget *getControl() const { return control; }
-    // The catalogue parameter the control shows; null for a row made outside the catalogue.
-    const CtParameterCatalogue::Parameter *getParameter() const { return parameter; }
+    // The catalogue parameter the control shows: its kind, scope and the rest of its facts.
+    const CtParameterCatalogue::Parameter &getParameter() const { return *parameter; }
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
@@ -61,17 +47,14 @@ public:
     void setOldValue(const QString &value);
 
 private:
+    bool isComboBox() const { return parameter->kind == CtParameterCatalogue::ComboBox; }
     void setCurrentValue(const QString &value);
 
-    int scope;
-    const CtParameterCatalogue::Parameter *parameter = nullptr;
+    const CtParameterCatalogue::Parameter *parameter;
     // Guarded: the registry outlives no control in the program, but a control
     // deleted before it must read as empty, not as freed memory.
     QPointer<PxBaseWidget> control;
-    QString command;
-    QString label;
     QString oldValue;
-    int controlType;
 };
 
 #endif // CTCONTROLINFORMATION_H

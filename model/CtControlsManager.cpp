@@ -2,13 +2,8 @@
 
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
-#include "CtProtocol.h"
 #include "CtSettingLine.h"
 #include "PxLogCategories.h"
-
-namespace {
-const QString LineEnd = CtProtocol::lineEnd();
-}
 
 CtControlsManager *CtControlsManager::getInstance()
 {
@@ -16,28 +11,20 @@ CtControlsManager *CtControlsManager::getInstance()
     return instance;
 }
 
-// A later registration under the same label or command replaces the earlier one
-// in the lookups; both stay in the write scan.
+// A later registration of the same parameter replaces the earlier one in the lookups; both
+// stay in the write scan.
 void CtControlsManager::addControlInformation(CtControlInformation *information)
 {
     m_controls.append(information);
     m_controlsByLabel.insert(information->getLabel().toUpper(), information);
-    const QString commandKey = information->getAtCommand(LineEnd).toUpper();
-    m_controlsByCommand.insert(commandKey, information);
-    if (const CtParameterCatalogue::Parameter *parameter = information->getParameter()) {
-        m_controlsByKey.insert(parameter->key, information);
-    }
-    qCDebug(lcModel) << Q_FUNC_INFO << commandKey;
+    const QString &key = information->getParameter().key;
+    m_controlsByKey.insert(key, information);
+    qCDebug(lcModel) << Q_FUNC_INFO << key;
 }
 
 CtControlInformation *CtControlsManager::findControlByLabel(const QString &label) const
 {
     return find(m_controlsByLabel, label);
-}
-
-CtControlInformation *CtControlsManager::findControlByCommand(const QString &command) const
-{
-    return find(m_controlsByCommand, command);
 }
 
 CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const

@@ -45,8 +45,6 @@ public:
     // Letter case is ignored and a missing trailing ":" is supplied; null when
     // nothing is registered under the label.
     CtControlInformation *findControlByLabel(const QString &label) const;
-    // The key is a command prefix followed by "\r\n", looked up like a label.
-    CtControlInformation *findControlByCommand(const QString &command) const;
     // The control a setting line belongs to: the control of the catalogue parameter whose
     // prefix is the longest start of the line (CtParameterCatalogue::findByCommandLine), so
     // that a value holding "," or "=" still finds its own control.
@@ -67,7 +65,6 @@ private:
 
     QList<CtControlInformation *> m_controls;
     QMap<QString, CtControlInformation *> m_controlsByLabel;
-    QMap<QString, CtControlInformation *> m_controlsByCommand;
     QHash<QString, CtControlInformation *> m_controlsByKey;
 };
 

@@ -47,24 +47,6 @@ PxBaseWidget *CtBaseWidget::addParameterRow(const CtParameterCatalogue::Paramete
     return row;
 }
 
-PxLabelAndComboBox *CtBaseWidget::addComboBoxRow(const QString &command, const QString &label,
-                                                 QWidget *parent, int scope)
-{
-    auto *row = new PxLabelAndComboBox(ComboBoxRowGeometry, parent ? parent : this);
-    CtControlsManager::getInstance()->addControlInformation(
-        new CtControlInformation(CtControlInformation::ComboBox, command, label, row, scope));
-    return row;
-}
-
-PxLabelAndLineEdit *CtBaseWidget::addLineEditRow(const QString &command, const QString &label,
-                                                 QWidget *parent, int scope)
-{
-    auto *row = new PxLabelAndLineEdit(LineEditRowGeometry, parent ? parent : this);
-    CtControlsManager::getInstance()->addControlInformation(
-        new CtControlInformation(CtControlInformation::LineEdit, command, label, row, scope));
-    return row;
-}
-
 PxLabelAndLineEdit *CtBaseWidget::createLabelAndLineEdit(QWidget *parent)
 {
     return new PxLabelAndLineEdit(LineEditRowGeometry, parent ? parent : this);

@@ -1,14 +1,11 @@
 #ifndef CTBASEWIDGET_H
 #define CTBASEWIDGET_H
 
-#include <QString>
-
 #include "CtParameterCatalogue.h"
 
 #include "PxBaseWidget.h"
 
 class PxLabel;
-class PxLabelAndComboBox;
 class PxLabelAndLineEdit;
 class PxPushButton;
 
@@ -23,18 +20,10 @@ public:
 
     // A null parent stands for this widget in every factory.
     PxLabel *createLabel(QWidget *parent = nullptr);
-    // The registered row of a catalogue parameter: a combo-box or line-edit row as its kind
-    // says, registered with the parameter's facts.
+    // The registered row of a catalogue parameter: a combo-box (205 x 26) or line-edit row
+    // (210 x 26) as its kind says, registered with the parameter's facts.
     PxBaseWidget *addParameterRow(const CtParameterCatalogue::Parameter &parameter,
                                   QWidget *parent);
-    // A registered combo-box row (205 x 26) for the parameter set by the command
-    // prefix and printed under the listing label; scope is a device-type index
-    // or CtControlInformation::AllDeviceTypes.
-    PxLabelAndComboBox *addComboBoxRow(const QString &command, const QString &label,
-                                       QWidget *parent, int scope);
-    // A registered line-edit row (210 x 26), as addComboBoxRow.
-    PxLabelAndLineEdit *addLineEditRow(const QString &command, const QString &label,
-                                       QWidget *parent, int scope);
     // A line-edit row of the parameter size that is not registered.
     PxLabelAndLineEdit *createLabelAndLineEdit(QWidget *parent = nullptr);
     // An 80 x 28 flat button with a black pressed text and a grey disabled text.

@@ -436,8 +436,7 @@ QStringList TestRandomSession::editableLabels() const
 
 bool TestRandomSession::inScope(const CtControlInformation *control) const
 {
-    return control->getScope() == DeviceTypeRx300 ||
-           control->getScope() == CtControlInformation::AllDeviceTypes;
+    return control->getParameter().countsFor(DeviceTypeRx300);
 }
 
 QString TestRandomSession::actionName(Action action)

@@ -6,6 +6,7 @@
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtParameterCatalogue.h"
 #include "CtParametersManager.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
@@ -13,8 +14,6 @@
 #include "PxLineEdit.h"
 
 namespace {
-
-const int AllTypes = CtControlInformation::AllDeviceTypes;
 
 CtControlsManager *registry()
 {
@@ -26,13 +25,24 @@ void setDeviceType(const QString &type)
     CtParametersManager::getInstance()->setDeviceType(type);
 }
 
-// The registry lives for the whole process, so every test uses prefixes of its
-// own and looks only at the write lines that carry them.
-QStringList linesStartingWith(const QString &stem)
+const CtParameterCatalogue::Parameter &parameter(const char *key)
+{
+    const CtParameterCatalogue::Parameter *found = CtParameterCatalogue::findByKey(key);
+    if (!found) {
+        qFatal("No catalogue parameter %s", key);
+    }
+    return *found;
+}
+
+// The registry lives for the whole process and a parameter may be registered again, so every
+// test looks only at the write lines of the parameters it names.
+QStringList linesOf(const QStringList &keys)
 {
     QStringList lines;
     for (const QString &line : registry()->getChangedAtCommands()) {
-        if (line.startsWith(stem)) {
+        const CtParameterCatalogue::Parameter *owner =
+            CtParameterCatalogue::findByCommandLine(line);
+        if (owner && keys.contains(owner->key)) {
             lines.append(line);
         }
     }
@@ -47,12 +57,13 @@ class tst_registry : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
+    void cleanup();
     void labelLookupIgnoresCaseAndColon_data();
     void labelLookupIgnoresCaseAndColon();
-    void commandLookupUsesTheRegisteredPrefix_data();
-    void commandLookupUsesTheRegisteredPrefix();
-    void laterDuplicateLabelWinsTheLookupOnly();
+    void lineLookupFindsTheRegisteredParameter_data();
+    void lineLookupFindsTheRegisteredParameter();
+    void laterRegistrationWinsTheLookupsOnly();
     void changeTestFollowsTheDeviceType_data();
     void changeTestFollowsTheDeviceType();
     void writeListKeepsRegistrationOrderAndTrims();
@@ -66,43 +77,62 @@ private slots:
     void valueLongerThanTheFieldIsKeptWhole();
 
 private:
+    template <class Row>
+    Row *addRow(const char *key)
+    {
+        return static_cast<Row *>(m_owner->addParameterRow(parameter(key), nullptr));
+    }
+
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
-    int m_scopeRows = 0;
-    int m_injectionRows = 0;
     std::unique_ptr<CtBaseWidget> m_lookupOwner;
-    PxBaseWidget *m_serverIp = nullptr;
-    PxBaseWidget *m_deviceType = nullptr;
-    PxBaseWidget *m_addressCommand = nullptr;
-    PxBaseWidget *m_ioCommand = nullptr;
+    std::unique_ptr<CtBaseWidget> m_owner;
+    QVector<PxBaseWidget *> m_lookupRows;
 };
 
+// The lookup rows stay for the whole test case: in the listing order of their parameters,
+// the access point, the main and the second server's address, the work protocol (its prefix
+// is in mixed case) and the mapping centres of the first two I/O channels.
 void tst_registry::initTestCase()
 {
     m_lookupOwner = std::make_unique<CtBaseWidget>(400, 400);
-    m_serverIp = m_lookupOwner->addLineEditRow("AT+LKSIP=", "Lookup Ip:", nullptr, AllTypes);
-    m_deviceType = m_lookupOwner->addLineEditRow("AT+LKTYPE=", "Lookup Type", nullptr, AllTypes);
-    m_addressCommand =
-        m_lookupOwner->addComboBoxRow(" AT+LKPAD= ", "Lookup Pad:", nullptr, AllTypes);
-    m_ioCommand = m_lookupOwner->addComboBoxRow("AT+LKIO=1,", "Lookup Io:", nullptr, AllTypes);
+    for (const char *key : {"accessPoint", "serverAddress", "secondAddress", "workProtocol",
+                            "dio1MappingCentre", "dio2MappingCentre"}) {
+        m_lookupRows.append(m_lookupOwner->addParameterRow(parameter(key), nullptr));
+    }
 }
 
-void tst_registry::cleanupTestCase() {}
+void tst_registry::init()
+{
+    m_owner = std::make_unique<CtBaseWidget>(400, 400);
+}
+
+// The registrations of a test's rows outlive the rows: they are left holding no value, so that
+// they write nothing in the tests that follow.
+void tst_registry::cleanup()
+{
+    m_owner.reset();
+    for (CtControlInformation *information : registry()->controls()) {
+        if (!information->getControl()) {
+            information->setOldValue(QString());
+        }
+    }
+}
 
 void tst_registry::labelLookupIgnoresCaseAndColon_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("as registered") << "Lookup Ip:" << 1;
-    QTest::newRow("without colon") << "Lookup Ip" << 1;
-    QTest::newRow("lower case") << "lookup ip" << 1;
-    QTest::newRow("upper case with colon") << "LOOKUP IP:" << 1;
-    QTest::newRow("two colons") << "Lookup Ip::" << 0;
-    QTest::newRow("surrounding blank") << " Lookup Ip" << 0;
-    QTest::newRow("bare label as registered") << "lookup type" << 2;
-    QTest::newRow("bare label asked with colon") << "Lookup Type:" << 0;
-    QTest::newRow("unknown") << "Lookup Port" << 0;
-    QTest::newRow("unknown with colon") << "Lookup Port:" << 0;
+    QTest::newRow("as registered") << "Access Point Name:" << 1;
+    QTest::newRow("without colon") << "Access Point Name" << 1;
+    QTest::newRow("lower case") << "access point name" << 1;
+    QTest::newRow("upper case with colon") << "ACCESS POINT NAME:" << 1;
+    QTest::newRow("two colons") << "Access Point Name::" << 0;
+    QTest::newRow("surrounding blank") << " Access Point Name" << 0;
+    QTest::newRow("another registered label") << "server1's ip" << 3;
+    QTest::newRow("catalogue label without a row") << "PPP Authentication User Id:" << 0;
+    QTest::newRow("unknown") << "Access Point" << 0;
+    QTest::newRow("unknown with colon") << "Access Point:" << 0;
 }
 
 void tst_registry::labelLookupIgnoresCaseAndColon()
@@ -110,114 +140,118 @@ void tst_registry::labelLookupIgnoresCaseAndColon()
     QFETCH(QString, query);
     QFETCH(int, expected);
 
-    const PxBaseWidget *controls[] = {nullptr, m_serverIp, m_deviceType};
     CtControlInformation *found = registry()->findControlByLabel(query);
-    QCOMPARE(found ? found->getControl() : nullptr, controls[expected]);
+    QCOMPARE(found ? found->getControl() : nullptr, m_lookupRows.value(expected - 1));
 }
 
-void tst_registry::commandLookupUsesTheRegisteredPrefix_data()
+void tst_registry::lineLookupFindsTheRegisteredParameter_data()
 {
-    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("line");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("prefix and line end") << "AT+LKSIP=\r\n" << 1;
-    QTest::newRow("lower case") << "at+lksip=\r\n" << 1;
-    QTest::newRow("without line end") << "AT+LKSIP=" << 0;
-    QTest::newRow("with value") << "AT+LKSIP=1.2.3.4\r\n" << 0;
-    QTest::newRow("registered with blanks") << "AT+LKPAD=\r\n" << 2;
-    QTest::newRow("two-part prefix") << "AT+LKIO=1,\r\n" << 3;
-    QTest::newRow("unknown") << "AT+LKNONE=\r\n" << 0;
+    QTest::newRow("confirmed line") << "AT+APN=cmnet\r\n" << 1;
+    QTest::newRow("empty value") << "AT+APN=\r\n" << 1;
+    QTest::newRow("lower case") << "at+apn=cmnet\r\n" << 1;
+    QTest::newRow("value holding = and ,") << "AT+APN=a=b,c\r\n" << 1;
+    QTest::newRow("shorter of two prefixes") << "AT+IPAD=10.0.0.1\r\n" << 2;
+    QTest::newRow("longer of two prefixes") << "AT+IPAD1=10.0.0.1\r\n" << 3;
+    QTest::newRow("prefix in mixed case") << "AT+PROMODE=PROT\r\n" << 4;
+    QTest::newRow("two-part prefix, first channel") << "AT+DIOMAPC=0,6\r\n" << 5;
+    QTest::newRow("two-part prefix, second channel") << "AT+DIOMAPC=1,6\r\n" << 6;
+    QTest::newRow("catalogue parameter without a row") << "AT+USERNAME=x\r\n" << 0;
+    QTest::newRow("unknown") << "AT+NONE=1\r\n" << 0;
 }
 
-void tst_registry::commandLookupUsesTheRegisteredPrefix()
+void tst_registry::lineLookupFindsTheRegisteredParameter()
 {
-    QFETCH(QString, query);
+    QFETCH(QString, line);
     QFETCH(int, expected);
 
-    const PxBaseWidget *controls[] = {nullptr, m_serverIp, m_addressCommand, m_ioCommand};
-    CtControlInformation *found = registry()->findControlByCommand(query);
-    QCOMPARE(found ? found->getControl() : nullptr, controls[expected]);
+    CtControlInformation *found = registry()->findControlByLine(line);
+    QCOMPARE(found ? found->getControl() : nullptr, m_lookupRows.value(expected - 1));
 }
 
-void tst_registry::laterDuplicateLabelWinsTheLookupOnly()
+void tst_registry::laterRegistrationWinsTheLookupsOnly()
 {
     setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    PxLabelAndLineEdit *first = owner.addLineEditRow("AT+DUPA=", "Dup Label:", nullptr, AllTypes);
-    PxLabelAndLineEdit *second = owner.addLineEditRow("AT+DUPB=", "DUP LABEL:", nullptr, AllTypes);
+    auto *first = addRow<PxLabelAndLineEdit>("standbyDns");
+    auto *second = addRow<PxLabelAndLineEdit>("standbyDns");
 
-    QCOMPARE(registry()->findControlByLabel("dup label")->getControl(), second);
-    QCOMPARE(registry()->findControlByCommand("AT+DUPA=\r\n")->getControl(), first);
+    QCOMPARE(registry()->findControlByLabel("second dns server's ip")->getControl(), second);
+    QCOMPARE(registry()->findControlByLine("AT+DNSSV2=1.1.1.1\r\n")->getControl(), second);
 
     first->setText("1");
     second->setText("2");
-    QCOMPARE(linesStartingWith("AT+DUP"), QStringList({"AT+DUPA=1\r\n", "AT+DUPB=2\r\n"}));
+    QCOMPARE(linesOf({"standbyDns"}), QStringList({"AT+DNSSV2=1\r\n", "AT+DNSSV2=2\r\n"}));
 }
 
 void tst_registry::changeTestFollowsTheDeviceType_data()
 {
-    QTest::addColumn<int>("scope");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("deviceType");
     QTest::addColumn<bool>("changed");
 
-    QTest::newRow("RX-300-V parameter on RX-300-V") << 0 << "RX-300-V" << true;
-    QTest::newRow("RX-330-V parameter on RX-330-V") << 1 << "RX-330-V" << true;
-    QTest::newRow("RX-300 parameter on RX-300") << 2 << "RX-300" << true;
-    QTest::newRow("RX-330-V parameter on RX-300-V") << 1 << "RX-300-V" << false;
-    QTest::newRow("RX-300-V parameter on RX-300") << 0 << "RX-300" << false;
-    QTest::newRow("common parameter on RX-300-V") << AllTypes << "RX-300-V" << true;
-    QTest::newRow("common parameter, no type yet") << AllTypes << "" << true;
-    QTest::newRow("RX-300-V parameter, no type yet") << 0 << "" << false;
-    QTest::newRow("RX-300 parameter on rx-300") << 2 << "rx-300" << false;
-    QTest::newRow("common parameter on unknown type") << AllTypes << "RX-300 " << true;
+    // The SMS number of the first I/O channel counts for the RX-300 only.
+    const QString rx300 = "dio1SmsNumber";
+    const QString common = "deviceId";
+    QTest::newRow("RX-300 parameter on RX-300") << rx300 << "RX-300" << true;
+    QTest::newRow("RX-300 parameter on RX-300-V") << rx300 << "RX-300-V" << false;
+    QTest::newRow("RX-300 parameter on RX-330-V") << rx300 << "RX-330-V" << false;
+    QTest::newRow("RX-300 parameter, no type yet") << rx300 << "" << false;
+    QTest::newRow("RX-300 parameter on rx-300") << rx300 << "rx-300" << false;
+    QTest::newRow("common parameter on RX-300-V") << common << "RX-300-V" << true;
+    QTest::newRow("common parameter on RX-330-V") << common << "RX-330-V" << true;
+    QTest::newRow("common parameter, no type yet") << common << "" << true;
+    QTest::newRow("common parameter on unknown type") << common << "RX-300 " << true;
 }
 
 void tst_registry::changeTestFollowsTheDeviceType()
 {
-    QFETCH(int, scope);
+    QFETCH(QString, key);
     QFETCH(QString, deviceType);
     QFETCH(bool, changed);
 
-    CtBaseWidget owner(400, 400);
-    const QString prefix = QString("AT+SCOPE%1=").arg(++m_scopeRows);
-    PxLabelAndLineEdit *row = owner.addLineEditRow(prefix, "Scope Row:", nullptr, scope);
-    CtControlInformation *information = registry()->findControlByLabel("Scope Row");
+    const CtParameterCatalogue::Parameter &entry = parameter(qPrintable(key));
+    auto *row = addRow<PxLabelAndLineEdit>(qPrintable(key));
+    CtControlInformation *information = registry()->findControlByLabel(entry.listingLabel);
     QCOMPARE(information->getControl(), row);
     row->setText("5");
     setDeviceType(deviceType);
 
     QCOMPARE(information->isValueChanged(), changed);
-    QCOMPARE(linesStartingWith(prefix), changed ? QStringList{prefix + "5\r\n"} : QStringList());
+    QCOMPARE(linesOf({key}), changed ? QStringList{entry.commandPrefix + "5\r\n"} : QStringList());
 
     information->setOldValue("5");
     QVERIFY(!information->isValueChanged());
 }
 
+// Registered out of listing order; on the RX-330-V the I/O channel's number does not count.
 void tst_registry::writeListKeepsRegistrationOrderAndTrims()
 {
-    setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    PxLabelAndLineEdit *padded = owner.addLineEditRow("AT+WRA=", "Write A:", nullptr, AllTypes);
-    PxLabelAndComboBox *mode = owner.addComboBoxRow("AT+WRB=", "Write B:", nullptr, 2);
-    PxLabelAndLineEdit *same = owner.addLineEditRow("AT+WRC=", "Write C:", nullptr, AllTypes);
-    PxLabelAndComboBox *empty = owner.addComboBoxRow("AT+WRD=", "Write D:", nullptr, AllTypes);
-    PxLabelAndLineEdit *blanks = owner.addLineEditRow(" AT+WRE= ", "Write E:", nullptr, AllTypes);
-    PxLabelAndLineEdit *other = owner.addLineEditRow("AT+WRF=", "Write F:", nullptr, 0);
+    setDeviceType("RX-330-V");
+    auto *padded = addRow<PxLabelAndLineEdit>("primaryDns");
+    auto *protocol = addRow<PxLabelAndComboBox>("transportProtocol");
+    auto *same = addRow<PxLabelAndLineEdit>("mtuLength");
+    auto *empty = addRow<PxLabelAndComboBox>("authentication");
+    auto *blanks = addRow<PxLabelAndLineEdit>("smsAdministrator");
+    auto *other = addRow<PxLabelAndLineEdit>("dio1SmsNumber");
+    const QStringList keys = {"primaryDns",     "transportProtocol", "mtuLength",
+                              "authentication", "smsAdministrator",  "dio1SmsNumber"};
 
-    mode->addItems({"TCP", "UDP"}, {"0", "1"});
-    registry()->findControlByLabel("Write A")->setOldValue("10");
-    registry()->findControlByLabel("Write B")->setOldValue("0");
-    registry()->findControlByLabel("Write C")->setOldValue("same");
+    protocol->addItems({"TCP", "UDP"}, {"TCP", "UDP"});
+    registry()->findControlByLabel("Dns Server's Ip")->setOldValue("10");
+    registry()->findControlByLabel("Transfer protocol")->setOldValue("TCP");
+    registry()->findControlByLabel("Max Tcp Frame Len")->setOldValue("1460");
     QVERIFY(empty->currentIndex() == -1);
 
     padded->setText(" 10 ");
-    mode->setCurrentText("UDP");
-    same->setText("same");
-    blanks->setText("x y");
-    other->setText("ignored on RX-300");
+    protocol->setCurrentText("UDP");
+    same->setText("1460");
+    blanks->setText(" 139 0000 ");
+    other->setText("ignored on RX-330-V");
 
-    QCOMPARE(linesStartingWith("AT+WR"),
-             QStringList({"AT+WRA=10\r\n", "AT+WRB=1\r\n", "AT+WRE=x y\r\n"}));
+    QCOMPARE(linesOf(keys),
+             QStringList({"AT+DNSSVR=10\r\n", "At+TRNPRO=UDP\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
 }
 
 void tst_registry::oldValueIsShownInTheControl_data()
@@ -241,19 +275,19 @@ void tst_registry::oldValueIsShownInTheControl()
     QFETCH(int, expectedIndex);
     QFETCH(QString, expectedCurrent);
 
-    CtBaseWidget owner(400, 400);
     PxBaseWidget *row = nullptr;
     if (comboBox) {
-        PxLabelAndComboBox *combo = owner.addComboBoxRow("AT+OLD=", "Old Row:", nullptr, AllTypes);
-        combo->addItems({"zero", "one", "two"}, {0, 1, 2});
+        auto *combo = addRow<PxLabelAndComboBox>("debugLevel");
+        combo->addItems({"Close", "Level 1", "Level 2"}, {0, 1, 2});
         combo->setCurrentIndex(2);
         row = combo;
     } else {
-        PxLabelAndLineEdit *edit = owner.addLineEditRow("AT+OLD=", "Old Row:", nullptr, AllTypes);
+        auto *edit = addRow<PxLabelAndLineEdit>("heartbeatInterval");
         edit->setText("previous");
         row = edit;
     }
-    CtControlInformation *information = registry()->findControlByLabel("Old Row:");
+    CtControlInformation *information =
+        registry()->findControlByLabel(comboBox ? "Debug Level :" : "Heartbeat poll time seconds:");
     QCOMPARE(information->getControl(), row);
 
     information->setOldValue(value);
@@ -268,25 +302,23 @@ void tst_registry::oldValueIsShownInTheControl()
 
 void tst_registry::missingOrMismatchedControlReadsEmpty()
 {
-    CtControlInformation detached(CtControlInformation::LineEdit, "AT+NONE=", "None:", nullptr,
-                                  AllTypes);
+    CtControlInformation detached(parameter("phoneNumber"), nullptr);
     detached.setOldValue("3");
     QCOMPARE(detached.getCurrentValue(), QString());
     QCOMPARE(detached.getOldValue(), QString("3"));
-    QCOMPARE(detached.getAtCommand(" 7 ", "\r\n"), QString("AT+NONE=7\r\n"));
+    QCOMPARE(detached.getAtCommand(" 7 ", "\r\n"), QString("AT+PHON=7\r\n"));
 
     PxLabelAndComboBox combo(ControlGeometry{115, 26, 85, 26, 5});
     combo.addItems({"one"}, {"1"});
-    CtControlInformation mismatched(CtControlInformation::LineEdit, "AT+MIS=", "Mis:", &combo,
-                                    AllTypes);
+    CtControlInformation mismatched(parameter("phoneNumber"), &combo);
     QCOMPARE(mismatched.getCurrentValue(), QString());
 
-    auto *gone = new PxLabelAndLineEdit(ControlGeometry{115, 26, 90, 26, 5});
+    auto *gone = addRow<PxLabelAndLineEdit>("phoneNumber");
     gone->setText("text");
-    CtControlInformation deleted(CtControlInformation::LineEdit, "AT+DEL=", "Del:", gone, AllTypes);
-    QCOMPARE(deleted.getCurrentValue(), QString("text"));
+    CtControlInformation *deleted = registry()->findControlByLabel("Modem's Phone Number");
+    QCOMPARE(deleted->getCurrentValue(), QString("text"));
     delete gone;
-    QCOMPARE(deleted.getCurrentValue(), QString());
+    QCOMPARE(deleted->getCurrentValue(), QString());
 }
 
 // Whatever value the registry holds, a combo box that shows no item has nothing to write: an
@@ -294,19 +326,16 @@ void tst_registry::missingOrMismatchedControlReadsEmpty()
 void tst_registry::comboWithoutCurrentItemIsNoChange()
 {
     setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    PxLabelAndComboBox *mode =
-        owner.addComboBoxRow("AT+NOSEL=", "No Selection:", nullptr, AllTypes);
-    mode->addItems({"Close", "Open"}, {"0", "1"});
-    CtControlInformation *information = registry()->findControlByLabel("No Selection");
+    auto *clear = addRow<PxLabelAndComboBox>("clearSerialCache");
+    clear->addItems({"Close", "Open"}, {"0", "1"});
+    CtControlInformation *information = registry()->findControlByLabel("Clear Serial Buf");
     information->setOldValue("1");
 
-    mode->setCurrentIndex(-1);
+    clear->setCurrentIndex(-1);
     QVERIFY(!information->isValueChanged());
-    QCOMPARE(linesStartingWith("AT+NOSEL="), QStringList());
+    QCOMPARE(linesOf({"clearSerialCache"}), QStringList());
 
-    CtControlInformation detached(CtControlInformation::ComboBox,
-                                  "AT+NOSELD=", "Detached:", nullptr, AllTypes);
+    CtControlInformation detached(parameter("clearSerialCache"), nullptr);
     detached.setOldValue("3");
     QVERIFY(!detached.isValueChanged());
 }
@@ -332,16 +361,14 @@ void tst_registry::valueWithControlCharacterIsNeverSent()
     QFETCH(bool, sent);
 
     setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    const QString prefix = QString("AT+INJECT%1=").arg(++m_injectionRows);
-    PxLabelAndLineEdit *edit = owner.addLineEditRow(prefix, "Injected:", nullptr, AllTypes);
-    CtControlInformation *information = registry()->findControlByLabel("Injected");
+    auto *edit = addRow<PxLabelAndLineEdit>("heartbeatPackage");
+    CtControlInformation *information = registry()->findControlByLabel("Custom Keep Online Info");
     information->setOldValue("cmnet");
 
     edit->setText(value);
 
-    QCOMPARE(linesStartingWith(prefix),
-             sent ? QStringList{prefix + value.trimmed() + "\r\n"} : QStringList());
+    QCOMPARE(linesOf({"heartbeatPackage"}),
+             sent ? QStringList{"AT+LINKRGST=" + value.trimmed() + "\r\n"} : QStringList());
     QVERIFY(information->isValueChanged());
     QCOMPARE(information->getOldValue(), QString("cmnet"));
 }
@@ -349,19 +376,20 @@ void tst_registry::valueWithControlCharacterIsNeverSent()
 void tst_registry::collectChangesSetsRefusedValuesApart()
 {
     setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    PxLabelAndLineEdit *server = owner.addLineEditRow("AT+MIXA=", "Mix A:", nullptr, AllTypes);
-    PxLabelAndLineEdit *apn = owner.addLineEditRow("AT+MIXB=", "Mix B:", nullptr, AllTypes);
-    PxLabelAndLineEdit *name = owner.addLineEditRow("AT+MIXC=", "Mix C:", nullptr, AllTypes);
-    PxLabelAndLineEdit *tabbed = owner.addLineEditRow("AT+MIXD=", "Mix D:", nullptr, AllTypes);
-    PxLabelAndLineEdit *same = owner.addLineEditRow("AT+MIXE=", "Mix E:", nullptr, AllTypes);
-    apn->setLabelText(QString::fromUtf8("APN 接入点："));
-    for (const char *label : {"Mix A", "Mix B", "Mix C", "Mix D", "Mix E"}) {
-        registry()->findControlByLabel(label)->setOldValue("old");
+    auto *server = addRow<PxLabelAndLineEdit>("standbyAddress");
+    auto *user = addRow<PxLabelAndLineEdit>("userName");
+    auto *centre = addRow<PxLabelAndLineEdit>("smsCenterNumber");
+    auto *tabbed = addRow<PxLabelAndLineEdit>("registrationResponse");
+    auto *same = addRow<PxLabelAndLineEdit>("monitorPort");
+    const QStringList keys = {"standbyAddress", "userName", "smsCenterNumber",
+                              "registrationResponse", "monitorPort"};
+    user->setLabelText(QString::fromUtf8("用户名："));
+    for (const QString &key : keys) {
+        registry()->findControlByLabel(parameter(qPrintable(key)).listingLabel)->setOldValue("old");
     }
     server->setText("10.0.0.1");
-    apn->setText("cmiot\r\nAT+FACTORY");
-    name->setText(QString::fromUtf8("中国"));
+    user->setText("cmiot\r\nAT+FACTORY");
+    centre->setText(QString::fromUtf8("中国"));
     tabbed->setText("a\tb");
     same->setText("old");
 
@@ -369,29 +397,29 @@ void tst_registry::collectChangesSetsRefusedValuesApart()
 
     QStringList lines;
     for (const QString &line : changes.lines) {
-        if (line.startsWith("AT+MIX")) {
+        if (keys.contains(CtParameterCatalogue::findByCommandLine(line)->key)) {
             lines << line;
         }
     }
-    QCOMPARE(lines, QStringList({"AT+MIXA=10.0.0.1\r\n", QString::fromUtf8("AT+MIXC=中国\r\n")}));
-    QCOMPARE(linesStartingWith("AT+MIX"), lines);
+    QCOMPARE(lines, QStringList({"AT+IPSEC=10.0.0.1\r\n", QString::fromUtf8("AT+SMSC=中国\r\n")}));
+    QCOMPARE(linesOf(keys), lines);
 
     QVector<CtControlInformation *> refused;
     QStringList texts;
     for (const CtControlsManager::Refusal &refusal : changes.refused) {
-        if (refusal.control->getCommand().startsWith("AT+MIX")) {
+        if (keys.contains(refusal.control->getParameter().key)) {
             refused << refusal.control;
             texts << refusal.text;
         }
     }
-    CtControlInformation *apnInformation = registry()->findControlByLabel("Mix B");
-    CtControlInformation *tabbedInformation = registry()->findControlByLabel("Mix D");
-    QCOMPARE(refused, QVector<CtControlInformation *>({apnInformation, tabbedInformation}));
+    CtControlInformation *userInformation = registry()->findControlByLine("AT+USERNAME=\r\n");
+    CtControlInformation *tabbedInformation = registry()->findControlByLine("AT+CONNRGSTREP=\r\n");
+    QCOMPARE(refused, QVector<CtControlInformation *>({userInformation, tabbedInformation}));
     // The on-screen label names the parameter; a row without one is named by its listing label.
-    QCOMPARE(texts, QStringList({CtCommandValue::refusalText(QString::fromUtf8("APN 接入点")),
-                                 CtCommandValue::refusalText("Mix D")}));
-    QCOMPARE(apnInformation->getOldValue(), QString("old"));
-    QVERIFY(apnInformation->isValueChanged());
+    QCOMPARE(texts, QStringList({CtCommandValue::refusalText(QString::fromUtf8("用户名")),
+                                 CtCommandValue::refusalText("Custom Register reply Info")}));
+    QCOMPARE(userInformation->getOldValue(), QString("old"));
+    QVERIFY(userInformation->isValueChanged());
 }
 
 // A listing value longer than a line edit holds is not cut by the field: the registry keeps it
@@ -399,16 +427,16 @@ void tst_registry::collectChangesSetsRefusedValuesApart()
 void tst_registry::valueLongerThanTheFieldIsKeptWhole()
 {
     setDeviceType("RX-300");
-    CtBaseWidget owner(400, 400);
-    PxLabelAndLineEdit *field = owner.addLineEditRow("AT+LONG=", "Long Value:", nullptr, AllTypes);
-    CtControlInformation *information = registry()->findControlByLabel("Long Value");
+    auto *field = addRow<PxLabelAndLineEdit>("heartbeatResponse");
+    CtControlInformation *information =
+        registry()->findControlByLabel("Custom Keep Onlinereply Info");
     const int room = field->lineEdit()->maxLength();
     const QString value = QString(room + 10, QLatin1Char('x')) + QStringLiteral("end");
 
     information->setOldValue(value);
     QCOMPARE(information->getCurrentValue(), value);
     QVERIFY(!information->isValueChanged());
-    QCOMPARE(linesStartingWith("AT+LONG="), QStringList());
+    QCOMPARE(linesOf({"heartbeatResponse"}), QStringList());
     QVERIFY(field->isShownCut());
     QCOMPARE(field->lineEdit()->text().size(), room);
     QVERIFY(field->lineEdit()->text().endsWith(QChar(0x2026)));
@@ -418,8 +446,8 @@ void tst_registry::valueLongerThanTheFieldIsKeptWhole()
     QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
     QVERIFY(!field->isShownCut());
     QVERIFY(information->isValueChanged());
-    QCOMPARE(linesStartingWith("AT+LONG="),
-             QStringList{"AT+LONG=" + field->lineEdit()->text() + "\r\n"});
+    QCOMPARE(linesOf({"heartbeatResponse"}),
+             QStringList{"AT+LINKRGSTREP=" + field->lineEdit()->text() + "\r\n"});
 
     information->setOldValue("short");
     QVERIFY(!field->isShownCut());

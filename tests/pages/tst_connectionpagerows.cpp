@@ -1,6 +1,7 @@
 #include "CtCentralServicesWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtDeviceModel.h"
 #include "CtMODBUSWidget.h"
 #include "CtSerialPortWidget.h"
 #include "CtWirelessDialingWidget.h"
@@ -169,15 +170,15 @@ void TestConnectionPageRows::rows()
     QVERIFY(information);
     QCOMPARE(information->getLabel(), QString(expected.label));
     QCOMPARE(information->getCommand(), QString(expected.command));
-    QCOMPARE(information->getScope(), int(CtControlInformation::AllDeviceTypes));
-    QCOMPARE(registry->findControlByCommand(QString(expected.command) + "\r\n"), information);
+    QCOMPARE(information->getParameter().scope, int(CtDeviceModel::AllDeviceTypes));
+    QCOMPARE(registry->findControlByLine(writeLine(expected)), information);
     if (expected.items) {
-        QCOMPARE(information->getControlType(), int(CtControlInformation::ComboBox));
+        QCOMPARE(information->getParameter().kind, CtParameterCatalogue::ComboBox);
         auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
         QVERIFY(combo);
         QCOMPARE(itemsOf(combo), QString(expected.items));
     } else {
-        QCOMPARE(information->getControlType(), int(CtControlInformation::LineEdit));
+        QCOMPARE(information->getParameter().kind, CtParameterCatalogue::LineEdit);
         QVERIFY(qobject_cast<PxLabelAndLineEdit *>(information->getControl()));
     }
 

@@ -124,7 +124,7 @@ void TestDevicePageRows::rowWritesItsLine()
     CtControlsManager *registry = CtControlsManager::getInstance();
     CtControlInformation *information = registry->findControlByLabel(label);
     QVERIFY(information);
-    QCOMPARE(registry->findControlByCommand(prefix + "\r\n"), information);
+    QCOMPARE(registry->findControlByLine(prefix + value + "\r\n"), information);
 
     const QStringList before = registry->getChangedAtCommands();
     QVERIFY(enter(information, input));

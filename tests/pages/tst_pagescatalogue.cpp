@@ -75,13 +75,7 @@ void PagesCatalogueTest::registrationsAreTheCatalogue()
     for (int i = 0; i < all.size(); ++i) {
         const CtParameterCatalogue::Parameter &parameter = all.at(i);
         const CtControlInformation *registered = registrationAt(i);
-        const int kind = parameter.kind == CtParameterCatalogue::ComboBox
-                             ? CtControlInformation::ComboBox
-                             : CtControlInformation::LineEdit;
-        if (registered == nullptr || registered->getLabel() != parameter.listingLabel ||
-            registered->getCommand() != parameter.commandPrefix ||
-            registered->getScope() != parameter.scope || registered->getControlType() != kind ||
-            registered->getParameter() != &parameter) {
+        if (registered == nullptr || &registered->getParameter() != &parameter) {
             differences << parameter.key;
         }
         // A confirmed line finds its control, whatever its value holds.

@@ -10,6 +10,7 @@
 #include "CtBaseTitleWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtParameterCatalogue.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -85,8 +86,8 @@ private slots:
     void dragOffsetIsMeasuredFromThePress_data();
     void dragOffsetIsMeasuredFromThePress();
     void languageChangeRetranslatesEveryWidgetOnce();
-    void rowFactoriesRegisterAtOnce_data();
-    void rowFactoriesRegisterAtOnce();
+    void parameterRowRegistersAtOnce_data();
+    void parameterRowRegistersAtOnce();
     void unregisteredFactoriesUseFixedSizes();
     void pushButtonPresets_data();
     void pushButtonPresets();
@@ -171,45 +172,40 @@ void TestBaseWidgets::languageChangeRetranslatesEveryWidgetOnce()
     }
 }
 
-void TestBaseWidgets::rowFactoriesRegisterAtOnce_data()
+void TestBaseWidgets::parameterRowRegistersAtOnce_data()
 {
-    QTest::addColumn<bool>("comboBox");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("inGroupBox");
-    QTest::addColumn<int>("scope");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("combo row on the widget") << true << false << 3 << QSize(205, 26);
-    QTest::newRow("combo row in the group box") << true << true << 1 << QSize(205, 26);
-    QTest::newRow("edit row on the widget") << false << false << 2 << QSize(210, 26);
-    QTest::newRow("edit row in the group box") << false << true << 0 << QSize(210, 26);
+    QTest::newRow("combo row on the widget") << "returnToMain" << false << QSize(205, 26);
+    QTest::newRow("combo row in the group box") << "dio1WorkMode" << true << QSize(205, 26);
+    QTest::newRow("edit row on the widget") << "dio1SmsNumber" << false << QSize(210, 26);
+    QTest::newRow("edit row in the group box") << "redialInterval" << true << QSize(210, 26);
 }
 
-void TestBaseWidgets::rowFactoriesRegisterAtOnce()
+void TestBaseWidgets::parameterRowRegistersAtOnce()
 {
-    QFETCH(bool, comboBox);
+    QFETCH(QString, key);
     QFETCH(bool, inGroupBox);
-    QFETCH(int, scope);
     QFETCH(QSize, size);
 
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
+    QVERIFY(parameter);
     CtBaseGroupBoxWidget group(400, 300);
     QWidget *parent = inGroupBox ? group.groupBox() : nullptr;
-    const QString command = QString("AT+FAC%1=").arg(QTest::currentDataTag()).toUpper();
-    const QString label = QString("Factory %1:").arg(QTest::currentDataTag());
-    QWidget *row = comboBox
-                       ? static_cast<QWidget *>(group.addComboBoxRow(command, label, parent, scope))
-                       : group.addLineEditRow(command, label, parent, scope);
+    QWidget *row = group.addParameterRow(*parameter, parent);
 
     QCOMPARE(row->parentWidget(), inGroupBox ? group.groupBox() : static_cast<QWidget *>(&group));
     QCOMPARE(row->size(), size);
-    CtControlInformation *byLabel = CtControlsManager::getInstance()->findControlByLabel(label);
-    CtControlInformation *byCommand =
-        CtControlsManager::getInstance()->findControlByCommand(command + "\r\n");
+    const bool comboBox = parameter->kind == CtParameterCatalogue::ComboBox;
+    QCOMPARE(bool(qobject_cast<PxLabelAndComboBox *>(row)), comboBox);
+    CtControlsManager *registry = CtControlsManager::getInstance();
+    CtControlInformation *byLabel = registry->findControlByLabel(parameter->listingLabel);
     QVERIFY(byLabel);
-    QCOMPARE(byCommand, byLabel);
+    QCOMPARE(registry->findControlByLine(parameter->commandPrefix + "1\r\n"), byLabel);
+    QCOMPARE(&byLabel->getParameter(), parameter);
     QCOMPARE(byLabel->getControl(), row);
-    QCOMPARE(byLabel->getScope(), scope);
-    QCOMPARE(byLabel->getControlType(),
-             int(comboBox ? CtControlInformation::ComboBox : CtControlInformation::LineEdit));
 
     group.show();
     QVERIFY(row->isVisible());
