@@ -82,12 +82,17 @@ QString CtUnitSession::operationCommand(Operation operation, const QDateTime &ti
     return QString();
 }
 
+// A banner followed by the configuration mode's own text has been answered already (a slow
+// unit shows both in one look); answering it again would send the unit a stray key press.
 CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
 {
+    const int banner = text.lastIndexOf(CtProtocol::bootBanner(), -1, Qt::CaseInsensitive);
+    const int setting = text.lastIndexOf(CtProtocol::bootSettingEntered(), -1, Qt::CaseInsensitive);
+    const int help = text.lastIndexOf(CtProtocol::bootHelpPrompt(), -1, Qt::CaseInsensitive);
     BootText boot;
-    boot.bannerShown = text.contains(CtProtocol::bootBanner(), Qt::CaseInsensitive);
-    boot.settingEntered = text.contains(CtProtocol::bootSettingEntered(), Qt::CaseInsensitive);
-    boot.helpShown = text.contains(CtProtocol::bootHelpPrompt(), Qt::CaseInsensitive);
+    boot.bannerShown = banner >= 0 && banner > setting && banner > help;
+    boot.settingEntered = setting >= 0;
+    boot.helpShown = help >= 0;
     return boot;
 }
 

@@ -7,6 +7,7 @@
 #include "CtSerialPort.h"
 #include "CtSerialPortThread.h"
 #include "CtTranscriptMask.h"
+#include "CtUnitSession.h"
 
 using Polls = QList<QByteArray>;
 using Verdict = CtReplyVerdict::Verdict;
@@ -33,6 +34,8 @@ private slots:
     void receivedMask();
     void maskContinuation_data();
     void maskContinuation();
+    void bootText_data();
+    void bootText();
 };
 
 void TestReplyHandling::framing_data()
@@ -380,6 +383,40 @@ void TestReplyHandling::maskContinuation()
                      qPrintable(characters));
         }
     }
+}
+
+void TestReplyHandling::bootText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bannerShown");
+    QTest::addColumn<bool>("settingEntered");
+    QTest::addColumn<bool>("helpShown");
+
+    const QString banner = CtProtocol::bootBanner() + "\r\n";
+    const QString entered = CtProtocol::bootSettingEntered();
+    const QString help = CtProtocol::bootHelpPrompt() + "\r\n";
+    QTest::newRow("banner alone") << "boot 1.0\r\n" + banner << true << false << false;
+    QTest::newRow("banner in other letter case") << banner.toUpper() << true << false << false;
+    QTest::newRow("configuration mode") << entered + help << false << true << true;
+    // A slow unit shows the banner and the mode it entered on the key presses in one look.
+    QTest::newRow("banner then the mode")
+        << banner + "sss" + entered + help << false << true << true;
+    QTest::newRow("banner then the help prompt") << banner + help << false << false << true;
+    // A unit that restarts after the mode was shown waits for its key again.
+    QTest::newRow("mode then a new banner") << entered + help + banner << true << true << true;
+    QTest::newRow("no boot text") << "OK\r\n" << false << false << false;
+}
+
+// Whether the boot text asks for the key presses, and which part of the configuration mode the
+// unit has reached.
+void TestReplyHandling::bootText()
+{
+    QFETCH(QString, text);
+
+    const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(text);
+    QTEST(boot.bannerShown, "bannerShown");
+    QTEST(boot.settingEntered, "settingEntered");
+    QTEST(boot.helpShown, "helpShown");
 }
 
 QTEST_GUILESS_MAIN(TestReplyHandling)
