@@ -6,7 +6,7 @@
 
 // The one-line rule of a command value: which values may go into a setting line, and what the
 // log pane says of one that may not, in both languages.
-class tst_commandvalue : public QObject
+class TestCommandValue : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void refusalNamesTheParameter();
 };
 
-void tst_commandvalue::valueIsSendableWithoutControlCharacters_data()
+void TestCommandValue::valueIsSendableWithoutControlCharacters_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("sendable");
@@ -39,7 +39,7 @@ void tst_commandvalue::valueIsSendableWithoutControlCharacters_data()
     QTest::newRow("U+007F") << QString("cm") + QChar(0x7f) + "iot" << false;
 }
 
-void tst_commandvalue::valueIsSendableWithoutControlCharacters()
+void TestCommandValue::valueIsSendableWithoutControlCharacters()
 {
     QFETCH(QString, value);
     QFETCH(bool, sendable);
@@ -47,7 +47,7 @@ void tst_commandvalue::valueIsSendableWithoutControlCharacters()
     QCOMPARE(CtCommandValue::isSendable(value), sendable);
 }
 
-void tst_commandvalue::refusalNamesTheParameter_data()
+void TestCommandValue::refusalNamesTheParameter_data()
 {
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("expected");
@@ -61,7 +61,7 @@ void tst_commandvalue::refusalNamesTheParameter_data()
                                     "APN Access Point：未写入，该值含有换行符或其他控制字符");
 }
 
-void tst_commandvalue::refusalNamesTheParameter()
+void TestCommandValue::refusalNamesTheParameter()
 {
     QFETCH(QString, translation);
     QFETCH(QString, expected);
@@ -76,5 +76,5 @@ void tst_commandvalue::refusalNamesTheParameter()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_GUILESS_MAIN(tst_commandvalue)
+QTEST_GUILESS_MAIN(TestCommandValue)
 #include "tst_commandvalue.moc"

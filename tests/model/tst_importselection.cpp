@@ -5,7 +5,7 @@
 
 // What the engine decides to send: the lines an import chooses for a file and a unit's listing,
 // and what a read listing and a typed value make a write send.
-class ImportSelectionTest : public QObject
+class TestImportSelection : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void writeAfterARead();
 };
 
-void ImportSelectionTest::choosesDifferingFileValues_data()
+void TestImportSelection::choosesDifferingFileValues_data()
 {
     QTest::addColumn<QString>("fileLine");
     QTest::addColumn<QString>("unitLine");
@@ -77,7 +77,7 @@ void ImportSelectionTest::choosesDifferingFileValues_data()
                               << "";
 }
 
-void ImportSelectionTest::choosesDifferingFileValues()
+void TestImportSelection::choosesDifferingFileValues()
 {
     QFETCH(QString, fileLine);
     QFETCH(QString, unitLine);
@@ -101,7 +101,7 @@ void ImportSelectionTest::choosesDifferingFileValues()
 
 // A line is compared with the unit's line at its place only, and a file longer than the listing
 // is compared as far as the listing goes.
-void ImportSelectionTest::linesAreComparedByPlace()
+void TestImportSelection::linesAreComparedByPlace()
 {
     const QStringList file{"Access Point Name:a", "User:b", "Server's Port:1", "Server's Ip:x"};
     const QStringList unit{"Server's Port:1", "User:b", "Access Point Name:a"};
@@ -113,7 +113,7 @@ void ImportSelectionTest::linesAreComparedByPlace()
     QCOMPARE(lines, QStringList({"AT+APN=a\r\n", "AT+PORT=1\r\n"}));
 }
 
-void ImportSelectionTest::writeAfterARead_data()
+void TestImportSelection::writeAfterARead_data()
 {
     QTest::addColumn<QString>("listing");
     QTest::addColumn<QString>("key");
@@ -144,7 +144,7 @@ void ImportSelectionTest::writeAfterARead_data()
                                  << "1" << QStringList() << QStringList();
 }
 
-void ImportSelectionTest::writeAfterARead()
+void TestImportSelection::writeAfterARead()
 {
     QFETCH(QString, listing);
     QFETCH(QString, key);
@@ -160,5 +160,5 @@ void ImportSelectionTest::writeAfterARead()
     QCOMPARE(values.changes().refusedKeys, refused);
 }
 
-QTEST_GUILESS_MAIN(ImportSelectionTest)
+QTEST_GUILESS_MAIN(TestImportSelection)
 #include "tst_importselection.moc"

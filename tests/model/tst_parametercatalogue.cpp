@@ -6,7 +6,7 @@
 
 // The parameter catalogue's lookups and its consistency, and what the device-model table says
 // each model has.
-class ParameterCatalogueTest : public QObject
+class TestParameterCatalogue : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,7 +33,7 @@ QString keyOf(const CtParameterCatalogue::Parameter *parameter)
 }
 } // namespace
 
-void ParameterCatalogueTest::findByLabel_data()
+void TestParameterCatalogue::findByLabel_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("key");
@@ -63,14 +63,14 @@ void ParameterCatalogueTest::findByLabel_data()
                            << "";
 }
 
-void ParameterCatalogueTest::findByLabel()
+void TestParameterCatalogue::findByLabel()
 {
     QFETCH(QString, label);
     QFETCH(QString, key);
     QCOMPARE(keyOf(CtParameterCatalogue::findByLabel(label)), key);
 }
 
-void ParameterCatalogueTest::findByCommandLine_data()
+void TestParameterCatalogue::findByCommandLine_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("key");
@@ -102,7 +102,7 @@ void ParameterCatalogueTest::findByCommandLine_data()
                                              << "";
 }
 
-void ParameterCatalogueTest::findByCommandLine()
+void TestParameterCatalogue::findByCommandLine()
 {
     QFETCH(QString, line);
     QFETCH(QString, key);
@@ -110,7 +110,7 @@ void ParameterCatalogueTest::findByCommandLine()
 }
 
 // Whatever the value, a parameter's own line is never taken by a shorter prefix it starts with.
-void ParameterCatalogueTest::everyPrefixFindsItsOwnParameter()
+void TestParameterCatalogue::everyPrefixFindsItsOwnParameter()
 {
     QStringList lost;
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
@@ -124,7 +124,7 @@ void ParameterCatalogueTest::everyPrefixFindsItsOwnParameter()
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(" ")));
 }
 
-void ParameterCatalogueTest::keysLabelsAndPrefixesAreUnique()
+void TestParameterCatalogue::keysLabelsAndPrefixesAreUnique()
 {
     QSet<QString> keys;
     QSet<QString> labels;
@@ -143,7 +143,7 @@ void ParameterCatalogueTest::keysLabelsAndPrefixesAreUnique()
     QCOMPARE(CtParameterCatalogue::findByKey("noSuchKey"), nullptr);
 }
 
-void ParameterCatalogueTest::entriesAreWholeForTheirKind()
+void TestParameterCatalogue::entriesAreWholeForTheirKind()
 {
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
         const bool combo = parameter.kind == CtParameterCatalogue::ComboBox;
@@ -157,7 +157,7 @@ void ParameterCatalogueTest::entriesAreWholeForTheirKind()
     }
 }
 
-void ParameterCatalogueTest::secretsAreThePasswords()
+void TestParameterCatalogue::secretsAreThePasswords()
 {
     QStringList secrets;
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
@@ -168,7 +168,7 @@ void ParameterCatalogueTest::secretsAreThePasswords()
     QCOMPARE(secrets, QStringList({"PPP Authentication Password:", "DTU SMS configure password:"}));
 }
 
-void ParameterCatalogueTest::channelsAreNumbered_data()
+void TestParameterCatalogue::channelsAreNumbered_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("label");
@@ -202,7 +202,7 @@ void ParameterCatalogueTest::channelsAreNumbered_data()
                                 << "dial";
 }
 
-void ParameterCatalogueTest::channelsAreNumbered()
+void TestParameterCatalogue::channelsAreNumbered()
 {
     QFETCH(QString, key);
     QFETCH(QString, label);
@@ -217,7 +217,7 @@ void ParameterCatalogueTest::channelsAreNumbered()
     QCOMPARE(parameter->group, group);
 }
 
-void ParameterCatalogueTest::scopeAndItemsFollowTheModel_data()
+void TestParameterCatalogue::scopeAndItemsFollowTheModel_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("model");
@@ -242,7 +242,7 @@ void ParameterCatalogueTest::scopeAndItemsFollowTheModel_data()
                                << QStringList();
 }
 
-void ParameterCatalogueTest::scopeAndItemsFollowTheModel()
+void TestParameterCatalogue::scopeAndItemsFollowTheModel()
 {
     QFETCH(QString, key);
     QFETCH(int, model);
@@ -254,7 +254,7 @@ void ParameterCatalogueTest::scopeAndItemsFollowTheModel()
     QCOMPARE(CtParameterCatalogue::allowedValues(*parameter, model), values);
 }
 
-void ParameterCatalogueTest::deviceModels_data()
+void TestParameterCatalogue::deviceModels_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -268,7 +268,7 @@ void ParameterCatalogueTest::deviceModels_data()
     QTest::newRow("empty, before a listing") << "" << -1 << "------";
 }
 
-void ParameterCatalogueTest::deviceModels()
+void TestParameterCatalogue::deviceModels()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -288,5 +288,5 @@ void ParameterCatalogueTest::deviceModels()
     QCOMPARE(shown, has);
 }
 
-QTEST_GUILESS_MAIN(ParameterCatalogueTest)
+QTEST_GUILESS_MAIN(TestParameterCatalogue)
 #include "tst_parametercatalogue.moc"

@@ -51,7 +51,7 @@ QStringList linesOf(const QStringList &keys)
 
 } // namespace
 
-class tst_registry : public QObject
+class TestRegistry : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private:
 // The lookup rows stay for the whole test case: in the listing order of their parameters,
 // the access point, the main and the second server's address, the work protocol (its prefix
 // is in mixed case) and the mapping centres of the first two I/O channels.
-void tst_registry::initTestCase()
+void TestRegistry::initTestCase()
 {
     m_lookupOwner = std::make_unique<CtBaseWidget>(400, 400);
     for (const char *key : {"accessPoint", "serverAddress", "secondAddress", "workProtocol",
@@ -101,14 +101,14 @@ void tst_registry::initTestCase()
     }
 }
 
-void tst_registry::init()
+void TestRegistry::init()
 {
     m_owner = std::make_unique<CtBaseWidget>(400, 400);
 }
 
 // The registrations of a test's rows outlive the rows: they are left holding no value, so that
 // they write nothing in the tests that follow.
-void tst_registry::cleanup()
+void TestRegistry::cleanup()
 {
     m_owner.reset();
     for (CtControlInformation *information : registry()->controls()) {
@@ -118,7 +118,7 @@ void tst_registry::cleanup()
     }
 }
 
-void tst_registry::labelLookupIgnoresCaseAndColon_data()
+void TestRegistry::labelLookupIgnoresCaseAndColon_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("expected");
@@ -135,7 +135,7 @@ void tst_registry::labelLookupIgnoresCaseAndColon_data()
     QTest::newRow("unknown with colon") << "Access Point:" << 0;
 }
 
-void tst_registry::labelLookupIgnoresCaseAndColon()
+void TestRegistry::labelLookupIgnoresCaseAndColon()
 {
     QFETCH(QString, query);
     QFETCH(int, expected);
@@ -144,7 +144,7 @@ void tst_registry::labelLookupIgnoresCaseAndColon()
     QCOMPARE(found ? found->getControl() : nullptr, m_lookupRows.value(expected - 1));
 }
 
-void tst_registry::lineLookupFindsTheRegisteredParameter_data()
+void TestRegistry::lineLookupFindsTheRegisteredParameter_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("expected");
@@ -162,7 +162,7 @@ void tst_registry::lineLookupFindsTheRegisteredParameter_data()
     QTest::newRow("unknown") << "AT+NONE=1\r\n" << 0;
 }
 
-void tst_registry::lineLookupFindsTheRegisteredParameter()
+void TestRegistry::lineLookupFindsTheRegisteredParameter()
 {
     QFETCH(QString, line);
     QFETCH(int, expected);
@@ -171,7 +171,7 @@ void tst_registry::lineLookupFindsTheRegisteredParameter()
     QCOMPARE(found ? found->getControl() : nullptr, m_lookupRows.value(expected - 1));
 }
 
-void tst_registry::laterRegistrationWinsTheLookupsOnly()
+void TestRegistry::laterRegistrationWinsTheLookupsOnly()
 {
     setDeviceType("RX-300");
     auto *first = addRow<PxLabelAndLineEdit>("standbyDns");
@@ -185,7 +185,7 @@ void tst_registry::laterRegistrationWinsTheLookupsOnly()
     QCOMPARE(linesOf({"standbyDns"}), QStringList({"AT+DNSSV2=1\r\n", "AT+DNSSV2=2\r\n"}));
 }
 
-void tst_registry::changeTestFollowsTheDeviceType_data()
+void TestRegistry::changeTestFollowsTheDeviceType_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("deviceType");
@@ -205,7 +205,7 @@ void tst_registry::changeTestFollowsTheDeviceType_data()
     QTest::newRow("common parameter on unknown type") << common << "RX-300 " << true;
 }
 
-void tst_registry::changeTestFollowsTheDeviceType()
+void TestRegistry::changeTestFollowsTheDeviceType()
 {
     QFETCH(QString, key);
     QFETCH(QString, deviceType);
@@ -226,7 +226,7 @@ void tst_registry::changeTestFollowsTheDeviceType()
 }
 
 // Registered out of listing order; on the RX-330-V the I/O channel's number does not count.
-void tst_registry::writeListKeepsRegistrationOrderAndTrims()
+void TestRegistry::writeListKeepsRegistrationOrderAndTrims()
 {
     setDeviceType("RX-330-V");
     auto *padded = addRow<PxLabelAndLineEdit>("primaryDns");
@@ -254,7 +254,7 @@ void tst_registry::writeListKeepsRegistrationOrderAndTrims()
              QStringList({"AT+DNSSVR=10\r\n", "At+TRNPRO=UDP\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
 }
 
-void tst_registry::oldValueIsShownInTheControl_data()
+void TestRegistry::oldValueIsShownInTheControl_data()
 {
     QTest::addColumn<bool>("comboBox");
     QTest::addColumn<QString>("value");
@@ -268,7 +268,7 @@ void tst_registry::oldValueIsShownInTheControl_data()
     QTest::newRow("edit, empty value") << false << "" << -1 << "";
 }
 
-void tst_registry::oldValueIsShownInTheControl()
+void TestRegistry::oldValueIsShownInTheControl()
 {
     QFETCH(bool, comboBox);
     QFETCH(QString, value);
@@ -300,7 +300,7 @@ void tst_registry::oldValueIsShownInTheControl()
     QCOMPARE(information->isValueChanged(), value != expectedCurrent);
 }
 
-void tst_registry::missingOrMismatchedControlReadsEmpty()
+void TestRegistry::missingOrMismatchedControlReadsEmpty()
 {
     CtControlInformation detached(parameter("phoneNumber"), nullptr);
     detached.setOldValue("3");
@@ -323,7 +323,7 @@ void tst_registry::missingOrMismatchedControlReadsEmpty()
 
 // Whatever value the registry holds, a combo box that shows no item has nothing to write: an
 // empty setting line would set the parameter to nothing.
-void tst_registry::comboWithoutCurrentItemIsNoChange()
+void TestRegistry::comboWithoutCurrentItemIsNoChange()
 {
     setDeviceType("RX-300");
     auto *clear = addRow<PxLabelAndComboBox>("clearSerialCache");
@@ -340,7 +340,7 @@ void tst_registry::comboWithoutCurrentItemIsNoChange()
     QVERIFY(!detached.isValueChanged());
 }
 
-void tst_registry::valueWithControlCharacterIsNeverSent_data()
+void TestRegistry::valueWithControlCharacterIsNeverSent_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("sent");
@@ -355,7 +355,7 @@ void tst_registry::valueWithControlCharacterIsNeverSent_data()
 }
 
 // A refused value stays changed with its old value untouched, for the user to correct.
-void tst_registry::valueWithControlCharacterIsNeverSent()
+void TestRegistry::valueWithControlCharacterIsNeverSent()
 {
     QFETCH(QString, value);
     QFETCH(bool, sent);
@@ -373,7 +373,7 @@ void tst_registry::valueWithControlCharacterIsNeverSent()
     QCOMPARE(information->getOldValue(), QString("cmnet"));
 }
 
-void tst_registry::collectChangesSetsRefusedValuesApart()
+void TestRegistry::collectChangesSetsRefusedValuesApart()
 {
     setDeviceType("RX-300");
     auto *server = addRow<PxLabelAndLineEdit>("standbyAddress");
@@ -424,7 +424,7 @@ void tst_registry::collectChangesSetsRefusedValuesApart()
 
 // A listing value longer than a line edit holds is not cut by the field: the registry keeps it
 // whole, the field shows it cut with a mark, and only the user's edit makes it a change.
-void tst_registry::valueLongerThanTheFieldIsKeptWhole()
+void TestRegistry::valueLongerThanTheFieldIsKeptWhole()
 {
     setDeviceType("RX-300");
     auto *field = addRow<PxLabelAndLineEdit>("heartbeatResponse");
@@ -455,5 +455,5 @@ void tst_registry::valueLongerThanTheFieldIsKeptWhole()
     QCOMPARE(information->getCurrentValue(), QString("short"));
 }
 
-QTEST_MAIN(tst_registry)
+QTEST_MAIN(TestRegistry)
 #include "tst_registry.moc"

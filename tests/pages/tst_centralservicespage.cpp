@@ -18,7 +18,7 @@
 // The central services page: the server rows and heights by server count, the refused count
 // of 0, the connection parameters that follow the count, the server group hidden while the
 // unit is a server itself, and the labels and choices after a language change.
-class CentralServicesPageTest : public QObject
+class TestCentralServicesPage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-void CentralServicesPageTest::initTestCase()
+void TestCentralServicesPage::initTestCase()
 {
     page.reset(new CtCentralServicesWidget(593, 548, nullptr));
     servers = page->findChild<CtCentralServerWidget *>();
@@ -118,18 +118,18 @@ void CentralServicesPageTest::initTestCase()
     QVERIFY(servers && parameters);
 }
 
-void CentralServicesPageTest::cleanupTestCase()
+void TestCentralServicesPage::cleanupTestCase()
 {
     page.reset();
 }
 
-void CentralServicesPageTest::retranslate()
+void TestCentralServicesPage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(page.get(), &languageChange);
 }
 
-void CentralServicesPageTest::startsWithCountRowOnly()
+void TestCentralServicesPage::startsWithCountRowOnly()
 {
     MessageBoxAnswer answer;
     retranslate();
@@ -143,7 +143,7 @@ void CentralServicesPageTest::startsWithCountRowOnly()
     QVERIFY(isSeen(parameter(returnToMain)->getControl(), parameters));
 }
 
-void CentralServicesPageTest::serverCount_data()
+void TestCentralServicesPage::serverCount_data()
 {
     QTest::addColumn<QString>("servers");
     QTest::addColumn<int>("height");
@@ -172,7 +172,7 @@ void CentralServicesPageTest::serverCount_data()
                                  << single;
 }
 
-void CentralServicesPageTest::serverCount()
+void TestCentralServicesPage::serverCount()
 {
     QFETCH(QString, servers);
     QFETCH(int, height);
@@ -193,7 +193,7 @@ void CentralServicesPageTest::serverCount()
     QVERIFY(isSeen(parameter("Link Fail Retry Times:")->getControl(), parameters));
 }
 
-void CentralServicesPageTest::zeroServersIsRefused()
+void TestCentralServicesPage::zeroServersIsRefused()
 {
     parameter(count)->setOldValue("2");
     MessageBoxAnswer answer;
@@ -210,7 +210,7 @@ void CentralServicesPageTest::zeroServersIsRefused()
 
 // A listing with no count value selects no item; the group keeps the single-server rows
 // and its own count row in sight.
-void CentralServicesPageTest::noCountValueKeepsSingleServerLayout()
+void TestCentralServicesPage::noCountValueKeepsSingleServerLayout()
 {
     parameter(count)->setOldValue("4");
     MessageBoxAnswer answer;
@@ -226,7 +226,7 @@ void CentralServicesPageTest::noCountValueKeepsSingleServerLayout()
     QCOMPARE(parameters->height(), 113);
 }
 
-void CentralServicesPageTest::closeServer()
+void TestCentralServicesPage::closeServer()
 {
     countRow()->setCurrentData("3");
 
@@ -243,7 +243,7 @@ void CentralServicesPageTest::closeServer()
     QCOMPARE(parameters->pos(), QPoint(10, 175));
 }
 
-void CentralServicesPageTest::languageChangeKeepsCountLayout()
+void TestCentralServicesPage::languageChangeKeepsCountLayout()
 {
     countRow()->setCurrentData("2");
     parameter(returnToMain)->setOldValue("1");
@@ -263,5 +263,5 @@ void CentralServicesPageTest::languageChangeKeepsCountLayout()
     QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
 }
 
-QTEST_MAIN(CentralServicesPageTest)
+QTEST_MAIN(TestCentralServicesPage)
 #include "tst_centralservicespage.moc"

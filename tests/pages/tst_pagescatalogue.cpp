@@ -14,7 +14,7 @@
 // The window's parameter rows against the parameter catalogue: every registered control has
 // its catalogue entry, registered in catalogue order with the entry's label, prefix, scope and
 // control kind, showing its on-screen text and offering its items; nothing else is registered.
-class PagesCatalogueTest : public QObject
+class TestPagesCatalogue : public QObject
 {
     Q_OBJECT
 private slots:
@@ -56,19 +56,19 @@ QString catalogueItems(const CtParameterCatalogue::Parameter &parameter)
 
 } // namespace
 
-void PagesCatalogueTest::initTestCase()
+void TestPagesCatalogue::initTestCase()
 {
     m_tabs = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_tabs.get(), &languageChange);
 }
 
-void PagesCatalogueTest::cleanupTestCase()
+void TestPagesCatalogue::cleanupTestCase()
 {
     m_tabs.reset();
 }
 
-void PagesCatalogueTest::registrationsAreTheCatalogue()
+void TestPagesCatalogue::registrationsAreTheCatalogue()
 {
     const QVector<CtParameterCatalogue::Parameter> &all = CtParameterCatalogue::all();
     QStringList differences;
@@ -88,7 +88,7 @@ void PagesCatalogueTest::registrationsAreTheCatalogue()
     QCOMPARE(CtControlsManager::getInstance()->controls().size(), all.size());
 }
 
-void PagesCatalogueTest::rowsShowTheCatalogueTexts_data()
+void TestPagesCatalogue::rowsShowTheCatalogueTexts_data()
 {
     QTest::addColumn<int>("index");
     const QVector<CtParameterCatalogue::Parameter> &all = CtParameterCatalogue::all();
@@ -97,7 +97,7 @@ void PagesCatalogueTest::rowsShowTheCatalogueTexts_data()
     }
 }
 
-void PagesCatalogueTest::rowsShowTheCatalogueTexts()
+void TestPagesCatalogue::rowsShowTheCatalogueTexts()
 {
     QFETCH(int, index);
     const CtParameterCatalogue::Parameter &parameter = CtParameterCatalogue::all().at(index);
@@ -114,5 +114,5 @@ void PagesCatalogueTest::rowsShowTheCatalogueTexts()
     }
 }
 
-QTEST_MAIN(PagesCatalogueTest)
+QTEST_MAIN(TestPagesCatalogue)
 #include "tst_pagescatalogue.moc"

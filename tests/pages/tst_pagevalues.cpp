@@ -19,7 +19,7 @@
 // list carries: the row shows the unit's value as it stands, in every language, and nothing
 // is written for it until the user picks another item; a later value that an item carries
 // takes its place.
-class PageValuesTest : public QObject
+class TestPageValues : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,20 +72,20 @@ QString lineOf(const CtControlInformation *information, const QString &value)
 
 } // namespace
 
-void PageValuesTest::initTestCase()
+void TestPageValues::initTestCase()
 {
     m_pages = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
     setLanguage(PxMultiLanguage::Chinese);
 }
 
-void PageValuesTest::cleanupTestCase()
+void TestPageValues::cleanupTestCase()
 {
     m_pages.reset();
 }
 
 // The unit's whole listing, as the window takes it in: the unit holds three values that no
 // item carries.
-bool PageValuesTest::readListing()
+bool TestPageValues::readListing()
 {
     SimulatorProcess unit;
     const QMap<QString, QString> odd = {
@@ -105,7 +105,7 @@ bool PageValuesTest::readListing()
 
 // What every labelled control shows, by its place among the pages' controls: the item and its
 // value, or the text.
-QStringList PageValuesTest::shownValues() const
+QStringList TestPageValues::shownValues() const
 {
     QStringList shown;
     for (const PxLabelAndComboBox *box : m_pages->findChildren<PxLabelAndComboBox *>()) {
@@ -117,7 +117,7 @@ QStringList PageValuesTest::shownValues() const
     return shown;
 }
 
-void PageValuesTest::languageChangeKeepsEveryValue_data()
+void TestPageValues::languageChangeKeepsEveryValue_data()
 {
     QTest::addColumn<bool>("read");
 
@@ -127,7 +127,7 @@ void PageValuesTest::languageChangeKeepsEveryValue_data()
     QTest::newRow("listing read and edited") << true;
 }
 
-void PageValuesTest::languageChangeKeepsEveryValue()
+void TestPageValues::languageChangeKeepsEveryValue()
 {
     QFETCH(bool, read);
 
@@ -160,7 +160,7 @@ void PageValuesTest::languageChangeKeepsEveryValue()
     }
 }
 
-void PageValuesTest::oddValueIsShownAndKept_data()
+void TestPageValues::oddValueIsShownAndKept_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("odd");
@@ -207,7 +207,7 @@ void PageValuesTest::oddValueIsShownAndKept_data()
                                       << "3";
 }
 
-void PageValuesTest::oddValueIsShownAndKept()
+void TestPageValues::oddValueIsShownAndKept()
 {
     QFETCH(QString, label);
     QFETCH(QString, odd);
@@ -247,7 +247,7 @@ void PageValuesTest::oddValueIsShownAndKept()
     QVERIFY(!information->isValueChanged());
 }
 
-void PageValuesTest::oddWorkModeKeepsItsRowInView()
+void TestPageValues::oddWorkModeKeepsItsRowInView()
 {
     CtControlInformation *workMode = registry()->findControlByLabel("DIO3 workmode");
     QWidget *row = workMode->getControl();
@@ -261,5 +261,5 @@ void PageValuesTest::oddWorkModeKeepsItsRowInView()
     QVERIFY(row->mapTo(group, QPoint(0, row->height())).y() <= group->height());
 }
 
-QTEST_MAIN(PageValuesTest)
+QTEST_MAIN(TestPageValues)
 #include "tst_pagevalues.moc"

@@ -14,7 +14,7 @@
 
 // The serial port page: which interface groups the device type offers, with the second
 // group's title, and the values of every list that a language change keeps.
-class SerialPortPageTest : public QObject
+class TestSerialPortPage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -44,7 +44,7 @@ CtControlInformation *parameter(const char *label)
 
 } // namespace
 
-void SerialPortPageTest::initTestCase()
+void TestSerialPortPage::initTestCase()
 {
     page.reset(new CtSerialPortWidget(593, 548, nullptr));
     one = page->findChild<CtSerialPortOneWidget *>();
@@ -54,18 +54,18 @@ void SerialPortPageTest::initTestCase()
     retranslate();
 }
 
-void SerialPortPageTest::cleanupTestCase()
+void TestSerialPortPage::cleanupTestCase()
 {
     page.reset();
 }
 
-void SerialPortPageTest::retranslate()
+void TestSerialPortPage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(page.get(), &languageChange);
 }
 
-void SerialPortPageTest::startsWithAllGroups()
+void TestSerialPortPage::startsWithAllGroups()
 {
     for (QWidget *group : {static_cast<QWidget *>(one), static_cast<QWidget *>(two),
                            static_cast<QWidget *>(rs485)}) {
@@ -78,7 +78,7 @@ void SerialPortPageTest::startsWithAllGroups()
     QCOMPARE(rs485->geometry(), QRect(10, 260, 593, 130));
 }
 
-void SerialPortPageTest::groupsByDeviceType_data()
+void TestSerialPortPage::groupsByDeviceType_data()
 {
     QTest::addColumn<QString>("deviceType");
     QTest::addColumn<bool>("twoPresent");
@@ -94,7 +94,7 @@ void SerialPortPageTest::groupsByDeviceType_data()
     QTest::newRow("RX-330-V after RX-300") << "RX-330-V" << true << "Serial Port Two" << true;
 }
 
-void SerialPortPageTest::groupsByDeviceType()
+void TestSerialPortPage::groupsByDeviceType()
 {
     QFETCH(QString, deviceType);
     QFETCH(bool, twoPresent);
@@ -112,7 +112,7 @@ void SerialPortPageTest::groupsByDeviceType()
     QCOMPARE(rs485->pos(), QPoint(10, 260));
 }
 
-void SerialPortPageTest::languageChangeKeepsValues()
+void TestSerialPortPage::languageChangeKeepsValues()
 {
     const struct
     {
@@ -141,5 +141,5 @@ void SerialPortPageTest::languageChangeKeepsValues()
     QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
 }
 
-QTEST_MAIN(SerialPortPageTest)
+QTEST_MAIN(TestSerialPortPage)
 #include "tst_serialportpage.moc"

@@ -20,7 +20,7 @@
 // The wireless dialing page: the registered-network query against a simulated unit, the
 // query field emptied when the dial details hide, and the texts and lists that a language
 // change leaves alone.
-class WirelessDialingPageTest : public QObject
+class TestWirelessDialingPage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -58,18 +58,18 @@ PxLabelAndLineEdit *edit(const char *label)
 
 } // namespace
 
-void WirelessDialingPageTest::initTestCase()
+void TestWirelessDialingPage::initTestCase()
 {
     page.reset(new CtWirelessDialingWidget(593, 548, nullptr));
     QVERIFY(queryField());
 }
 
-void WirelessDialingPageTest::cleanupTestCase()
+void TestWirelessDialingPage::cleanupTestCase()
 {
     page.reset();
 }
 
-PxLabelAndLineEdit *WirelessDialingPageTest::queryField() const
+PxLabelAndLineEdit *TestWirelessDialingPage::queryField() const
 {
     const auto fields = page->findChild<CtDialWidget *>()->findChildren<PxLabelAndLineEdit *>();
     for (PxLabelAndLineEdit *field : fields) {
@@ -81,7 +81,7 @@ PxLabelAndLineEdit *WirelessDialingPageTest::queryField() const
 }
 
 // Opening through the worker toggles the port: the same request closes an open port.
-bool WirelessDialingPageTest::setPortOpen(const QString &portName)
+bool TestWirelessDialingPage::setPortOpen(const QString &portName)
 {
     SerialPortParameters parameters;
     parameters.portName = portName;
@@ -92,7 +92,7 @@ bool WirelessDialingPageTest::setPortOpen(const QString &portName)
     return result.count() == 1 && result.first().at(0).toBool();
 }
 
-void WirelessDialingPageTest::textsAndListsSurviveLanguageChange()
+void TestWirelessDialingPage::textsAndListsSurviveLanguageChange()
 {
     QCOMPARE(page->findChild<CtDialWidget *>()->groupBox()->title(), QString("Dial"));
     QCOMPARE(page->findChild<CtRedialSetting *>()->groupBox()->title(), QString("Dial"));
@@ -110,7 +110,7 @@ void WirelessDialingPageTest::textsAndListsSurviveLanguageChange()
     QCOMPARE(edit("Access Point Name:")->label()->text(), QString("APN Access Point:"));
 }
 
-void WirelessDialingPageTest::networkQuery_data()
+void TestWirelessDialingPage::networkQuery_data()
 {
     QTest::addColumn<QStringList>("simulatorOptions");
     QTest::addColumn<QString>("shown");
@@ -120,7 +120,7 @@ void WirelessDialingPageTest::networkQuery_data()
     QTest::newRow("refused") << QStringList{"--refuse", "AT+FINDNETMODE"} << "typed";
 }
 
-void WirelessDialingPageTest::networkQuery()
+void TestWirelessDialingPage::networkQuery()
 {
     QFETCH(QStringList, simulatorOptions);
     QFETCH(QString, shown);
@@ -140,7 +140,7 @@ void WirelessDialingPageTest::networkQuery()
     QVERIFY(setPortOpen(unit.portName()));
 }
 
-void WirelessDialingPageTest::hideDialEmptiesQuery()
+void TestWirelessDialingPage::hideDialEmptiesQuery()
 {
     queryField()->setText(" LTE");
     edit("Access Point Name:")->setText("cmiot");
@@ -151,5 +151,5 @@ void WirelessDialingPageTest::hideDialEmptiesQuery()
     QCOMPARE(edit("Access Point Name:")->text(), QString("cmiot"));
 }
 
-QTEST_MAIN(WirelessDialingPageTest)
+QTEST_MAIN(TestWirelessDialingPage)
 #include "tst_wirelessdialingpage.moc"

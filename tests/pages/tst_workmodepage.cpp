@@ -16,7 +16,7 @@
 // the height of the connection agreement group with the groups stacked below it, the
 // server-mode signal, the output-port list by device type and the choices a language change
 // keeps.
-class WorkModePageTest : public QObject
+class TestWorkModePage : public QObject
 {
     Q_OBJECT
 private slots:
@@ -76,7 +76,7 @@ QStringList itemTexts(const PxLabelAndComboBox *box)
 
 } // namespace
 
-void WorkModePageTest::initTestCase()
+void TestWorkModePage::initTestCase()
 {
     page.reset(new CtWorkModeWidget(593, 548, nullptr));
     connection = page->findChild<CtConnectionProtocolWidget *>();
@@ -85,13 +85,13 @@ void WorkModePageTest::initTestCase()
     QVERIFY(connection && debug && other);
 }
 
-void WorkModePageTest::cleanupTestCase()
+void TestWorkModePage::cleanupTestCase()
 {
     page.reset();
 }
 
 // Every test starts from the first item of every list, as the page shows at start-up.
-void WorkModePageTest::init()
+void TestWorkModePage::init()
 {
     retranslate();
     for (PxLabelAndComboBox *box : page->findChildren<PxLabelAndComboBox *>()) {
@@ -99,13 +99,13 @@ void WorkModePageTest::init()
     }
 }
 
-void WorkModePageTest::retranslate()
+void TestWorkModePage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(page.get(), &languageChange);
 }
 
-void WorkModePageTest::serverModeShowsMonitorPort()
+void TestWorkModePage::serverModeShowsMonitorPort()
 {
     QSignalSpy closeServer(page.get(), &CtWorkModeWidget::sigCloseServer);
 
@@ -135,7 +135,7 @@ void WorkModePageTest::serverModeShowsMonitorPort()
     QVERIFY(!row("Transfer protocol:")->isVisibleTo(page.get()));
 }
 
-void WorkModePageTest::groupHeight_data()
+void TestWorkModePage::groupHeight_data()
 {
     QTest::addColumn<QString>("protocolValue");
     QTest::addColumn<QString>("deviceModeValue");
@@ -156,7 +156,7 @@ void WorkModePageTest::groupHeight_data()
                                    << "1" << 113;
 }
 
-void WorkModePageTest::groupHeight()
+void TestWorkModePage::groupHeight()
 {
     QFETCH(QString, protocolValue);
     QFETCH(QString, deviceModeValue);
@@ -182,7 +182,7 @@ void WorkModePageTest::groupHeight()
     QCOMPARE(debug->pos(), QPoint(10, 113));
 }
 
-void WorkModePageTest::debugLevelShowsOutputPort_data()
+void TestWorkModePage::debugLevelShowsOutputPort_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<bool>("shown");
@@ -192,7 +192,7 @@ void WorkModePageTest::debugLevelShowsOutputPort_data()
     QTest::newRow("Close") << "0" << false;
 }
 
-void WorkModePageTest::debugLevelShowsOutputPort()
+void TestWorkModePage::debugLevelShowsOutputPort()
 {
     QFETCH(QString, level);
     QFETCH(bool, shown);
@@ -203,7 +203,7 @@ void WorkModePageTest::debugLevelShowsOutputPort()
     QCOMPARE(row(outputPort)->mapTo(debug, QPoint(0, 0)), QPoint(275, 20));
 }
 
-void WorkModePageTest::outputPortsByDeviceType_data()
+void TestWorkModePage::outputPortsByDeviceType_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QStringList>("deviceTypes");
@@ -222,7 +222,7 @@ void WorkModePageTest::outputPortsByDeviceType_data()
     QTest::newRow("unknown type leaves the list") << 2 << QStringList{"RX-999"} << all << 2;
 }
 
-void WorkModePageTest::outputPortsByDeviceType()
+void TestWorkModePage::outputPortsByDeviceType()
 {
     QFETCH(int, selected);
     QFETCH(QStringList, deviceTypes);
@@ -243,7 +243,7 @@ void WorkModePageTest::outputPortsByDeviceType()
 // Read values and the user's choices alike survive a language change, and so do the panels
 // and the height they decided: the expanded client set-up stays expanded.
 // A value that no list of any type carries is not moved to the item at its place.
-void WorkModePageTest::oddOutputPortSurvivesDeviceType()
+void TestWorkModePage::oddOutputPortSurvivesDeviceType()
 {
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType("RX-300-V");
@@ -257,7 +257,7 @@ void WorkModePageTest::oddOutputPortSurvivesDeviceType()
     identity->setDeviceType(QString());
 }
 
-void WorkModePageTest::languageChangeKeepsChoices()
+void TestWorkModePage::languageChangeKeepsChoices()
 {
     const struct
     {
@@ -296,5 +296,5 @@ void WorkModePageTest::languageChangeKeepsChoices()
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), changedBefore);
 }
 
-QTEST_MAIN(WorkModePageTest)
+QTEST_MAIN(TestWorkModePage)
 #include "tst_workmodepage.moc"

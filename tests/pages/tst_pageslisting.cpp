@@ -51,7 +51,10 @@ bool alter(PxBaseWidget *control)
 }
 } // namespace
 
-class TestCatalogue : public QObject
+// The pages against a simulated unit of each model, whose parameter table is written apart from
+// the catalogue: every label of its listing reaches a control, each shows its value unchanged,
+// and no control the listing left out would be written for that model.
+class TestPagesListing : public QObject
 {
     Q_OBJECT
 
@@ -66,19 +69,19 @@ private:
     CtConfigurationWidget *m_tabs = nullptr;
 };
 
-void TestCatalogue::initTestCase()
+void TestPagesListing::initTestCase()
 {
     m_tabs = new CtConfigurationWidget(593, 548, nullptr);
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_tabs, &languageChange);
 }
 
-void TestCatalogue::cleanupTestCase()
+void TestPagesListing::cleanupTestCase()
 {
     delete m_tabs;
 }
 
-void TestCatalogue::listingFillsEveryControl_data()
+void TestPagesListing::listingFillsEveryControl_data()
 {
     QTest::addColumn<QString>("model");
     QTest::newRow("RX-300-V") << "RX-300-V";
@@ -86,7 +89,7 @@ void TestCatalogue::listingFillsEveryControl_data()
     QTest::newRow("RX-300") << "RX-300";
 }
 
-void TestCatalogue::listingFillsEveryControl()
+void TestPagesListing::listingFillsEveryControl()
 {
     QFETCH(QString, model);
 
@@ -146,5 +149,5 @@ void TestCatalogue::listingFillsEveryControl()
     QVERIFY2(leftOut.isEmpty(), qPrintable(leftOut.join(" | ")));
 }
 
-QTEST_MAIN(TestCatalogue)
-#include "tst_catalogue.moc"
+QTEST_MAIN(TestPagesListing)
+#include "tst_pageslisting.moc"
