@@ -13,7 +13,7 @@ class CtParametersManager : public QObject
     Q_OBJECT
 public:
     // The index of no known model; CtDeviceModel numbers the others.
-    static const int UnknownDeviceType = -1;
+    static constexpr int UnknownDeviceType = -1;
 
     static CtParametersManager *getInstance();
 

@@ -20,8 +20,8 @@ public:
         Rx330V = 1,
         Rx300 = 2,
     };
-    static const int Count = 3;
-    static const int AllDeviceTypes = 3;
+    static constexpr int Count = 3;
+    static constexpr int AllDeviceTypes = 3;
 
     // -1 when not a known model (exact text).
     static int indexOf(const QString &deviceTypeText);

@@ -32,7 +32,7 @@ public:
     };
 
     // A listing is a few KB; anything larger is no parameter file.
-    static const int MaximumFileBytes = 1024 * 1024;
+    static constexpr int MaximumFileBytes = 1024 * 1024;
 
     static QByteArray format(const QStringList &lines);
 

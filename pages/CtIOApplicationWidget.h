@@ -14,8 +14,8 @@ class CtIOApplicationWidget : public PxBaseWidget
 public:
     CtIOApplicationWidget(int width, int height, QWidget *parent);
 
-    static const int DigitalChannelCount = 3;
-    static const int AnalogueChannelCount = 2;
+    static constexpr int DigitalChannelCount = 3;
+    static constexpr int AnalogueChannelCount = 2;
 
     CtIOWidget *digitalGroup(int index) const { return m_digitalGroups[index]; }
     CtAdcSettingsWidget *analogueGroup(int index) const { return m_analogueGroups[index]; }

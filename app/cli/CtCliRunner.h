@@ -27,8 +27,8 @@ public:
     // start.
     int run();
 
-    static const int InvalidInput = 101;
-    static const int MostFailures = 100;
+    static constexpr int InvalidInput = 101;
+    static constexpr int MostFailures = 100;
 
 private:
     // What every unit needs before any starts: the folders for the files.
