@@ -28,19 +28,19 @@ const bool EnabledButtons[][7] = {
 CtActionBar::CtActionBar(int width, int height, QWidget *parent)
     : CtBaseWidget(width, height, parent)
 {
-    autoLoginTimer = new QTimer(this);
-    autoLoginTimer->setInterval(AutoLoginIntervalMs);
-    autoLoginTimer->setSingleShot(false);
-    connect(autoLoginTimer, &QTimer::timeout, CtSerialPortThread::getInstance(),
+    m_autoLoginTimer = new QTimer(this);
+    m_autoLoginTimer->setInterval(AutoLoginIntervalMs);
+    m_autoLoginTimer->setSingleShot(false);
+    connect(m_autoLoginTimer, &QTimer::timeout, CtSerialPortThread::getInstance(),
             &CtSerialPortThread::onAutoEnterDebug);
-    autoLoginTimer->stop();
+    m_autoLoginTimer->stop();
     int x = 0;
     for (int type = Login; type <= Translate; ++type) {
         PxPushButton *button = createActionButton(type);
         button->move(x, 0);
         button->setButtonStyle(ButtonStyles[type]);
         x += button->width() + ButtonGap;
-        buttons << button;
+        m_buttons << button;
     }
 }
 
@@ -62,35 +62,35 @@ void CtActionBar::onButtonClicked()
 
 void CtActionBar::setStatus(int status)
 {
-    this->status = status;
+    this->m_status = status;
     if (status < PortClosed || status > ConfigurationExited) {
         return;
     }
     for (int type = Login; type <= Translate; ++type) {
-        buttons.at(type)->setEnabled(EnabledButtons[status][type]);
+        m_buttons.at(type)->setEnabled(EnabledButtons[status][type]);
     }
 }
 
 void CtActionBar::onStartTimer()
 {
-    autoLoginTimer->start();
+    m_autoLoginTimer->start();
 }
 
 void CtActionBar::onStopTimer()
 {
-    autoLoginTimer->stop();
+    m_autoLoginTimer->stop();
 }
 
 void CtActionBar::retranslateTexts()
 {
-    buttons.at(Login)->setText(tr("Login"));
-    buttons.at(Exit)->setText(tr("Exit"));
-    buttons.at(Write)->setText(tr("Write"));
-    buttons.at(Read)->setText(tr("Read"));
-    buttons.at(Import)->setText(tr("Import"));
-    buttons.at(Backup)->setText(tr("Backup"));
-    buttons.at(Translate)->setText(tr("Translate"));
-    for (PxPushButton *button : qAsConst(buttons)) {
+    m_buttons.at(Login)->setText(tr("Login"));
+    m_buttons.at(Exit)->setText(tr("Exit"));
+    m_buttons.at(Write)->setText(tr("Write"));
+    m_buttons.at(Read)->setText(tr("Read"));
+    m_buttons.at(Import)->setText(tr("Import"));
+    m_buttons.at(Backup)->setText(tr("Backup"));
+    m_buttons.at(Translate)->setText(tr("Translate"));
+    for (PxPushButton *button : qAsConst(m_buttons)) {
         button->update();
     }
 }

@@ -30,7 +30,7 @@ public:
     CtActionBar(int width, int height, QWidget *parent = nullptr);
 
     void setStatus(int status);
-    int getStatus() const { return status; }
+    int getStatus() const { return m_status; }
     void retranslateTexts() override;
 
 signals:
@@ -46,9 +46,9 @@ private slots:
 private:
     PxPushButton *createActionButton(int type);
 
-    int status = 0;
-    QTimer *autoLoginTimer = nullptr;
-    QList<PxPushButton *> buttons;
+    int m_status = 0;
+    QTimer *m_autoLoginTimer = nullptr;
+    QList<PxPushButton *> m_buttons;
 };
 
 #endif // CTACTIONBAR_H

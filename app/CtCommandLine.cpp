@@ -54,27 +54,27 @@ CtCommandLine::CtCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOptions(parserOptions());
     if (!parser.parse(arguments)) {
-        outcome = Invalid;
-        error = parser.errorText();
+        m_outcome = Invalid;
+        m_error = parser.errorText();
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        outcome = Invalid;
-        error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        m_outcome = Invalid;
+        m_error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
         return;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        outcome = ShowHelp;
+        m_outcome = ShowHelp;
         return;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        outcome = ShowVersion;
+        m_outcome = ShowVersion;
         return;
     }
     if (!readValues(parser.values(QStringLiteral("port")), parser.values(QStringLiteral("baud")),
                     parser.values(QStringLiteral("language")),
                     parser.values(QStringLiteral("screenshot")))) {
-        outcome = Invalid;
+        m_outcome = Invalid;
     }
 }
 
@@ -84,33 +84,33 @@ bool CtCommandLine::readValues(const QStringList &portValues, const QStringList 
                                const QStringList &screenshotValues)
 {
     if (!portValues.isEmpty()) {
-        portName = portValues.last();
-        if (portName.isEmpty()) {
-            error = tr("The serial port must not be empty.");
+        m_portName = portValues.last();
+        if (m_portName.isEmpty()) {
+            m_error = tr("The serial port must not be empty.");
             return false;
         }
     }
     if (!baudValues.isEmpty()) {
-        baudRate = baudValues.last();
-        if (!CtSerialPortConfigurationWidget::baudRates().contains(baudRate)) {
-            error =
+        m_baudRate = baudValues.last();
+        if (!CtSerialPortConfigurationWidget::baudRates().contains(m_baudRate)) {
+            m_error =
                 tr("Baud rate '%1' is not one of %2.")
-                    .arg(baudRate,
+                    .arg(m_baudRate,
                          CtSerialPortConfigurationWidget::baudRates().join(QStringLiteral(", ")));
             return false;
         }
     }
     if (!languageValues.isEmpty()) {
-        language = PxMultiLanguage::languageOfCode(languageValues.last());
-        if (language < 0) {
-            error = tr("Language '%1' is neither zh nor en.").arg(languageValues.last());
+        m_language = PxMultiLanguage::languageOfCode(languageValues.last());
+        if (m_language < 0) {
+            m_error = tr("Language '%1' is neither zh nor en.").arg(languageValues.last());
             return false;
         }
     }
     if (!screenshotValues.isEmpty()) {
-        screenshotFile = screenshotValues.last();
-        if (screenshotFile.isEmpty()) {
-            error = tr("The picture file must not be empty.");
+        m_screenshotFile = screenshotValues.last();
+        if (m_screenshotFile.isEmpty()) {
+            m_error = tr("The picture file must not be empty.");
             return false;
         }
     }
@@ -149,14 +149,14 @@ QString CtCommandLine::getProgramName()
 
 int CtCommandLine::getExitStatus() const
 {
-    return outcome == Invalid ? 2 : 0;
+    return m_outcome == Invalid ? 2 : 0;
 }
 
 void CtCommandLine::storeLanguage() const
 {
-    if (language >= 0) {
+    if (m_language >= 0) {
         CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
-                                            PxMultiLanguage::languageCode(language));
+                                            PxMultiLanguage::languageCode(m_language));
     }
 }
 
@@ -164,6 +164,6 @@ void CtCommandLine::preselectPort(QWidget *window) const
 {
     auto *panel = window->findChild<CtSerialPortConfigurationWidget *>();
     if (panel != nullptr) {
-        panel->preselect(portName, baudRate);
+        panel->preselect(m_portName, m_baudRate);
     }
 }

@@ -25,9 +25,9 @@ public:
     // The arguments as the program got them, its own name first.
     explicit CtCommandLine(const QStringList &arguments);
 
-    Outcome getOutcome() const { return outcome; }
+    Outcome getOutcome() const { return m_outcome; }
     // What went wrong, for an Invalid outcome.
-    QString getError() const { return error; }
+    QString getError() const { return m_error; }
     QString getHelpText() const;
     static QString getVersionText();
     // The program's name: its executable, its desktop entry and its folders are named so.
@@ -35,11 +35,11 @@ public:
     // The exit status for each outcome but Run: 0, or 2 for a mistaken command line.
     int getExitStatus() const;
 
-    QString getPortName() const { return portName; }
-    QString getBaudRate() const { return baudRate; }
+    QString getPortName() const { return m_portName; }
+    QString getBaudRate() const { return m_baudRate; }
     // A PxMultiLanguage language, or -1 when none was given.
-    int getLanguage() const { return language; }
-    QString getScreenshotFile() const { return screenshotFile; }
+    int getLanguage() const { return m_language; }
+    QString getScreenshotFile() const { return m_screenshotFile; }
 
     // A language given here becomes the language last chosen, which the window starts in.
     void storeLanguage() const;
@@ -50,12 +50,12 @@ private:
     bool readValues(const QStringList &portValues, const QStringList &baudValues,
                     const QStringList &languageValues, const QStringList &screenshotValues);
 
-    Outcome outcome = Run;
-    QString error;
-    QString portName;
-    QString baudRate;
-    int language = -1;
-    QString screenshotFile;
+    Outcome m_outcome = Run;
+    QString m_error;
+    QString m_portName;
+    QString m_baudRate;
+    int m_language = -1;
+    QString m_screenshotFile;
 };
 
 #endif // CTCOMMANDLINE_H

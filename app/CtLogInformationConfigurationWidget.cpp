@@ -26,29 +26,29 @@ CtLogInformationConfigurationWidget::CtLogInformationConfigurationWidget(int wid
                                                                          QWidget *parent)
     : CtBaseTitleWidget(width, height, parent)
 {
-    clearButton = createPushButton();
-    clearButton->setObjectName("clearButton");
-    clearButton->setButtonStyle("orange");
-    clearButton->move(width - clearButton->width() - Margin, TitleHeight + Margin);
+    m_clearButton = createPushButton();
+    m_clearButton->setObjectName("clearButton");
+    m_clearButton->setButtonStyle("orange");
+    m_clearButton->move(width - m_clearButton->width() - Margin, TitleHeight + Margin);
 
-    textArea = new QTextEdit(this);
-    textArea->setReadOnly(true);
-    textArea->setAcceptRichText(false);
-    scrollTimer = new QTimer(this);
-    scrollTimer->setSingleShot(true);
-    scrollTimer->setInterval(ScrollDelayMs);
-    connect(scrollTimer, &QTimer::timeout, this,
+    m_textArea = new QTextEdit(this);
+    m_textArea->setReadOnly(true);
+    m_textArea->setAcceptRichText(false);
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setSingleShot(true);
+    m_scrollTimer->setInterval(ScrollDelayMs);
+    connect(m_scrollTimer, &QTimer::timeout, this,
             &CtLogInformationConfigurationWidget::onScrollToEnd);
-    const int textTop = clearButton->y() + clearButton->height() + Margin;
-    textArea->setGeometry(Margin, textTop, width - 2 * Margin,
-                          height - TitleHeight - clearButton->height() - 4 * Margin);
+    const int textTop = m_clearButton->y() + m_clearButton->height() + Margin;
+    m_textArea->setGeometry(Margin, textTop, width - 2 * Margin,
+                            height - TitleHeight - m_clearButton->height() - 4 * Margin);
 
     connect(this, &CtLogInformationConfigurationWidget::writeLogInfomation, this,
             &CtLogInformationConfigurationWidget::onAppendLog);
-    connect(clearButton, &PxPushButton::sigClicked, this,
+    connect(m_clearButton, &PxPushButton::sigClicked, this,
             &CtLogInformationConfigurationWidget::onClear);
     setTitleText(tr("Log Information"));
-    clearButton->setText(tr("Clear"));
+    m_clearButton->setText(tr("Clear"));
 }
 
 // The text goes into the document at once; bringing it into view, which lays the document out,
@@ -57,13 +57,13 @@ void CtLogInformationConfigurationWidget::onAppendLog(const QString &log)
 {
     const QString shown = withLongLinesCut(log);
     if (!shown.isEmpty()) {
-        QTextCursor cursor(textArea->document());
+        QTextCursor cursor(m_textArea->document());
         cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
         cursor.insertText(shown);
         dropOldestLines();
     }
-    if (!scrollTimer->isActive()) {
-        scrollTimer->start();
+    if (!m_scrollTimer->isActive()) {
+        m_scrollTimer->start();
     }
 }
 
@@ -74,20 +74,20 @@ QString CtLogInformationConfigurationWidget::withLongLinesCut(const QString &tex
     QString shown;
     for (const QChar character : text) {
         if (character == QLatin1Char('\n')) {
-            if (omittedInLine > 0) {
-                shown += tr(" (%1 more characters not shown)").arg(omittedInLine);
+            if (m_omittedInLine > 0) {
+                shown += tr(" (%1 more characters not shown)").arg(m_omittedInLine);
             }
             shown += character;
-            shownInLine = 0;
-            omittedInLine = 0;
-        } else if (shownInLine < MaximumLineLength) {
+            m_shownInLine = 0;
+            m_omittedInLine = 0;
+        } else if (m_shownInLine < MaximumLineLength) {
             shown += character;
-            ++shownInLine;
+            ++m_shownInLine;
         } else {
-            if (omittedInLine == 0) {
+            if (m_omittedInLine == 0) {
                 shown += Ellipsis;
             }
-            ++omittedInLine;
+            ++m_omittedInLine;
         }
     }
     return shown;
@@ -95,7 +95,7 @@ QString CtLogInformationConfigurationWidget::withLongLinesCut(const QString &tex
 
 void CtLogInformationConfigurationWidget::dropOldestLines()
 {
-    QTextDocument *document = textArea->document();
+    QTextDocument *document = m_textArea->document();
     const int excess = document->blockCount() - MaximumLines;
     if (excess < TrimmedLines) {
         return;
@@ -107,26 +107,26 @@ void CtLogInformationConfigurationWidget::dropOldestLines()
 
 void CtLogInformationConfigurationWidget::appendNote(const QString &note)
 {
-    const bool inLine = shownInLine > 0 || omittedInLine > 0;
+    const bool inLine = m_shownInLine > 0 || m_omittedInLine > 0;
     emit writeLogInfomation((inLine ? QStringLiteral("\n") : QString()) + note +
                             QStringLiteral("\n"));
 }
 
 void CtLogInformationConfigurationWidget::onClear()
 {
-    textArea->clear();
-    shownInLine = 0;
-    omittedInLine = 0;
+    m_textArea->clear();
+    m_shownInLine = 0;
+    m_omittedInLine = 0;
 }
 
 void CtLogInformationConfigurationWidget::onScrollToEnd()
 {
-    textArea->moveCursor(QTextCursor::End, QTextCursor::MoveAnchor);
+    m_textArea->moveCursor(QTextCursor::End, QTextCursor::MoveAnchor);
 }
 
 void CtLogInformationConfigurationWidget::retranslateTexts()
 {
     setTitleText(tr("Log Information"));
-    clearButton->setText(tr("Clear"));
-    clearButton->update();
+    m_clearButton->setText(tr("Clear"));
+    m_clearButton->update();
 }

@@ -35,12 +35,12 @@ private:
     QString withLongLinesCut(const QString &text);
     void dropOldestLines();
 
-    PxPushButton *clearButton = nullptr;
-    QTextEdit *textArea = nullptr;
-    QTimer *scrollTimer = nullptr;
+    PxPushButton *m_clearButton = nullptr;
+    QTextEdit *m_textArea = nullptr;
+    QTimer *m_scrollTimer = nullptr;
     // Characters of the last, unfinished line shown and left out so far.
-    int shownInLine = 0;
-    int omittedInLine = 0;
+    int m_shownInLine = 0;
+    int m_omittedInLine = 0;
 };
 
 #endif // CTLOGINFORMATIONCONFIGURATIONWIDGET_H

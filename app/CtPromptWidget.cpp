@@ -6,12 +6,12 @@ CtPromptWidget::CtPromptWidget(int width, int height, QWidget *parent)
     : CtBaseWidget(width, height, parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    textEdit = new QTextEdit(this);
-    textEdit->setReadOnly(true);
-    textEdit->setGeometry(rect());
+    m_textEdit = new QTextEdit(this);
+    m_textEdit->setReadOnly(true);
+    m_textEdit->setGeometry(rect());
 }
 
 void CtPromptWidget::appendText(const QString &text)
 {
-    textEdit->append(text);
+    m_textEdit->append(text);
 }

@@ -18,7 +18,7 @@ public:
     void appendText(const QString &text);
 
 private:
-    QTextEdit *textEdit = nullptr;
+    QTextEdit *m_textEdit = nullptr;
 };
 
 #endif // CTPROMPTWIDGET_H

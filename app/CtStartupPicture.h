@@ -22,9 +22,9 @@ private slots:
     void onSave();
 
 private:
-    QWidget *window;
-    QString fileName;
-    bool painted = false;
+    QWidget *m_window;
+    QString m_fileName;
+    bool m_painted = false;
 };
 
 #endif // CTSTARTUPPICTURE_H

@@ -2,36 +2,36 @@
 
 void CtWriteTally::start(const QStringList &lines)
 {
-    running = true;
-    queued = lines;
-    confirmed.clear();
-    refused.clear();
+    m_running = true;
+    m_queued = lines;
+    m_confirmed.clear();
+    m_refused.clear();
 }
 
 void CtWriteTally::confirm(const QString &line)
 {
-    if (running) {
-        confirmed << line;
+    if (m_running) {
+        m_confirmed << line;
     }
 }
 
 void CtWriteTally::refuse(const QString &line)
 {
-    if (running) {
-        refused << line;
+    if (m_running) {
+        m_refused << line;
     }
 }
 
 void CtWriteTally::finish()
 {
-    running = false;
+    m_running = false;
 }
 
 QStringList CtWriteTally::unansweredLines() const
 {
     QStringList rest;
-    QStringList answered = confirmed + refused;
-    for (const QString &line : queued) {
+    QStringList answered = m_confirmed + m_refused;
+    for (const QString &line : m_queued) {
         const int found = answered.indexOf(line);
         if (found >= 0) {
             answered.removeAt(found);

@@ -16,18 +16,18 @@ public:
     // Ends the tally; afterwards it is idle until the next start.
     void finish();
 
-    bool isRunning() const { return running; }
-    int queuedCount() const { return queued.size(); }
-    int confirmedCount() const { return confirmed.size(); }
-    QStringList refusedLines() const { return refused; }
+    bool isRunning() const { return m_running; }
+    int queuedCount() const { return m_queued.size(); }
+    int confirmedCount() const { return m_confirmed.size(); }
+    QStringList refusedLines() const { return m_refused; }
     // The queued lines neither confirmed nor refused, in queue order.
     QStringList unansweredLines() const;
 
 private:
-    bool running = false;
-    QStringList queued;
-    QStringList confirmed;
-    QStringList refused;
+    bool m_running = false;
+    QStringList m_queued;
+    QStringList m_confirmed;
+    QStringList m_refused;
 };
 
 #endif // CTWRITETALLY_H

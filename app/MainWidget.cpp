@@ -55,14 +55,14 @@ const int WaitDelayMs = 300;
 } // namespace
 
 MainWidget::MainWidget(QWidget *parent)
-    : CtBaseShadowWidget(WindowWidth, WindowHeight, parent), status(PortClosed)
+    : CtBaseShadowWidget(WindowWidth, WindowHeight, parent), m_status(PortClosed)
 {
-    skinImageDir = PxPaths::getInstance()->getDataPath() + "skin/image/";
+    m_skinImageDir = PxPaths::getInstance()->getDataPath() + "skin/image/";
     connectSignalToThread();
     createWidgets();
     connectSignalToActionBar();
     installStartLanguage();
-    setWindowIcon(QIcon(skinImageDir + "icon_logo.png"));
+    setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
 }
 
 void MainWidget::connectSignalToThread()
@@ -90,66 +90,67 @@ void MainWidget::createWidgets()
     QWidget *content = m_contentWidget;
     createTitleBar();
 
-    serialPortWidget = new CtSerialPortConfigurationWidget(PanelWidth, PanelHeight, content);
-    serialPortWidget->move(0, titleBar->height());
+    m_serialPortWidget = new CtSerialPortConfigurationWidget(PanelWidth, PanelHeight, content);
+    m_serialPortWidget->move(0, m_titleBar->height());
 
     const int pagesWidth = content->width() - PanelWidth;
-    const int pagesHeight = content->height() - titleBar->height() - 40;
-    configurationWidget = new CtConfigurationWidget(pagesWidth, pagesHeight, content);
-    configurationWidget->move(PanelWidth, titleBar->height());
+    const int pagesHeight = content->height() - m_titleBar->height() - 40;
+    m_configurationWidget = new CtConfigurationWidget(pagesWidth, pagesHeight, content);
+    m_configurationWidget->move(PanelWidth, m_titleBar->height());
 
-    promptWidget = new CtPromptWidget(pagesWidth, pagesHeight, content);
-    promptWidget->move(PanelWidth, titleBar->height());
+    m_promptWidget = new CtPromptWidget(pagesWidth, pagesHeight, content);
+    m_promptWidget->move(PanelWidth, m_titleBar->height());
 
-    actionBar = new CtActionBar(pagesWidth, ActionBarHeight, content);
-    actionBar->move(PanelWidth, configurationWidget->y() + configurationWidget->height());
-    actionBar->setStatus(PortClosed);
+    m_actionBar = new CtActionBar(pagesWidth, ActionBarHeight, content);
+    m_actionBar->move(PanelWidth, m_configurationWidget->y() + m_configurationWidget->height());
+    m_actionBar->setStatus(PortClosed);
 
-    logWidget = new CtLogInformationConfigurationWidget(
-        PanelWidth, content->height() - PanelHeight - titleBar->height(), content);
-    logWidget->move(0, serialPortWidget->y() + serialPortWidget->height());
+    m_logWidget = new CtLogInformationConfigurationWidget(
+        PanelWidth, content->height() - PanelHeight - m_titleBar->height(), content);
+    m_logWidget->move(0, m_serialPortWidget->y() + m_serialPortWidget->height());
 
-    countingDownWidget = new PxCountingDownWidget(content->width(), content->height(), content);
-    countingDownWidget->move(0, 0);
-    countingDownWidget->stopCounting();
-    waitDelayTimer = new QTimer(this);
-    waitDelayTimer->setSingleShot(true);
-    waitDelayTimer->setInterval(WaitDelayMs);
-    connect(waitDelayTimer, &QTimer::timeout, this, &MainWidget::onShowPendingWait);
+    m_countingDownWidget = new PxCountingDownWidget(content->width(), content->height(), content);
+    m_countingDownWidget->move(0, 0);
+    m_countingDownWidget->stopCounting();
+    m_waitDelayTimer = new QTimer(this);
+    m_waitDelayTimer->setSingleShot(true);
+    m_waitDelayTimer->setInterval(WaitDelayMs);
+    connect(m_waitDelayTimer, &QTimer::timeout, this, &MainWidget::onShowPendingWait);
 
-    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigStopTest, this,
+    connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigStopTest, this,
             &MainWidget::onStopTest);
-    connect(actionBar, &CtActionBar::sigButtonClicked, this, &MainWidget::onActionButtonClicked);
-    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStop, actionBar,
+    connect(m_actionBar, &CtActionBar::sigButtonClicked, this, &MainWidget::onActionButtonClicked);
+    connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStop, m_actionBar,
             &CtActionBar::onStopTimer);
-    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStart, actionBar,
+    connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigTimeStart, m_actionBar,
             &CtActionBar::onStartTimer);
-    connect(countingDownWidget, &PxCountingDownWidget::sigTimeout, this,
+    connect(m_countingDownWidget, &PxCountingDownWidget::sigTimeout, this,
             &MainWidget::onWaitTimeout);
 }
 
 void MainWidget::createTitleBar()
 {
-    titleBar = new PxTitleBar(m_contentWidget);
-    titleBar->resize(m_contentWidget->width(), titleBar->height());
-    titleBar->setMaximumButtonEnabled(false);
-    titleBar->setMoveEnabled(true);
-    connect(titleBar, &PxTitleBar::sigPressed, this, &MainWidget::onTitleBarPressed);
-    connect(titleBar, &PxTitleBar::sigMove, this, &MainWidget::onTitleBarMoved);
-    connect(titleBar, &PxTitleBar::sigCloseButtonClicked, qApp, &QCoreApplication::quit);
-    connect(titleBar, &PxTitleBar::sigMinimumButtonClicked, this, &QWidget::showMinimized);
-    titleBar->setIcon(skinImageDir + "icon_logo.png");
+    m_titleBar = new PxTitleBar(m_contentWidget);
+    m_titleBar->resize(m_contentWidget->width(), m_titleBar->height());
+    m_titleBar->setMaximumButtonEnabled(false);
+    m_titleBar->setMoveEnabled(true);
+    connect(m_titleBar, &PxTitleBar::sigPressed, this, &MainWidget::onTitleBarPressed);
+    connect(m_titleBar, &PxTitleBar::sigMove, this, &MainWidget::onTitleBarMoved);
+    connect(m_titleBar, &PxTitleBar::sigCloseButtonClicked, qApp, &QCoreApplication::quit);
+    connect(m_titleBar, &PxTitleBar::sigMinimumButtonClicked, this, &QWidget::showMinimized);
+    m_titleBar->setIcon(m_skinImageDir + "icon_logo.png");
 }
 
 void MainWidget::connectSignalToActionBar()
 {
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    connect(countingDownWidget, &PxCountingDownWidget::sigCancel, this, &MainWidget::onWaitCancel);
+    connect(m_countingDownWidget, &PxCountingDownWidget::sigCancel, this,
+            &MainWidget::onWaitCancel);
     connect(this, &MainWidget::sigBackup, this, &MainWidget::onBackup);
     connect(this, &MainWidget::sigImportParameters, this, &MainWidget::importParameters);
-    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
+    connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
             &MainWidget::onPortOpenResult);
-    connect(serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
+    connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
             &MainWidget::onPortClosed);
     connect(worker, &CtSerialPortThread::sigSerialPortLost, this, &MainWidget::onPortLost);
     connect(worker, &CtSerialPortThread::sigOpenSerialPortFailed, this,
@@ -157,7 +158,7 @@ void MainWidget::connectSignalToActionBar()
     connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
-    connect(this, &MainWidget::sigHideDial, configurationWidget,
+    connect(this, &MainWidget::sigHideDial, m_configurationWidget,
             &CtConfigurationWidget::sigHideDial);
     reportSettingsWriteErrors();
 }
@@ -182,23 +183,23 @@ void MainWidget::installStartLanguage()
     const int language = PxMultiLanguage::languageOfCode(stored) == PxMultiLanguage::English
                              ? PxMultiLanguage::English
                              : PxMultiLanguage::Chinese;
-    languageFlag = language == PxMultiLanguage::Chinese;
+    m_languageFlag = language == PxMultiLanguage::Chinese;
     PxMultiLanguage::getInstance()->setLanguage(language);
 }
 
 void MainWidget::retranslateTexts()
 {
-    titleBar->setTitle(tr("RX-3XX ConfigureTool-") + Version);
+    m_titleBar->setTitle(tr("RX-3XX ConfigureTool-") + Version);
     const QString nextStep = nextStepPrompt();
     if (!nextStep.isEmpty()) {
-        promptWidget->appendText(nextStep);
+        m_promptWidget->appendText(nextStep);
     }
 }
 
 // What the prompt asks for next in the current status, in the current language.
 QString MainWidget::nextStepPrompt() const
 {
-    switch (status) {
+    switch (m_status) {
     case PortClosed:
         return tr("Please click Serial Port Button.");
     case PortOpened:
@@ -216,23 +217,23 @@ void MainWidget::changeStatus(int status)
 {
     switch (status) {
     case PortClosed:
-        promptWidget->show();
-        promptWidget->appendText(tr("Please click Serial Port Button."));
+        m_promptWidget->show();
+        m_promptWidget->appendText(tr("Please click Serial Port Button."));
         break;
     case PortOpened:
-        promptWidget->appendText(tr("Serial port success,Please click Login Button."));
+        m_promptWidget->appendText(tr("Serial port success,Please click Login Button."));
         break;
     case ParametersRead:
-        promptWidget->hide();
+        m_promptWidget->hide();
         break;
     case ConfigurationExited:
-        promptWidget->show();
-        promptWidget->appendText(tr("Close Widget success"));
+        m_promptWidget->show();
+        m_promptWidget->appendText(tr("Close Widget success"));
         break;
     default:
         break;
     }
-    actionBar->setStatus(status);
+    m_actionBar->setStatus(status);
 }
 
 void MainWidget::onActionButtonClicked(int type)
@@ -291,10 +292,10 @@ void MainWidget::writeChangedParameters()
 bool MainWidget::confirmChanges(CtChangePreviewDialog::Kind kind,
                                 const QVector<CtChangePreviewDialog::Change> &changes)
 {
-    actionBar->setStatus(PortClosed);
+    m_actionBar->setStatus(PortClosed);
     CtChangePreviewDialog preview(kind, changes, this);
-    const bool confirmed = preview.exec() == QDialog::Accepted && status == ParametersRead;
-    actionBar->setStatus(status);
+    const bool confirmed = preview.exec() == QDialog::Accepted && m_status == ParametersRead;
+    m_actionBar->setStatus(m_status);
     return confirmed;
 }
 
@@ -302,9 +303,9 @@ bool MainWidget::confirmChanges(CtChangePreviewDialog::Kind kind,
 // summed up once it has drained.
 void MainWidget::startWriting(const QStringList &lines)
 {
-    actionBar->setStatus(PortClosed);
+    m_actionBar->setStatus(PortClosed);
     setPagesStatus(false);
-    writeTally.start(lines);
+    m_writeTally.start(lines);
     scheduleWait(WriteWaitBaseSeconds + WriteWaitSecondsPerLine * lines.size(),
                  tr("Writing parameters, seconds left: "));
     CtSerialPortThread::getInstance()->addAtCommands(lines);
@@ -313,7 +314,7 @@ void MainWidget::startWriting(const QStringList &lines)
 void MainWidget::readParameters()
 {
     emit sigReadParameters();
-    actionBar->setStatus(PortClosed);
+    m_actionBar->setStatus(PortClosed);
     setPagesStatus(false);
     scheduleWait(CtSerialPortThread::readBoundSeconds(), tr("Reading parameters, seconds left: "));
 }
@@ -322,9 +323,9 @@ void MainWidget::readParameters()
 // listing is not read again and the next Write sends exactly what the user changed.
 void MainWidget::translate()
 {
-    qCDebug(lcApp) << Q_FUNC_INFO << status << "Translate";
-    const bool switchToEnglish = languageFlag;
-    languageFlag = !languageFlag;
+    qCDebug(lcApp) << Q_FUNC_INFO << m_status << "Translate";
+    const bool switchToEnglish = m_languageFlag;
+    m_languageFlag = !m_languageFlag;
     const int language = switchToEnglish ? PxMultiLanguage::English : PxMultiLanguage::Chinese;
     PxMultiLanguage::getInstance()->setLanguage(language);
     CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
@@ -352,7 +353,7 @@ void MainWidget::onGetParameters(QString params)
 void MainWidget::onWriteSuccess(QString command)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
-    writeTally.confirm(command);
+    m_writeTally.confirm(command);
     CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
     if (control != nullptr) {
         qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
@@ -363,110 +364,111 @@ void MainWidget::onWriteSuccess(QString command)
 
 void MainWidget::onWriteRefused(const QString &command)
 {
-    writeTally.refuse(command);
+    m_writeTally.refuse(command);
 }
 
 void MainWidget::onPortOpenResult(bool result)
 {
     if (result) {
-        status = PortOpened;
+        m_status = PortOpened;
     } else {
-        status = PortClosed;
-        promptWidget->appendText(tr("Open Serial Port fail"));
+        m_status = PortClosed;
+        m_promptWidget->appendText(tr("Open Serial Port fail"));
         reportOpenFailure();
     }
-    changeStatus(status);
+    changeStatus(m_status);
     setPagesStatus(true);
 }
 
 void MainWidget::onPortOpenFailed(const QString &reason)
 {
-    openFailure = reason;
+    m_openFailure = reason;
 }
 
 // The system's reason reaches the prompt, where the user looks after a failed open, and the log.
 void MainWidget::reportOpenFailure()
 {
-    if (!openFailure.isEmpty()) {
-        promptWidget->appendText(openFailure);
-        writeLog(openFailure);
-        openFailure.clear();
+    if (!m_openFailure.isEmpty()) {
+        m_promptWidget->appendText(m_openFailure);
+        writeLog(m_openFailure);
+        m_openFailure.clear();
     }
 }
 
 void MainWidget::onPortClosed()
 {
-    promptWidget->appendText(portLost ? tr("Serial port lost") : tr("Close Serial port success"));
-    portLost = false;
-    promptWidget->show();
-    promptWidget->appendText(tr("Please click Serial Port Button."));
-    actionBar->setStatus(PortClosed);
-    status = PortClosed;
+    m_promptWidget->appendText(m_portLost ? tr("Serial port lost")
+                                          : tr("Close Serial port success"));
+    m_portLost = false;
+    m_promptWidget->show();
+    m_promptWidget->appendText(tr("Please click Serial Port Button."));
+    m_actionBar->setStatus(PortClosed);
+    m_status = PortClosed;
 }
 
 void MainWidget::onPortLost()
 {
-    portLost = true;
+    m_portLost = true;
 }
 
 void MainWidget::onLoginResult(bool result)
 {
     if (result) {
-        status = LoggedIn;
+        m_status = LoggedIn;
     } else {
-        status = PortOpened;
-        promptWidget->appendText(tr("Sign in fail"));
+        m_status = PortOpened;
+        m_promptWidget->appendText(tr("Sign in fail"));
     }
-    changeStatus(status);
+    changeStatus(m_status);
     setPagesStatus(true);
 }
 
 void MainWidget::onReadResult(bool result)
 {
     if (result) {
-        status = ParametersRead;
+        m_status = ParametersRead;
         emit sigHideDial();
     } else {
         // The prompt is hidden once the parameters have been read: the log pane always shows.
-        promptWidget->appendText(tr("Read configuration fail"));
+        m_promptWidget->appendText(tr("Read configuration fail"));
         writeLog(tr("Read configuration fail"));
     }
     stopWait();
-    changeStatus(status);
+    changeStatus(m_status);
     setPagesStatus(true);
 }
 
 void MainWidget::onExitResult(bool result)
 {
     if (result) {
-        status = ConfigurationExited;
+        m_status = ConfigurationExited;
         emit sigHideDial();
     } else {
-        promptWidget->appendText(tr("Close Serial port fail"));
+        m_promptWidget->appendText(tr("Close Serial port fail"));
     }
-    changeStatus(status);
+    changeStatus(m_status);
     setPagesStatus(true);
 }
 
 void MainWidget::onReadLogStarted()
 {
-    actionBar->setStatus(PortClosed);
+    m_actionBar->setStatus(PortClosed);
     setPagesStatus(false);
-    emit logWidget->writeLogInfomation(tr("Reading log"));
+    emit m_logWidget->writeLogInfomation(tr("Reading log"));
 }
 
 void MainWidget::onReadLogFinished()
 {
-    actionBar->setStatus(status);
+    m_actionBar->setStatus(m_status);
     setPagesStatus(true);
 }
 
 void MainWidget::onWriteQueueDrained()
 {
-    actionBar->setStatus(status);
+    m_actionBar->setStatus(m_status);
     stopWait();
-    if (writeTally.isRunning()) {
-        writeTally.finish();
+    if (m_writeTally.isRunning()) {
+        m_writeTally.finish();
         reportWrite();
         setPagesStatus(true);
     }
@@ -475,16 +477,16 @@ void MainWidget::onWriteQueueDrained()
 // One summary line in the log pane; lines the unit refused are also listed in a warning box.
 void MainWidget::reportWrite()
 {
-    const QStringList refused = screenLabels(writeTally.refusedLines());
+    const QStringList refused = screenLabels(m_writeTally.refusedLines());
     QString summary = tr("Write finished: %1 of %2 lines written, %3 refused")
-                          .arg(writeTally.confirmedCount())
-                          .arg(writeTally.queuedCount())
+                          .arg(m_writeTally.confirmedCount())
+                          .arg(m_writeTally.queuedCount())
                           .arg(refused.size());
     if (!refused.isEmpty()) {
         summary += QStringLiteral(" (%1)").arg(refused.join(QStringLiteral(", ")));
     }
     writeLog(summary);
-    const QStringList unanswered = screenLabels(writeTally.unansweredLines());
+    const QStringList unanswered = screenLabels(m_writeTally.unansweredLines());
     if (!unanswered.isEmpty()) {
         writeLog(tr("Not written, no answer from the unit: %1")
                      .arg(unanswered.join(QStringLiteral(", "))));
@@ -514,8 +516,8 @@ QStringList MainWidget::screenLabels(const QStringList &lines) const
 // The wait of a synchronous exchange disables the buttons and pages for its length only.
 void MainWidget::onExchangeWaitStarted(const QString &command)
 {
-    actionBar->setStatus(PortClosed);
-    emit configurationWidget->sigSetStatus(false);
+    m_actionBar->setStatus(PortClosed);
+    emit m_configurationWidget->sigSetStatus(false);
     const bool listing = command == CtProtocol::listingCommand();
     scheduleWait(listing ? CtSerialPortThread::readBoundSeconds()
                          : CtSerialPortThread::commandBoundSeconds(),
@@ -526,13 +528,13 @@ void MainWidget::onExchangeWaitStarted(const QString &command)
 void MainWidget::onExchangeWaitFinished()
 {
     stopWait();
-    actionBar->setStatus(status);
-    emit configurationWidget->sigSetStatus(pagesEnabled);
+    m_actionBar->setStatus(m_status);
+    emit m_configurationWidget->sigSetStatus(m_pagesEnabled);
 }
 
 void MainWidget::onWriteLog(const QString &text)
 {
-    emit logWidget->writeLogInfomation(text);
+    emit m_logWidget->writeLogInfomation(text);
 }
 
 void MainWidget::onWaitTimeout()
@@ -556,36 +558,36 @@ void MainWidget::onStopTest()
 
 void MainWidget::onTitleBarPressed()
 {
-    dragOrigin = pos();
+    m_dragOrigin = pos();
 }
 
 void MainWidget::onTitleBarMoved(const QPoint &offset)
 {
-    move(dragOrigin + offset);
+    move(m_dragOrigin + offset);
 }
 
 void MainWidget::setPagesStatus(bool enabled)
 {
-    pagesEnabled = enabled;
-    emit configurationWidget->sigSetStatus(enabled);
+    m_pagesEnabled = enabled;
+    emit m_configurationWidget->sigSetStatus(enabled);
 }
 
 void MainWidget::scheduleWait(int seconds, const QString &prefix)
 {
-    pendingWaitSeconds = seconds;
-    pendingWaitPrefix = prefix;
-    waitDelayTimer->start();
+    m_pendingWaitSeconds = seconds;
+    m_pendingWaitPrefix = prefix;
+    m_waitDelayTimer->start();
 }
 
 void MainWidget::onShowPendingWait()
 {
-    countingDownWidget->startCounting(pendingWaitSeconds, pendingWaitPrefix);
+    m_countingDownWidget->startCounting(m_pendingWaitSeconds, m_pendingWaitPrefix);
 }
 
 void MainWidget::stopWait()
 {
-    waitDelayTimer->stop();
-    countingDownWidget->stopCounting();
+    m_waitDelayTimer->stop();
+    m_countingDownWidget->stopCounting();
 }
 
 // The file is written only from a listing the unit confirmed, and replaces an earlier backup
@@ -775,5 +777,5 @@ QVector<CtChangePreviewDialog::Change> MainWidget::differingLines(const QStringL
 
 void MainWidget::writeLog(const QString &text)
 {
-    logWidget->appendNote(text);
+    m_logWidget->appendNote(text);
 }

@@ -29,7 +29,7 @@ public:
     explicit MainWidget(QWidget *parent = nullptr);
 
     void changeStatus(int status);
-    int getStatus() const { return status; }
+    int getStatus() const { return m_status; }
     void importParameters();
     void retranslateTexts() override;
 
@@ -103,28 +103,28 @@ private:
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
-    int status;
-    bool languageFlag = true;
-    PxCountingDownWidget *countingDownWidget = nullptr;
-    QPoint dragOrigin;
-    QString skinImageDir;
-    PxTitleBar *titleBar = nullptr;
-    CtActionBar *actionBar = nullptr;
-    CtPromptWidget *promptWidget = nullptr;
-    CtSerialPortConfigurationWidget *serialPortWidget = nullptr;
-    CtConfigurationWidget *configurationWidget = nullptr;
-    CtLogInformationConfigurationWidget *logWidget = nullptr;
+    int m_status;
+    bool m_languageFlag = true;
+    PxCountingDownWidget *m_countingDownWidget = nullptr;
+    QPoint m_dragOrigin;
+    QString m_skinImageDir;
+    PxTitleBar *m_titleBar = nullptr;
+    CtActionBar *m_actionBar = nullptr;
+    CtPromptWidget *m_promptWidget = nullptr;
+    CtSerialPortConfigurationWidget *m_serialPortWidget = nullptr;
+    CtConfigurationWidget *m_configurationWidget = nullptr;
+    CtLogInformationConfigurationWidget *m_logWidget = nullptr;
     // Defers the wait overlay, so that work which ends quickly never flashes it.
-    QTimer *waitDelayTimer = nullptr;
-    int pendingWaitSeconds = 0;
-    QString pendingWaitPrefix;
+    QTimer *m_waitDelayTimer = nullptr;
+    int m_pendingWaitSeconds = 0;
+    QString m_pendingWaitPrefix;
     // The next close of the port is the unit's loss, not the user's Close.
-    bool portLost = false;
+    bool m_portLost = false;
     // Why the last open failed, until the failed result arrives.
-    QString openFailure;
+    QString m_openFailure;
     // What the Operation page was given last, restored after a synchronous exchange's wait.
-    bool pagesEnabled = true;
-    CtWriteTally writeTally;
+    bool m_pagesEnabled = true;
+    CtWriteTally m_writeTally;
 };
 
 #endif // MAINWIDGET_H

@@ -95,8 +95,8 @@ BenchRun::BenchRun(QObject *parent) : QObject(parent) {}
 
 BenchRun::~BenchRun()
 {
-    delete session;
-    delete window;
+    delete m_session;
+    delete m_window;
     removeFilesBesideExecutable();
 }
 
@@ -104,7 +104,7 @@ int BenchRun::run()
 {
     removeFilesBesideExecutable();
     measureStartUp();
-    session = new WindowSession(window);
+    m_session = new WindowSession(m_window);
     measureReads();
     measurePeakMemory();
     measureWriteAndIdle();
@@ -113,15 +113,15 @@ int BenchRun::run()
     measureDeviceLog(0, UnpacedLogLines, 0, UnpacedLogPeakResidentLimitKiB);
     measureApplyingListings();
     measureCommandLineBackups();
-    session->close();
-    QTextStream(stdout) << table.toMarkdown();
-    return table.hasFailures() ? 1 : 0;
+    m_session->close();
+    QTextStream(stdout) << m_table.toMarkdown();
+    return m_table.hasFailures() ? 1 : 0;
 }
 
 bool BenchRun::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window && event->type() == QEvent::Paint && firstPaintMs < 0) {
-        firstPaintMs = ProcessUsage::bootClockMs();
+    if (watched == m_window && event->type() == QEvent::Paint && m_firstPaintMs < 0) {
+        m_firstPaintMs = ProcessUsage::bootClockMs();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -129,18 +129,18 @@ bool BenchRun::eventFilter(QObject *watched, QEvent *event)
 void BenchRun::measureStartUp()
 {
     const QString figure = QStringLiteral("Start-up: process start to first paint of the window");
-    window = new MainWidget;
-    window->installEventFilter(this);
-    window->show();
+    m_window = new MainWidget;
+    m_window->installEventFilter(this);
+    m_window->show();
     const double startMs = ProcessUsage::processStartMs();
-    if (!WindowSession::waitFor([this] { return firstPaintMs >= 0; }, 10000) || startMs < 0) {
-        table.addFailure(figure, QStringLiteral("no paint or no process start time"));
+    if (!WindowSession::waitFor([this] { return m_firstPaintMs >= 0; }, 10000) || startMs < 0) {
+        m_table.addFailure(figure, QStringLiteral("no paint or no process start time"));
         return;
     }
-    window->removeEventFilter(this);
-    const double startUpMs = firstPaintMs - startMs;
-    table.addAbsolute(figure, BenchTable::formatMs(startUpMs),
-                      QStringLiteral("< %1 ms").arg(StartUpLimitMs), startUpMs < StartUpLimitMs);
+    m_window->removeEventFilter(this);
+    const double startUpMs = m_firstPaintMs - startMs;
+    m_table.addAbsolute(figure, BenchTable::formatMs(startUpMs),
+                        QStringLiteral("< %1 ms").arg(StartUpLimitMs), startUpMs < StartUpLimitMs);
 }
 
 void BenchRun::measureReads()
@@ -149,25 +149,25 @@ void BenchRun::measureReads()
         for (int baud : ReadBaudRates) {
             const QString figure = QStringLiteral("Read %1 at %2 baud").arg(model).arg(baud);
             progress(figure);
-            if (!session->start(unitOptions(model, baud), baud)) {
-                table.addFailure(figure, QStringLiteral("no session with the unit"));
+            if (!m_session->start(unitOptions(model, baud), baud)) {
+                m_table.addFailure(figure, QStringLiteral("no session with the unit"));
                 continue;
             }
             QList<double> toResult;
             QList<double> toPages;
             for (int repeat = 0; repeat < ReadRepeats; ++repeat) {
-                const WindowSession::ReadTiming timing = session->read();
+                const WindowSession::ReadTiming timing = m_session->read();
                 if (!timing.ok) {
                     break;
                 }
                 toResult << timing.toResultMs;
                 toPages << timing.toPagesMs;
-                listings.insert(model, timing.listing);
+                m_listings.insert(model, timing.listing);
             }
             const PeerRun peer = runPeer(unitOptions(model, baud),
                                          {CtProtocol::listingCommand().toUtf8()}, ReadRepeats);
             if (toResult.size() < ReadRepeats || !peer.ok) {
-                table.addFailure(figure, QStringLiteral("a read failed"));
+                m_table.addFailure(figure, QStringLiteral("a read failed"));
                 continue;
             }
             const double wire = wireMs(peer.lineBytes, baud);
@@ -178,8 +178,8 @@ void BenchRun::measureReads()
                                        .arg(ReadAllowanceMs);
             for (const auto &end : {qMakePair(QStringLiteral("sigReadResult"), median(toResult)),
                                     qMakePair(QStringLiteral("pages filled"), median(toPages))}) {
-                table.addTiming(name + end.first, end.second, wire, peer.ms, target,
-                                end.second <= ReadWireRatio * wire + ReadAllowanceMs);
+                m_table.addTiming(name + end.first, end.second, wire, peer.ms, target,
+                                  end.second <= ReadWireRatio * wire + ReadAllowanceMs);
             }
         }
     }
@@ -188,10 +188,10 @@ void BenchRun::measureReads()
 void BenchRun::measurePeakMemory()
 {
     const double megabytes = ProcessUsage::peakResidentKiB() * 1024 / 1.0e6;
-    table.addAbsolute(QStringLiteral("Peak resident memory after the reads"),
-                      QStringLiteral("%1 MB").arg(megabytes, 0, 'f', 1),
-                      QStringLiteral("< %1 MB").arg(PeakMemoryLimitMB),
-                      megabytes < PeakMemoryLimitMB);
+    m_table.addAbsolute(QStringLiteral("Peak resident memory after the reads"),
+                        QStringLiteral("%1 MB").arg(megabytes, 0, 'f', 1),
+                        QStringLiteral("< %1 MB").arg(PeakMemoryLimitMB),
+                        megabytes < PeakMemoryLimitMB);
 }
 
 void BenchRun::measureWriteAndIdle()
@@ -213,8 +213,8 @@ void BenchRun::measureWrite(const QString &model, int count)
                                .arg(which, model)
                                .arg(WriteBaud);
     progress(figure);
-    if (!session->start(unitOptions(model, WriteBaud), WriteBaud) || !session->read().ok) {
-        table.addFailure(figure, QStringLiteral("no session with the unit"));
+    if (!m_session->start(unitOptions(model, WriteBaud), WriteBaud) || !m_session->read().ok) {
+        m_table.addFailure(figure, QStringLiteral("no session with the unit"));
         return;
     }
     // Median of the repeats, each changing the same parameters again; the worst lateness of all.
@@ -223,10 +223,10 @@ void BenchRun::measureWrite(const QString &model, int count)
     QList<double> durations;
     qint64 worstLatenessMs = 0;
     for (int repeat = 0; repeat < WriteRepeats; ++repeat) {
-        unchanged = session->changeParameters(listings.value(model), count);
-        timing = session->write();
+        unchanged = m_session->changeParameters(m_listings.value(model), count);
+        timing = m_session->write();
         if (!timing.ok || timing.lines.isEmpty()) {
-            table.addFailure(figure, QStringLiteral("the queue did not drain"));
+            m_table.addFailure(figure, QStringLiteral("the queue did not drain"));
             return;
         }
         durations << timing.durationMs;
@@ -238,7 +238,7 @@ void BenchRun::measureWrite(const QString &model, int count)
     }
     const PeerRun peer = runPeer(unitOptions(model, WriteBaud), commands, WriteRepeats);
     if (!peer.ok) {
-        table.addFailure(figure, QStringLiteral("the peer's write failed"));
+        m_table.addFailure(figure, QStringLiteral("the peer's write failed"));
         return;
     }
     QString name = QStringLiteral("%1 (%2 lines").arg(figure).arg(timing.lines.size());
@@ -249,9 +249,9 @@ void BenchRun::measureWrite(const QString &model, int count)
         name += QStringLiteral(", %1 unchangeable").arg(unchanged.size());
     }
     const double durationMs = median(durations);
-    table.addTiming(name + QStringLiteral(")"), durationMs, wireMs(peer.lineBytes, WriteBaud),
-                    peer.ms, QStringLiteral("<= %1 x peer").arg(WritePeerRatio, 0, 'f', 2),
-                    durationMs <= WritePeerRatio * peer.ms);
+    m_table.addTiming(name + QStringLiteral(")"), durationMs, wireMs(peer.lineBytes, WriteBaud),
+                      peer.ms, QStringLiteral("<= %1 x peer").arg(WritePeerRatio, 0, 'f', 2),
+                      durationMs <= WritePeerRatio * peer.ms);
     addLateness(figure, worstLatenessMs);
 }
 
@@ -262,8 +262,8 @@ void BenchRun::measureIdle()
                                .arg(IdleSeconds);
     progress(figure);
     runEventLoopFor(SettleMs);
-    if (!session->autoLoginTimerRunning()) {
-        table.addFailure(figure, QStringLiteral("the automatic-login timer is not running"));
+    if (!m_session->autoLoginTimerRunning()) {
+        m_table.addFailure(figure, QStringLiteral("the automatic-login timer is not running"));
         return;
     }
     QElapsedTimer wall;
@@ -272,7 +272,7 @@ void BenchRun::measureIdle()
     runEventLoopFor(IdleSeconds * 1000);
     const double cpuMs = ProcessUsage::cpuTimeMs() - cpuBefore;
     const double percent = cpuMs * 100 / wall.elapsed();
-    table.addAbsolute(
+    m_table.addAbsolute(
         figure, QStringLiteral("%1 % (%2 ms CPU)").arg(percent, 0, 'f', 3).arg(cpuMs, 0, 'f', 0),
         QStringLiteral("< %1 % of one core").arg(IdleLimitPercent), percent < IdleLimitPercent);
 }
@@ -288,40 +288,41 @@ void BenchRun::measureDeviceLog(int baud, int lines, double wireRatio, qint64 pe
     progress(figure);
     const QStringList options =
         unitOptions(Models.first(), baud) + QStringList{"--log-lines", QString::number(lines)};
-    if (!session->start(options, baud > 0 ? baud : LongLogBaud)) {
-        table.addFailure(figure, QStringLiteral("no session with the unit"));
+    if (!m_session->start(options, baud > 0 ? baud : LongLogBaud)) {
+        m_table.addFailure(figure, QStringLiteral("no session with the unit"));
         return;
     }
-    const WindowSession::LogTiming timing = session->readDeviceLog();
+    const WindowSession::LogTiming timing = m_session->readDeviceLog();
     // The peak of the whole run so far: the log read may only have raised it.
     const qint64 peakKiB = ProcessUsage::peakResidentKiB();
     const PeerRun peer = runPeer(options, {CtProtocol::deviceLogCommand().toUtf8()}, 1, false);
     if (!timing.ok || !peer.ok) {
-        table.addFailure(figure, QStringLiteral("the log was not read whole"));
+        m_table.addFailure(figure, QStringLiteral("the log was not read whole"));
         return;
     }
     const double wire = wireMs(peer.lineBytes, baud);
     const QString name =
         QStringLiteral("%1 (%2 bytes), press to read finished").arg(figure).arg(timing.replyBytes);
     if (wireRatio > 0) {
-        table.addTiming(name, timing.durationMs, wire, peer.ms,
-                        QStringLiteral("<= %1 x wire").arg(wireRatio, 0, 'f', 2),
-                        timing.durationMs <= wireRatio * wire);
+        m_table.addTiming(name, timing.durationMs, wire, peer.ms,
+                          QStringLiteral("<= %1 x wire").arg(wireRatio, 0, 'f', 2),
+                          timing.durationMs <= wireRatio * wire);
     } else {
-        table.addTiming(name, timing.durationMs, wire, peer.ms, QString(), true);
+        m_table.addTiming(name, timing.durationMs, wire, peer.ms, QString(), true);
     }
     addLateness(figure, timing.worstLatenessMs);
-    table.addAbsolute(QStringLiteral("%1: peak resident memory").arg(figure),
-                      QStringLiteral("%1 MiB").arg(peakKiB / 1024.0, 0, 'f', 1),
-                      QStringLiteral("< %1 MiB").arg(peakLimitKiB / 1024), peakKiB < peakLimitKiB);
+    m_table.addAbsolute(QStringLiteral("%1: peak resident memory").arg(figure),
+                        QStringLiteral("%1 MiB").arg(peakKiB / 1024.0, 0, 'f', 1),
+                        QStringLiteral("< %1 MiB").arg(peakLimitKiB / 1024),
+                        peakKiB < peakLimitKiB);
 }
 
 void BenchRun::addLateness(const QString &figure, qint64 worstLatenessMs)
 {
-    table.addAbsolute(QStringLiteral("%1: worst lateness of a 50 ms GUI timer").arg(figure),
-                      BenchTable::formatMs(worstLatenessMs),
-                      QStringLiteral("< %1 ms").arg(LatenessLimitMs),
-                      worstLatenessMs < LatenessLimitMs);
+    m_table.addAbsolute(QStringLiteral("%1: worst lateness of a 50 ms GUI timer").arg(figure),
+                        BenchTable::formatMs(worstLatenessMs),
+                        QStringLiteral("< %1 ms").arg(LatenessLimitMs),
+                        worstLatenessMs < LatenessLimitMs);
 }
 
 // The same exchanges made by the plain peer, against a unit of its own started with the same
@@ -364,11 +365,11 @@ void BenchRun::measureApplyingListings()
     QMap<QString, QList<double>> durations;
     // Each model follows another, so every application also changes the device type.
     for (int round = 0; round < ApplyRounds; ++round) {
-        for (const QString &model : listings.keys()) {
+        for (const QString &model : m_listings.keys()) {
             QElapsedTimer clock;
             clock.start();
-            QMetaObject::invokeMethod(window, "onGetParameters", Qt::DirectConnection,
-                                      Q_ARG(QString, listings.value(model)));
+            QMetaObject::invokeMethod(m_window, "onGetParameters", Qt::DirectConnection,
+                                      Q_ARG(QString, m_listings.value(model)));
             durations[model] << clock.nsecsElapsed() / 1.0e6;
             runEventLoopFor(50);
         }
@@ -376,12 +377,12 @@ void BenchRun::measureApplyingListings()
     for (const QString &model : Models) {
         const QString figure =
             QStringLiteral("Apply the %1 listing to the pages (onGetParameters)").arg(model);
-        if (!listings.contains(model)) {
-            table.addFailure(figure, QStringLiteral("no listing was read"));
+        if (!m_listings.contains(model)) {
+            m_table.addFailure(figure, QStringLiteral("no listing was read"));
             continue;
         }
         const double ms = median(durations.value(model));
-        table.addAbsolute(figure, BenchTable::formatMs(ms), QStringLiteral("< 50 ms"), ms < 50);
+        m_table.addAbsolute(figure, BenchTable::formatMs(ms), QStringLiteral("< 50 ms"), ms < 50);
     }
 }
 
@@ -399,7 +400,7 @@ void BenchRun::measureCommandLineBackups()
     for (int i = 0; i < CliUnits; ++i) {
         units.push_back(std::make_unique<SimulatorProcess>());
         if (!units.back()->start({"--baud", QString::number(CliBaud)})) {
-            table.addFailure(figure, QStringLiteral("a simulated unit did not start"));
+            m_table.addFailure(figure, QStringLiteral("a simulated unit did not start"));
             return;
         }
         allPorts << "-p" << units.back()->portName();
@@ -420,16 +421,16 @@ void BenchRun::measureCommandLineBackups()
     const double oneMs = timeBackups(allPorts.mid(0, 2), files.filePath("one.cfg"));
     const double allMs = timeBackups(allPorts, files.filePath("all"));
     if (oneMs <= 0 || allMs <= 0) {
-        table.addFailure(figure, QStringLiteral("a backup failed"));
+        m_table.addFailure(figure, QStringLiteral("a backup failed"));
         return;
     }
     const double ratio = allMs / oneMs;
-    table.addAbsolute(figure,
-                      QStringLiteral("%1 (one unit %2, %3 x)")
-                          .arg(BenchTable::formatMs(allMs), BenchTable::formatMs(oneMs))
-                          .arg(ratio, 0, 'f', 2),
-                      QStringLiteral("<= %1 x one unit").arg(CliTargetRatio, 0, 'f', 2),
-                      ratio <= CliTargetRatio);
+    m_table.addAbsolute(figure,
+                        QStringLiteral("%1 (one unit %2, %3 x)")
+                            .arg(BenchTable::formatMs(allMs), BenchTable::formatMs(oneMs))
+                            .arg(ratio, 0, 'f', 2),
+                        QStringLiteral("<= %1 x one unit").arg(CliTargetRatio, 0, 'f', 2),
+                        ratio <= CliTargetRatio);
 }
 
 void BenchRun::removeFilesBesideExecutable()

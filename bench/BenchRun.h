@@ -52,12 +52,12 @@ private:
     void measureCommandLineBackups();
     static void removeFilesBesideExecutable();
 
-    MainWidget *window = nullptr;
-    WindowSession *session = nullptr;
-    BenchTable table;
+    MainWidget *m_window = nullptr;
+    WindowSession *m_session = nullptr;
+    BenchTable m_table;
     // Each model's listing as the read received it.
-    QMap<QString, QString> listings;
-    double firstPaintMs = -1;
+    QMap<QString, QString> m_listings;
+    double m_firstPaintMs = -1;
 };
 
 #endif // BENCHRUN_H

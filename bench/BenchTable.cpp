@@ -30,29 +30,29 @@ QString formatRow(const QStringList &cells, const QList<int> &widths)
 void BenchTable::addTiming(const QString &figure, double measuredMs, double wireMs, double peerMs,
                            const QString &target, bool met)
 {
-    rows << QStringList{figure,
-                        formatMs(measuredMs),
-                        wireMs > 0 ? formatMs(wireMs) : None,
-                        wireMs > 0 ? formatRatio(measuredMs / wireMs) : None,
-                        peerMs > 0 ? formatMs(peerMs) : None,
-                        peerMs > 0 ? formatRatio(measuredMs / peerMs) : None,
-                        target.isEmpty() ? None : target,
-                        target.isEmpty() ? None : yesOrNo(met)};
+    m_rows << QStringList{figure,
+                          formatMs(measuredMs),
+                          wireMs > 0 ? formatMs(wireMs) : None,
+                          wireMs > 0 ? formatRatio(measuredMs / wireMs) : None,
+                          peerMs > 0 ? formatMs(peerMs) : None,
+                          peerMs > 0 ? formatRatio(measuredMs / peerMs) : None,
+                          target.isEmpty() ? None : target,
+                          target.isEmpty() ? None : yesOrNo(met)};
 }
 
 void BenchTable::addAbsolute(const QString &figure, const QString &measured, const QString &target,
                              bool met)
 {
-    rows << QStringList{figure, measured, None, None, None, None, target, yesOrNo(met)};
+    m_rows << QStringList{figure, measured, None, None, None, None, target, yesOrNo(met)};
 }
 
 void BenchTable::addFailure(const QString &figure, const QString &reason)
 {
-    ++failures;
-    rows << QStringList{figure, QStringLiteral("not measured: ") + reason,
-                        None,   None,
-                        None,   None,
-                        None,   QStringLiteral("no")};
+    ++m_failures;
+    m_rows << QStringList{figure, QStringLiteral("not measured: ") + reason,
+                          None,   None,
+                          None,   None,
+                          None,   QStringLiteral("no")};
 }
 
 QString BenchTable::toMarkdown() const
@@ -61,7 +61,7 @@ QString BenchTable::toMarkdown() const
     for (const QString &title : Header) {
         widths << title.size();
     }
-    for (const QStringList &row : rows) {
+    for (const QStringList &row : m_rows) {
         for (int column = 0; column < row.size(); ++column) {
             widths[column] = qMax(widths.at(column), row.at(column).size());
         }
@@ -71,7 +71,7 @@ QString BenchTable::toMarkdown() const
         rule << QString(width, QLatin1Char('-'));
     }
     QString text = formatRow(Header, widths) + formatRow(rule, widths);
-    for (const QStringList &row : rows) {
+    for (const QStringList &row : m_rows) {
         text += formatRow(row, widths);
     }
     return text;

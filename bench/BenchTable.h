@@ -22,14 +22,14 @@ public:
     // A figure that could not be measured, with the reason.
     void addFailure(const QString &figure, const QString &reason);
 
-    bool hasFailures() const { return failures > 0; }
+    bool hasFailures() const { return m_failures > 0; }
     QString toMarkdown() const;
 
     static QString formatMs(double ms);
 
 private:
-    QList<QStringList> rows;
-    int failures = 0;
+    QList<QStringList> m_rows;
+    int m_failures = 0;
 };
 
 #endif // BENCHTABLE_H

@@ -8,35 +8,35 @@ const int IntervalMs = 50;
 
 LatencyProbe::LatencyProbe(QObject *parent) : QObject(parent)
 {
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(IntervalMs);
-    connect(&timer, &QTimer::timeout, this, &LatencyProbe::onTick);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(IntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &LatencyProbe::onTick);
 }
 
 void LatencyProbe::start()
 {
-    lastTick = 0;
-    worstLateness = 0;
-    clock.start();
-    timer.start();
+    m_lastTick = 0;
+    m_worstLateness = 0;
+    m_clock.start();
+    m_timer.start();
 }
 
 void LatencyProbe::stop()
 {
-    timer.stop();
-    const qint64 now = clock.elapsed();
-    if (now - lastTick > IntervalMs) {
+    m_timer.stop();
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastTick > IntervalMs) {
         noteTickAt(now);
     }
 }
 
 void LatencyProbe::onTick()
 {
-    noteTickAt(clock.elapsed());
+    noteTickAt(m_clock.elapsed());
 }
 
 void LatencyProbe::noteTickAt(qint64 now)
 {
-    worstLateness = qMax(worstLateness, now - lastTick - IntervalMs);
-    lastTick = now;
+    m_worstLateness = qMax(m_worstLateness, now - m_lastTick - IntervalMs);
+    m_lastTick = now;
 }

@@ -17,7 +17,7 @@ public:
     void start();
     // Also counts the time since the last tick, so a block at the very end is seen.
     void stop();
-    qint64 worstLatenessMs() const { return worstLateness; }
+    qint64 worstLatenessMs() const { return m_worstLateness; }
 
 private slots:
     void onTick();
@@ -25,10 +25,10 @@ private slots:
 private:
     void noteTickAt(qint64 now);
 
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 worstLateness = 0;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastTick = 0;
+    qint64 m_worstLateness = 0;
 };
 
 #endif // LATENCYPROBE_H

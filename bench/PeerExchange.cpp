@@ -6,29 +6,29 @@
 
 bool PeerExchange::open(const QString &portName)
 {
-    port.setPortName(portName);
-    return port.open(QIODevice::ReadWrite);
+    m_port.setPortName(portName);
+    return m_port.open(QIODevice::ReadWrite);
 }
 
 void PeerExchange::close()
 {
-    port.close();
+    m_port.close();
 }
 
 QByteArray PeerExchange::exchange(const QByteArray &command, bool errorEnds, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    port.write(command);
-    while (port.bytesToWrite() > 0 && port.waitForBytesWritten(timeoutMs)) {
+    m_port.write(command);
+    while (m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(timeoutMs)) {
     }
     QByteArray reply;
     while (!endsReply(reply, errorEnds)) {
         const qint64 leftMs = timeoutMs - clock.elapsed();
-        if (leftMs <= 0 || !port.waitForReadyRead(int(leftMs))) {
+        if (leftMs <= 0 || !m_port.waitForReadyRead(int(leftMs))) {
             return QByteArray();
         }
-        reply += port.readAll();
+        reply += m_port.readAll();
     }
     return reply;
 }

@@ -20,7 +20,7 @@ public:
 private:
     static bool endsReply(const QByteArray &reply, bool errorEnds);
 
-    QSerialPort port;
+    QSerialPort m_port;
 };
 
 #endif // PEEREXCHANGE_H

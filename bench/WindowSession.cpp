@@ -106,7 +106,8 @@ void showTabOf(QWidget *widget, QTabWidget *tabs)
 }
 } // namespace
 
-WindowSession::WindowSession(MainWidget *window, QObject *parent) : QObject(parent), window(window)
+WindowSession::WindowSession(MainWidget *window, QObject *parent)
+    : QObject(parent), m_window(window)
 {
 }
 
@@ -143,22 +144,22 @@ QString WindowSession::deviceLogDirectory()
 bool WindowSession::start(const QStringList &unitOptions, int baud)
 {
     close();
-    unit = new SimulatorProcess(this);
-    if (!unit->start(unitOptions)) {
+    m_unit = new SimulatorProcess(this);
+    if (!m_unit->start(unitOptions)) {
         return false;
     }
-    window->findChild<CtSerialPortConfigurationWidget *>()
+    m_window->findChild<CtSerialPortConfigurationWidget *>()
         ->findChild<PxLabelAndComboBox *>(QStringLiteral("baudRateChoice"))
         ->setCurrentText(QString::number(baud));
     QLineEdit *portEdit = portChoice()->lineEdit();
     portEdit->selectAll();
-    QTest::keyClicks(portEdit, unit->portName());
+    QTest::keyClicks(portEdit, m_unit->portName());
     QTest::mouseClick(openButton(), Qt::LeftButton);
-    if (!waitFor([this] { return window->getStatus() == PortOpened; }, OpenTimeoutMs)) {
+    if (!waitFor([this] { return m_window->getStatus() == PortOpened; }, OpenTimeoutMs)) {
         return false;
     }
     QTest::mouseClick(actionButton(Login), Qt::LeftButton);
-    return waitFor([this] { return window->getStatus() == LoggedIn; }, LoginTimeoutMs);
+    return waitFor([this] { return m_window->getStatus() == LoggedIn; }, LoginTimeoutMs);
 }
 
 void WindowSession::close()
@@ -167,8 +168,8 @@ void WindowSession::close()
         QTest::mouseClick(openButton(), Qt::LeftButton);
         waitFor([this] { return portChoice()->isEnabled(); }, OpenTimeoutMs);
     }
-    delete unit;
-    unit = nullptr;
+    delete m_unit;
+    m_unit = nullptr;
 }
 
 WindowSession::ReadTiming WindowSession::read()
@@ -198,7 +199,7 @@ WindowSession::ReadTiming WindowSession::read()
     for (const QMetaObject::Connection &connection : connections) {
         disconnect(connection);
     }
-    timing.ok = timing.ok && window->getStatus() == ParametersRead;
+    timing.ok = timing.ok && m_window->getStatus() == ParametersRead;
     timing.toResultMs = resultAt;
     timing.toPagesMs = handledAt;
     return timing;
@@ -276,8 +277,8 @@ WindowSession::WriteTiming WindowSession::write()
 WindowSession::LogTiming WindowSession::readDeviceLog()
 {
     QDir(deviceLogDirectory()).removeRecursively();
-    auto *operations = window->findChild<CtCommonOperationsWidget *>();
-    showTabOf(operations, window->findChild<CtConfigurationWidget *>()->tabWidget());
+    auto *operations = m_window->findChild<CtCommonOperationsWidget *>();
+    showTabOf(operations, m_window->findChild<CtConfigurationWidget *>()->tabWidget());
     LogTiming timing;
     QElapsedTimer clock;
     qint64 finishedAt = -1;
@@ -310,7 +311,7 @@ WindowSession::LogTiming WindowSession::readDeviceLog()
 
 bool WindowSession::autoLoginTimerRunning() const
 {
-    for (QTimer *timer : window->findChild<CtActionBar *>()->findChildren<QTimer *>()) {
+    for (QTimer *timer : m_window->findChild<CtActionBar *>()->findChildren<QTimer *>()) {
         if (timer->interval() == 1000 && timer->isActive()) {
             return true;
         }
@@ -321,7 +322,7 @@ bool WindowSession::autoLoginTimerRunning() const
 PxPushButton *WindowSession::actionButton(int type) const
 {
     for (PxPushButton *button :
-         window->findChild<CtActionBar *>()->findChildren<PxPushButton *>()) {
+         m_window->findChild<CtActionBar *>()->findChildren<PxPushButton *>()) {
         if (button->property("ActionType").toInt() == type) {
             return button;
         }
@@ -331,13 +332,13 @@ PxPushButton *WindowSession::actionButton(int type) const
 
 QComboBox *WindowSession::portChoice() const
 {
-    return window->findChild<CtSerialPortConfigurationWidget *>()
+    return m_window->findChild<CtSerialPortConfigurationWidget *>()
         ->findChild<PxLabelAndComboBox *>(QStringLiteral("portChoice"))
         ->comboBox();
 }
 
 PxPushButton *WindowSession::openButton() const
 {
-    return window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
+    return m_window->findChild<CtSerialPortConfigurationWidget *>()->findChild<PxPushButton *>(
         QStringLiteral("openButton"));
 }

@@ -78,8 +78,8 @@ private:
     PxPushButton *openButton() const;
     static bool changeValue(CtControlInformation *control);
 
-    MainWidget *window;
-    SimulatorProcess *unit = nullptr;
+    MainWidget *m_window;
+    SimulatorProcess *m_unit = nullptr;
 };
 
 #endif // WINDOWSESSION_H

@@ -15,7 +15,7 @@ const QString lineEnd = CtProtocol::lineEnd();
 
 CtReplyCollector::CtReplyCollector(const QString &expectedEnding, const Limits &limits,
                                    CtTranscriptMask &mask)
-    : mask(mask), expectedEnding(expectedEnding), limits(limits)
+    : m_mask(mask), m_expectedEnding(expectedEnding), m_limits(limits)
 {
 }
 
@@ -24,97 +24,97 @@ QString CtReplyCollector::takePoll(const QByteArray &bytes, qint64 elapsedMs)
     QString shown;
     if (bytes.isEmpty()) {
         if (endsWithExpectedLine()) {
-            end = ExpectedLine;
-        } else if (++silentPolls > silencePollLimit) {
-            end = Silence;
+            m_end = ExpectedLine;
+        } else if (++m_silentPolls > silencePollLimit) {
+            m_end = Silence;
         }
     } else {
-        silentPolls = 0;
-        receivedBytes += bytes.size();
-        const QString text = framing.decode(bytes);
-        receivedText += text;
-        const QStringList lines = framing.takeCompleteLines(text);
-        end = endAfter(lines);
+        m_silentPolls = 0;
+        m_receivedBytes += bytes.size();
+        const QString text = m_framing.decode(bytes);
+        m_receivedText += text;
+        const QStringList lines = m_framing.takeCompleteLines(text);
+        m_end = endAfter(lines);
         const QString completed = lines.join(QString());
-        completeLength += completed.size();
-        shown = mask.maskContinuation(completed);
-        if (sink) {
+        m_completeLength += completed.size();
+        shown = m_mask.maskContinuation(completed);
+        if (m_sink) {
             passCompleteLinesToSink();
         }
     }
-    if (end == Collecting && limits.deadlineMs > 0 && elapsedMs >= limits.deadlineMs) {
-        end = Overdue;
+    if (m_end == Collecting && m_limits.deadlineMs > 0 && elapsedMs >= m_limits.deadlineMs) {
+        m_end = Overdue;
     }
     return shown;
 }
 
 QString CtReplyCollector::takeRest()
 {
-    return mask.maskContinuation(framing.takeRest());
+    return m_mask.maskContinuation(m_framing.takeRest());
 }
 
 void CtReplyCollector::finishSink()
 {
-    if (!sink) {
+    if (!m_sink) {
         return;
     }
     QString rest = received();
     if (!rest.isEmpty() && !rest.endsWith(lineEnd)) {
         rest += lineEnd;
     }
-    sink->write(rest.toUtf8());
-    sink = nullptr;
+    m_sink->write(rest.toUtf8());
+    m_sink = nullptr;
 }
 
 // All complete lines of the reply but the last go out: the end tests look at the last line
 // only, and what follows the verdict line is no part of the reply.
 void CtReplyCollector::passCompleteLinesToSink()
 {
-    const int replyEnd = replyLength < 0 ? completeLength : replyLength;
+    const int replyEnd = m_replyLength < 0 ? m_completeLength : m_replyLength;
     const int lastLineStart =
-        replyEnd < 2 * lineEnd.size() ? -1 : receivedText.lastIndexOf(lineEnd, replyEnd - 3);
+        replyEnd < 2 * lineEnd.size() ? -1 : m_receivedText.lastIndexOf(lineEnd, replyEnd - 3);
     if (lastLineStart < 0) {
         return;
     }
     const int passed = lastLineStart + lineEnd.size();
-    sink->write(QStringView(receivedText).left(passed).toUtf8());
-    receivedText.remove(0, passed);
-    completeLength -= passed;
-    if (replyLength >= 0) {
-        replyLength -= passed;
+    m_sink->write(QStringView(m_receivedText).left(passed).toUtf8());
+    m_receivedText.remove(0, passed);
+    m_completeLength -= passed;
+    if (m_replyLength >= 0) {
+        m_replyLength -= passed;
     }
 }
 
 QString CtReplyCollector::received() const
 {
-    return replyLength < 0 ? receivedText : receivedText.left(replyLength);
+    return m_replyLength < 0 ? m_receivedText : m_receivedText.left(m_replyLength);
 }
 
 QString CtReplyCollector::trailing() const
 {
-    return replyLength < 0 ? QString() : receivedText.mid(replyLength);
+    return m_replyLength < 0 ? QString() : m_receivedText.mid(m_replyLength);
 }
 
 // The expected ending counts only as the whole last line: a value "CMNET.OK" is no "OK", and a
 // status line is no empty line.
 bool CtReplyCollector::endsWithExpectedLine() const
 {
-    const int start = receivedText.size() - expectedEnding.size();
-    return receivedText.endsWith(expectedEnding) &&
-           (start == 0 || QStringView(receivedText).left(start).endsWith(lineEnd));
+    const int start = m_receivedText.size() - m_expectedEnding.size();
+    return m_receivedText.endsWith(m_expectedEnding) &&
+           (start == 0 || QStringView(m_receivedText).left(start).endsWith(lineEnd));
 }
 
 CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeLines)
 {
-    const int endingLine = CtReplyVerdict::endingLine(completeLines, limits.errorLinesEnd);
+    const int endingLine = CtReplyVerdict::endingLine(completeLines, m_limits.errorLinesEnd);
     if (endingLine >= 0) {
-        replyLength = completeLength;
+        m_replyLength = m_completeLength;
         for (int line = 0; line <= endingLine; ++line) {
-            replyLength += completeLines.at(line).size();
+            m_replyLength += completeLines.at(line).size();
         }
         return VerdictLine;
     }
-    if (limits.byteLimit > 0 && receivedBytes > limits.byteLimit) {
+    if (m_limits.byteLimit > 0 && m_receivedBytes > m_limits.byteLimit) {
         return TooLong;
     }
     return Collecting;

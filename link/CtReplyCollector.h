@@ -45,19 +45,19 @@ public:
     // The reply's text goes to the sink, in UTF-8, as its lines complete, and is not kept: the
     // unit's log has no bound. received() then holds only its last complete line and what came
     // after it. finishSink() writes the rest once the reply is over.
-    void setSink(QIODevice *device) { sink = device; }
+    void setSink(QIODevice *device) { m_sink = device; }
     // Writes what of the reply the sink has not had, a last unfinished line with a line end.
     void finishSink();
     // Bytes received so far.
-    qint64 receivedByteCount() const { return receivedBytes; }
+    qint64 receivedByteCount() const { return m_receivedBytes; }
 
     // Takes the bytes of one poll, none for a silent one, elapsedMs after the command went out;
     // returns the transcript text they complete, masked.
     QString takePoll(const QByteArray &bytes, qint64 elapsedMs);
-    bool isFinished() const { return end != Collecting; }
-    Ending ending() const { return end; }
+    bool isFinished() const { return m_end != Collecting; }
+    Ending ending() const { return m_end; }
     // The reply ended by its answer: a verdict line or the expected ending.
-    bool isAnswered() const { return end == VerdictLine || end == ExpectedLine; }
+    bool isAnswered() const { return m_end == VerdictLine || m_end == ExpectedLine; }
     // The masked text after the last complete line; afterwards nothing is pending.
     QString takeRest();
     // The reply so far, unmasked: all text received, up to its verdict line once that came.
@@ -71,19 +71,19 @@ private:
     void passCompleteLinesToSink();
     Ending endAfter(const QStringList &completeLines);
 
-    CtReplyFraming framing;
-    CtTranscriptMask &mask;
-    QString expectedEnding;
-    Limits limits;
-    QString receivedText;
+    CtReplyFraming m_framing;
+    CtTranscriptMask &m_mask;
+    QString m_expectedEnding;
+    Limits m_limits;
+    QString m_receivedText;
     // Characters of receivedText in the complete lines taken so far.
-    int completeLength = 0;
+    int m_completeLength = 0;
     // Characters of receivedText that are the reply, once its verdict line came.
-    int replyLength = -1;
-    qint64 receivedBytes = 0;
-    int silentPolls = 0;
-    QIODevice *sink = nullptr;
-    Ending end = Collecting;
+    int m_replyLength = -1;
+    qint64 m_receivedBytes = 0;
+    int m_silentPolls = 0;
+    QIODevice *m_sink = nullptr;
+    Ending m_end = Collecting;
 };
 
 #endif // CTREPLYCOLLECTOR_H

@@ -10,25 +10,25 @@ CtReplyFraming::CtReplyFraming() = default;
 
 QString CtReplyFraming::decode(const QByteArray &bytes)
 {
-    return decoder.decode(bytes);
+    return m_decoder.decode(bytes);
 }
 
 QStringList CtReplyFraming::takeCompleteLines(const QString &text)
 {
-    pending += text;
+    m_pending += text;
     QStringList lines;
     int start = 0;
-    for (int end = pending.indexOf(lineEnd); end >= 0; end = pending.indexOf(lineEnd, start)) {
-        lines << pending.mid(start, end + lineEnd.size() - start);
+    for (int end = m_pending.indexOf(lineEnd); end >= 0; end = m_pending.indexOf(lineEnd, start)) {
+        lines << m_pending.mid(start, end + lineEnd.size() - start);
         start = end + lineEnd.size();
     }
-    pending.remove(0, start);
+    m_pending.remove(0, start);
     return lines;
 }
 
 QString CtReplyFraming::takeRest()
 {
     QString rest;
-    rest.swap(pending);
+    rest.swap(m_pending);
     return rest;
 }

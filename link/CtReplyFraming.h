@@ -23,8 +23,8 @@ public:
     QString takeRest();
 
 private:
-    PxUtf8Decoder decoder;
-    QString pending;
+    PxUtf8Decoder m_decoder;
+    QString m_pending;
 };
 
 #endif // CTREPLYFRAMING_H

@@ -7,7 +7,7 @@ const QString lineEnd = CtProtocol::lineEnd();
 }
 
 CtReplySummary::CtReplySummary(int headLines, int tailLines)
-    : headLines(headLines), tailLines(tailLines)
+    : m_headLines(headLines), m_tailLines(tailLines)
 {
 }
 
@@ -19,15 +19,15 @@ QString CtReplySummary::takeLines(const QString &lines)
         const int next = end < 0 ? lines.size() : end + lineEnd.size();
         const QString line = lines.mid(start, next - start);
         start = next;
-        if (shownHead < headLines) {
+        if (m_shownHead < m_headLines) {
             shown += line;
-            ++shownHead;
+            ++m_shownHead;
             continue;
         }
-        tail << line;
-        if (tail.size() > tailLines) {
-            tail.removeFirst();
-            ++omitted;
+        m_tail << line;
+        if (m_tail.size() > m_tailLines) {
+            m_tail.removeFirst();
+            ++m_omitted;
         }
     }
     return shown;
@@ -35,7 +35,7 @@ QString CtReplySummary::takeLines(const QString &lines)
 
 QString CtReplySummary::takeEnd(const QString &rest)
 {
-    const QString shown = tail.join(QString()) + rest;
-    tail.clear();
+    const QString shown = m_tail.join(QString()) + rest;
+    m_tail.clear();
     return shown;
 }

@@ -18,14 +18,14 @@ public:
     // The last lines held back, and the text after them; afterwards nothing is held.
     QString takeEnd(const QString &rest);
     // Lines that will never be shown.
-    qint64 omittedLines() const { return omitted; }
+    qint64 omittedLines() const { return m_omitted; }
 
 private:
-    int headLines;
-    int tailLines;
-    int shownHead = 0;
-    QStringList tail;
-    qint64 omitted = 0;
+    int m_headLines;
+    int m_tailLines;
+    int m_shownHead = 0;
+    QStringList m_tail;
+    qint64 m_omitted = 0;
 };
 
 #endif // CTREPLYSUMMARY_H

@@ -78,38 +78,38 @@ QSerialPort::StopBits toSerialStopBits(int stopBits)
 } // namespace
 
 CtSerialPort::CtSerialPort(std::atomic_bool &cancelFlag, QObject *parent)
-    : QObject(parent), serialPort(new QSerialPort(this)), cancel(cancelFlag)
+    : QObject(parent), m_serialPort(new QSerialPort(this)), m_cancel(cancelFlag)
 {
     qRegisterMetaType<SerialPortParameters>("SerialPortParameters");
-    connect(serialPort, &QSerialPort::errorOccurred, this, &CtSerialPort::onSerialPortError);
+    connect(m_serialPort, &QSerialPort::errorOccurred, this, &CtSerialPort::onSerialPortError);
 }
 
 bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
 {
-    receivedMask.reset();
-    replyCut = false;
-    if (serialPort->isOpen()) {
-        serialPort->close();
+    m_receivedMask.reset();
+    m_replyCut = false;
+    if (m_serialPort->isOpen()) {
+        m_serialPort->close();
         return true;
     }
-    serialPort->setPortName(params.portName);
-    if (!serialPort->open(QIODevice::ReadWrite)) {
-        openFailure = CtPortOpenFailure::describe(params.portName, serialPort->error(),
-                                                  serialPort->errorString());
-        serialPort->clearError();
+    m_serialPort->setPortName(params.portName);
+    if (!m_serialPort->open(QIODevice::ReadWrite)) {
+        m_openFailure = CtPortOpenFailure::describe(params.portName, m_serialPort->error(),
+                                                    m_serialPort->errorString());
+        m_serialPort->clearError();
         return false;
     }
-    serialPort->setBaudRate(params.baudRate);
-    serialPort->setDataBits(static_cast<QSerialPort::DataBits>(params.dataBits));
-    serialPort->setParity(toSerialParity(params.parity));
-    serialPort->setStopBits(toSerialStopBits(params.stopBits));
-    serialPort->setFlowControl(static_cast<QSerialPort::FlowControl>(params.flowControl));
+    m_serialPort->setBaudRate(params.baudRate);
+    m_serialPort->setDataBits(static_cast<QSerialPort::DataBits>(params.dataBits));
+    m_serialPort->setParity(toSerialParity(params.parity));
+    m_serialPort->setStopBits(toSerialStopBits(params.stopBits));
+    m_serialPort->setFlowControl(static_cast<QSerialPort::FlowControl>(params.flowControl));
     return true;
 }
 
 bool CtSerialPort::isOpen() const
 {
-    return serialPort->isOpen();
+    return m_serialPort->isOpen();
 }
 
 void CtSerialPort::sendAtCommand(const QString &command)
@@ -127,21 +127,21 @@ void CtSerialPort::showReceived(const QString &text)
     if (text.isEmpty()) {
         return;
     }
-    writeLog(receivedMask.maskContinuation(text));
+    writeLog(m_receivedMask.maskContinuation(text));
     followCutReply(text);
 }
 
 void CtSerialPort::writeLogLine(const QString &line)
 {
-    writeLog(transcriptAtLineStart ? line : QStringLiteral("\n") + line);
+    writeLog(m_transcriptAtLineStart ? line : QStringLiteral("\n") + line);
 }
 
 QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
                                                   const QString &expectedEnding, int pollIntervalMs,
                                                   QFileDevice *replyFile)
 {
-    cancel = false;
-    portLost = false;
+    m_cancel = false;
+    m_portLost = false;
     if (!startClean()) {
         return QString();
     }
@@ -154,13 +154,13 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     }
 
     const CtReplyCollector::Limits limits = replyLimits(command);
-    CtReplyCollector reply(expectedEnding, limits, receivedMask);
+    CtReplyCollector reply(expectedEnding, limits, m_receivedMask);
     reply.setSink(replyFile);
-    streamedTo = replyFile;
-    summary = CtReplySummary(summaryHeadLines, summaryTailLines);
+    m_streamedTo = replyFile;
+    m_summary = CtReplySummary(summaryHeadLines, summaryTailLines);
     QElapsedTimer clock;
     clock.start();
-    progressClock.start();
+    m_progressClock.start();
     // A poll is silent when nothing arrives for a whole poll interval after the last arrival
     // or the last silent poll; every arrival is judged at once.
     QElapsedTimer silence;
@@ -180,12 +180,12 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
             showReply(reply.takePoll(bytes, clock.elapsed()), reply);
             silence.restart();
         }
-        if (portLost) {
+        if (m_portLost) {
             break;
         }
         // A reply that is whole by now is taken as it is.
-        if (cancel && !reply.isFinished()) {
-            cancel = false;
+        if (m_cancel && !reply.isFinished()) {
+            m_cancel = false;
             cancelled = true;
             break;
         }
@@ -193,21 +193,21 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
 
     showReplyEnd(reply.takeRest(), reply);
     reply.finishSink();
-    streamedTo = nullptr;
+    m_streamedTo = nullptr;
     const QString received = reply.received();
     // A request cancelled before its answer came is answered all the same: that answer, too,
     // is awaited and set aside before the next request.
-    replyCut = cancelled || reply.ending() == CtReplyCollector::TooLong ||
-               reply.ending() == CtReplyCollector::Overdue;
-    if (replyCut) {
+    m_replyCut = cancelled || reply.ending() == CtReplyCollector::TooLong ||
+                 reply.ending() == CtReplyCollector::Overdue;
+    if (m_replyCut) {
         // Its unfinished last line, so that a verdict line cut in two is still found whole.
         const int lastLineEnd = received.lastIndexOf(lineEnd);
-        restOfCutReply = CtReplyFraming();
-        restOfCutReply.takeCompleteLines(
+        m_restOfCutReply = CtReplyFraming();
+        m_restOfCutReply.takeCompleteLines(
             received.mid(lastLineEnd < 0 ? 0 : lastLineEnd + lineEnd.size()));
     }
     // A lost unit has been reported as lost; a cancel is the user's own.
-    if (!cancelled && !portLost) {
+    if (!cancelled && !m_portLost) {
         writeClosingLine(reply, limits);
     }
     // What came after the verdict line was shown with the reply but is set aside, as what a
@@ -252,18 +252,18 @@ int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
 
 void CtSerialPort::onSerialPortError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError || !serialPort->isOpen()) {
+    if (error != QSerialPort::ResourceError || !m_serialPort->isOpen()) {
         return;
     }
     // The serial library also calls a look at the port that found nothing, or a moment when
     // the unit takes no input, a resource error: only a device that hung up is gone.
-    if (!hasHungUp(serialPort->handle())) {
-        serialPort->clearError();
+    if (!hasHungUp(m_serialPort->handle())) {
+        m_serialPort->clearError();
         return;
     }
-    serialPort->close();
-    receivedMask.reset();
-    portLost = true;
+    m_serialPort->close();
+    m_receivedMask.reset();
+    m_portLost = true;
     writeLogLine(timeStamp() + tr("Serial port lost") + QStringLiteral("\n"));
     emit sigSerialPortLost();
 }
@@ -276,7 +276,7 @@ void CtSerialPort::onSerialPortError(QSerialPort::SerialPortError error)
 bool CtSerialPort::startClean()
 {
     QByteArray bytes = takeArrivedBytes();
-    if (bytes.isEmpty() && !replyCut) {
+    if (bytes.isEmpty() && !m_replyCut) {
         return true;
     }
     CtReplyFraming decoding;
@@ -294,18 +294,18 @@ bool CtSerialPort::startClean()
             discarded += text;
             quiet.restart();
         }
-        if (cancel || portLost) {
-            cancel = false;
+        if (m_cancel || m_portLost) {
+            m_cancel = false;
             return false;
         }
         const bool overBound = total.elapsed() >= cleanStartBoundMs;
-        if (quiet.elapsed() >= (replyCut && !overBound ? cutReplyQuietMs : quietMs)) {
-            replyCut = false;
-            const qint64 writtenBefore = bytesWritten;
+        if (quiet.elapsed() >= (m_replyCut && !overBound ? cutReplyQuietMs : quietMs)) {
+            m_replyCut = false;
+            const qint64 writtenBefore = m_bytesWritten;
             if (!discarded.isEmpty()) {
                 emit sigInputDiscarded(std::exchange(discarded, QString()));
             }
-            if (answered || bytesWritten == writtenBefore) {
+            if (answered || m_bytesWritten == writtenBefore) {
                 return true;
             }
             // The unit's answer to what was written is set aside as well, once.
@@ -313,12 +313,12 @@ bool CtSerialPort::startClean()
             total.restart();
             quiet.restart();
         } else if (overBound) {
-            replyCut = true;
+            m_replyCut = true;
             writeLogLine(timeStamp() + tr("The unit keeps sending, request not sent") +
                          QStringLiteral("\n"));
             return false;
         }
-        const int quietBoundMs = replyCut ? cutReplyQuietMs : quietMs;
+        const int quietBoundMs = m_replyCut ? cutReplyQuietMs : quietMs;
         bytes = waitForArrivedBytes(
             int(qMin(quietBoundMs - quiet.elapsed(), cleanStartBoundMs - total.elapsed())));
     }
@@ -328,8 +328,8 @@ bool CtSerialPort::startClean()
 // look at the port it comes to.
 void CtSerialPort::followCutReply(const QString &text)
 {
-    if (replyCut && CtReplyVerdict::endsReply(restOfCutReply.takeCompleteLines(text), true)) {
-        replyCut = false;
+    if (m_replyCut && CtReplyVerdict::endsReply(m_restOfCutReply.takeCompleteLines(text), true)) {
+        m_replyCut = false;
     }
 }
 
@@ -360,36 +360,36 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
 // once it is over, its last lines; any other reply line by line.
 void CtSerialPort::showReply(const QString &lines, const CtReplyCollector &reply)
 {
-    if (!streamedTo) {
+    if (!m_streamedTo) {
         writeLog(lines);
         return;
     }
-    writeLog(summary.takeLines(lines));
-    if (summary.omittedLines() > 0 && progressClock.elapsed() >= progressIntervalMs) {
+    writeLog(m_summary.takeLines(lines));
+    if (m_summary.omittedLines() > 0 && m_progressClock.elapsed() >= progressIntervalMs) {
         writeLogLine(timeStamp() +
                      tr("Receiving: %1 bytes, saved to %2")
                          .arg(reply.receivedByteCount())
-                         .arg(QDir::toNativeSeparators(streamedTo->fileName())) +
+                         .arg(QDir::toNativeSeparators(m_streamedTo->fileName())) +
                      QStringLiteral("\n"));
-        progressClock.restart();
+        m_progressClock.restart();
     }
 }
 
 void CtSerialPort::showReplyEnd(const QString &rest, const CtReplyCollector &reply)
 {
-    if (!streamedTo) {
+    if (!m_streamedTo) {
         writeLog(rest);
         return;
     }
-    if (summary.omittedLines() > 0) {
+    if (m_summary.omittedLines() > 0) {
         writeLogLine(timeStamp() +
                      tr("%1 bytes received, %2 lines not shown here, saved to %3")
                          .arg(reply.receivedByteCount())
-                         .arg(summary.omittedLines())
-                         .arg(QDir::toNativeSeparators(streamedTo->fileName())) +
+                         .arg(m_summary.omittedLines())
+                         .arg(QDir::toNativeSeparators(m_streamedTo->fileName())) +
                      QStringLiteral("\n"));
     }
-    writeLog(summary.takeEnd(rest));
+    writeLog(m_summary.takeEnd(rest));
 }
 
 void CtSerialPort::writeLog(const QString &text)
@@ -397,24 +397,24 @@ void CtSerialPort::writeLog(const QString &text)
     if (text.isEmpty()) {
         return;
     }
-    transcriptAtLineStart = text.endsWith(QLatin1Char('\n'));
+    m_transcriptAtLineStart = text.endsWith(QLatin1Char('\n'));
     emit sigWriteLog(text);
 }
 
 QByteArray CtSerialPort::takeArrivedBytes()
 {
-    if (!serialPort->isOpen()) {
+    if (!m_serialPort->isOpen()) {
         return QByteArray();
     }
     // Nothing arrived is reported as a time-out of the zero wait: no failure.
-    if (!serialPort->waitForReadyRead(0)) {
-        if (serialPort->error() == QSerialPort::TimeoutError) {
-            serialPort->clearError();
-        } else if (hasHungUp(serialPort->handle())) {
+    if (!m_serialPort->waitForReadyRead(0)) {
+        if (m_serialPort->error() == QSerialPort::TimeoutError) {
+            m_serialPort->clearError();
+        } else if (hasHungUp(m_serialPort->handle())) {
             onSerialPortError(QSerialPort::ResourceError);
         }
     }
-    return serialPort->isOpen() ? serialPort->readAll() : QByteArray();
+    return m_serialPort->isOpen() ? m_serialPort->readAll() : QByteArray();
 }
 
 // Waits at most waitMs for bytes, returning as soon as some have arrived, the exchange is
@@ -423,7 +423,7 @@ QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (serialPort->isOpen() && serialPort->bytesAvailable() == 0 && !cancel) {
+    while (m_serialPort->isOpen() && m_serialPort->bytesAvailable() == 0 && !m_cancel) {
         const qint64 leftMs = waitMs - clock.elapsed();
         if (leftMs <= 0) {
             break;
@@ -431,14 +431,14 @@ QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
         const int sliceMs = int(qMin<qint64>(leftMs, waitSliceMs));
         QElapsedTimer slice;
         slice.start();
-        if (serialPort->waitForReadyRead(sliceMs)) {
+        if (m_serialPort->waitForReadyRead(sliceMs)) {
             break;
         }
         // A time-out is no failure; a terminal whose far end has closed reports no error.
-        if (serialPort->error() == QSerialPort::TimeoutError) {
-            serialPort->clearError();
+        if (m_serialPort->error() == QSerialPort::TimeoutError) {
+            m_serialPort->clearError();
         }
-        if (serialPort->isOpen() && hasHungUp(serialPort->handle())) {
+        if (m_serialPort->isOpen() && hasHungUp(m_serialPort->handle())) {
             onSerialPortError(QSerialPort::ResourceError);
         } else if (slice.elapsed() < sliceMs) {
             // A wait that failed at once, for a reason that is no hang-up, is no reason to spin.
@@ -452,18 +452,18 @@ QByteArray CtSerialPort::waitForArrivedBytes(int waitMs)
 // takes them again, within a bound.
 void CtSerialPort::writeBytes(const QByteArray &bytes)
 {
-    if (!serialPort->isOpen()) {
+    if (!m_serialPort->isOpen()) {
         return;
     }
-    serialPort->write(bytes);
-    serialPort->flush();
-    bytesWritten += bytes.size();
+    m_serialPort->write(bytes);
+    m_serialPort->flush();
+    m_bytesWritten += bytes.size();
     QElapsedTimer clock;
     clock.start();
-    while (serialPort->isOpen() && serialPort->bytesToWrite() > 0 &&
+    while (m_serialPort->isOpen() && m_serialPort->bytesToWrite() > 0 &&
            clock.elapsed() < writeBoundMs) {
-        if (!serialPort->waitForBytesWritten(writeRetryMs)) {
-            serialPort->clearError();
+        if (!m_serialPort->waitForBytesWritten(writeRetryMs)) {
+            m_serialPort->clearError();
         }
     }
 }

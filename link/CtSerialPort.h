@@ -34,7 +34,7 @@ public:
     // settings (result false when the device cannot be opened).
     bool openSerialPort(const SerialPortParameters &params);
     // Why the last open failed, for the user, in the current language.
-    QString lastOpenFailure() const { return openFailure; }
+    QString lastOpenFailure() const { return m_openFailure; }
     bool isOpen() const;
     // Writes the command as it stands; nothing is logged or read.
     void sendAtCommand(const QString &command);
@@ -92,22 +92,22 @@ private:
     QByteArray waitForArrivedBytes(int waitMs);
     void writeBytes(const QByteArray &bytes);
 
-    QSerialPort *serialPort;
-    std::atomic_bool &cancel;
-    bool portLost = false;
+    QSerialPort *m_serialPort;
+    std::atomic_bool &m_cancel;
+    bool m_portLost = false;
     // Everything the unit sends is masked as one stream.
-    CtTranscriptMask receivedMask;
+    CtTranscriptMask m_receivedMask;
     // The last reply was given up in the middle (cancelled, too long, overdue): its rest is
     // still to come and must not be taken for the next reply; the lines of it seen so far.
-    bool replyCut = false;
-    CtReplyFraming restOfCutReply;
-    bool transcriptAtLineStart = true;
+    bool m_replyCut = false;
+    CtReplyFraming m_restOfCutReply;
+    bool m_transcriptAtLineStart = true;
     // The file the reply under way streams to, none for most; how its transcript is cut short.
-    QFileDevice *streamedTo = nullptr;
-    CtReplySummary summary{0, 0};
-    QElapsedTimer progressClock;
-    qint64 bytesWritten = 0;
-    QString openFailure;
+    QFileDevice *m_streamedTo = nullptr;
+    CtReplySummary m_summary{0, 0};
+    QElapsedTimer m_progressClock;
+    qint64 m_bytesWritten = 0;
+    QString m_openFailure;
 };
 
 #endif // CTSERIALPORT_H

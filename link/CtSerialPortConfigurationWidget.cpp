@@ -56,76 +56,77 @@ CtSerialPortConfigurationWidget::CtSerialPortConfigurationWidget(int width, int 
     createControls();
     placeControls();
     preselectStoredChoices();
-    refreshTimer = new QTimer(this);
-    refreshTimer->setInterval(RefreshIntervalMs);
-    connect(refreshTimer, &QTimer::timeout, this, &CtSerialPortConfigurationWidget::onRefreshTimer);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setInterval(RefreshIntervalMs);
+    connect(m_refreshTimer, &QTimer::timeout, this,
+            &CtSerialPortConfigurationWidget::onRefreshTimer);
     onRefreshTimer();
     // With no listed port at all the first refresh changes nothing: show the stored name
     // and follow the user's choice from the start all the same.
     showChosenPort();
-    connect(portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
+    connect(m_portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
             &CtSerialPortConfigurationWidget::onReOn, Qt::UniqueConnection);
-    refreshTimer->start();
+    m_refreshTimer->start();
 }
 
 void CtSerialPortConfigurationWidget::createControls()
 {
-    baudRateChoice = createLabelAndComboBox();
-    baudRateChoice->setObjectName("baudRateChoice");
+    m_baudRateChoice = createLabelAndComboBox();
+    m_baudRateChoice->setObjectName("baudRateChoice");
     QVariantList baudRateData;
     for (const QString &rate : BaudRates) {
         baudRateData << rate.toInt();
     }
-    baudRateChoice->addItems(BaudRates, baudRateData);
+    m_baudRateChoice->addItems(BaudRates, baudRateData);
 
-    portChoice = createLabelAndComboBox();
-    portChoice->setObjectName("portChoice");
+    m_portChoice = createLabelAndComboBox();
+    m_portChoice->setObjectName("portChoice");
     // Pseudo-terminals and other device paths are not listed by the system: let the user
     // type them, without typed names turning into list items.
-    QComboBox *portCombo = portChoice->comboBox();
+    QComboBox *portCombo = m_portChoice->comboBox();
     portCombo->setEditable(true);
     portCombo->setInsertPolicy(QComboBox::NoInsert);
 
-    checkChoice = createLabelAndComboBox();
-    checkChoice->setObjectName("checkChoice");
-    checkChoice->addItems(Checks, QVariantList(Checks.cbegin(), Checks.cend()));
+    m_checkChoice = createLabelAndComboBox();
+    m_checkChoice->setObjectName("checkChoice");
+    m_checkChoice->addItems(Checks, QVariantList(Checks.cbegin(), Checks.cend()));
 
-    openButton = createPushButton();
-    openButton->setObjectName("openButton");
-    connect(openButton, &PxPushButton::sigClicked, this,
+    m_openButton = createPushButton();
+    m_openButton->setObjectName("openButton");
+    connect(m_openButton, &PxPushButton::sigClicked, this,
             &CtSerialPortConfigurationWidget::onOpenButtonClicked);
-    openButton->setButtonStyle("blue");
+    m_openButton->setButtonStyle("blue");
 }
 
 void CtSerialPortConfigurationWidget::placeControls()
 {
-    portChoice->move(-55, TitleHeight + 10);
-    baudRateChoice->move(portChoice->x() + portChoice->width() - 50, portChoice->y());
-    checkChoice->move(portChoice->x(), portChoice->y() + portChoice->height() + 15);
-    openButton->move(baudRateChoice->x() + baudRateChoice->width() - openButton->width(),
-                     checkChoice->y());
+    m_portChoice->move(-55, TitleHeight + 10);
+    m_baudRateChoice->move(m_portChoice->x() + m_portChoice->width() - 50, m_portChoice->y());
+    m_checkChoice->move(m_portChoice->x(), m_portChoice->y() + m_portChoice->height() + 15);
+    m_openButton->move(m_baudRateChoice->x() + m_baudRateChoice->width() - m_openButton->width(),
+                       m_checkChoice->y());
     // The keyboard goes as the panel reads: the port, its baud rate, the check, Open.
-    setTabOrder(portChoice->comboBox(), baudRateChoice->comboBox());
-    setTabOrder(baudRateChoice->comboBox(), checkChoice->comboBox());
-    setTabOrder(checkChoice->comboBox(), openButton);
+    setTabOrder(m_portChoice->comboBox(), m_baudRateChoice->comboBox());
+    setTabOrder(m_baudRateChoice->comboBox(), m_checkChoice->comboBox());
+    setTabOrder(m_checkChoice->comboBox(), m_openButton);
 }
 
 void CtSerialPortConfigurationWidget::preselectStoredChoices()
 {
     CtParametersManager *parameters = CtParametersManager::getInstance();
-    chosenPortName = parameters->getPortName();
-    baudRateChoice->setCurrentText(parameters->getBaudRate());
-    checkChoice->setCurrentText(parameters->getCheck());
+    m_chosenPortName = parameters->getPortName();
+    m_baudRateChoice->setCurrentText(parameters->getBaudRate());
+    m_checkChoice->setCurrentText(parameters->getCheck());
 }
 
 void CtSerialPortConfigurationWidget::preselect(const QString &portName, const QString &baudRate)
 {
     if (!portName.isEmpty()) {
-        chosenPortName = portName;
+        m_chosenPortName = portName;
         showChosenPort();
     }
     if (!baudRate.isEmpty()) {
-        baudRateChoice->setCurrentText(baudRate);
+        m_baudRateChoice->setCurrentText(baudRate);
     }
 }
 
@@ -137,42 +138,42 @@ QStringList CtSerialPortConfigurationWidget::baudRates()
 void CtSerialPortConfigurationWidget::onRefreshTimer()
 {
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    if (ports.size() == knownPortNames.size()) {
+    if (ports.size() == m_knownPortNames.size()) {
         return;
     }
-    knownPortNames.clear();
+    m_knownPortNames.clear();
     for (const QSerialPortInfo &port : ports) {
-        knownPortNames << port.portName();
+        m_knownPortNames << port.portName();
     }
-    disconnect(portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
+    disconnect(m_portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
                &CtSerialPortConfigurationWidget::onReOn);
-    portChoice->clear();
-    portChoice->addItems(knownPortNames);
+    m_portChoice->clear();
+    m_portChoice->addItems(m_knownPortNames);
     showChosenPort();
-    connect(portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
+    connect(m_portChoice, &PxLabelAndComboBox::sigComboBoxChange, this,
             &CtSerialPortConfigurationWidget::onReOn, Qt::UniqueConnection);
 }
 
 void CtSerialPortConfigurationWidget::showChosenPort()
 {
-    if (chosenPortName.isEmpty()) {
+    if (m_chosenPortName.isEmpty()) {
         return;
     }
-    if (knownPortNames.contains(chosenPortName)) {
-        portChoice->setCurrentText(chosenPortName);
+    if (m_knownPortNames.contains(m_chosenPortName)) {
+        m_portChoice->setCurrentText(m_chosenPortName);
     } else {
-        portChoice->comboBox()->setEditText(chosenPortName);
+        m_portChoice->comboBox()->setEditText(m_chosenPortName);
     }
 }
 
 void CtSerialPortConfigurationWidget::onReOn()
 {
-    chosenPortName = portChoice->currentText();
+    m_chosenPortName = m_portChoice->currentText();
 }
 
 void CtSerialPortConfigurationWidget::onOpenButtonClicked()
 {
-    openButton->setEnabled(false);
+    m_openButton->setEnabled(false);
     const SerialPortParameters params = buildParameters();
     storeChoices();
     emit sigStopTest();
@@ -181,10 +182,10 @@ void CtSerialPortConfigurationWidget::onOpenButtonClicked()
 
 SerialPortParameters CtSerialPortConfigurationWidget::buildParameters() const
 {
-    const QString check = checkChoice->currentData().toString();
+    const QString check = m_checkChoice->currentData().toString();
     SerialPortParameters params;
-    params.portName = portChoice->currentText();
-    params.baudRate = baudRateChoice->currentData().toInt();
+    params.portName = m_portChoice->currentText();
+    params.baudRate = m_baudRateChoice->currentData().toInt();
     params.dataBits = check.contains("8") ? 8 : 7;
     params.parity = parityValue(check);
     params.stopBits = check.contains("1") ? 0 : 2;
@@ -194,10 +195,10 @@ SerialPortParameters CtSerialPortConfigurationWidget::buildParameters() const
 
 void CtSerialPortConfigurationWidget::storeChoices() const
 {
-    const QString check = checkChoice->currentData().toString();
+    const QString check = m_checkChoice->currentData().toString();
     CtParametersManager *parameters = CtParametersManager::getInstance();
-    parameters->setPortName(portChoice->currentText());
-    parameters->setBaudRate(baudRateChoice->currentText());
+    parameters->setPortName(m_portChoice->currentText());
+    parameters->setBaudRate(m_baudRateChoice->currentText());
     parameters->setParity(parityName(check));
     parameters->setDataBits(check.contains("8") ? "8" : "7");
     parameters->setStopBits(check.contains("1") ? "1" : "2");
@@ -205,18 +206,18 @@ void CtSerialPortConfigurationWidget::storeChoices() const
 
 void CtSerialPortConfigurationWidget::onOpenSerialPortResult(bool result)
 {
-    openButton->setEnabled(true);
-    if (!portOpen && result) {
-        portOpen = true;
+    m_openButton->setEnabled(true);
+    if (!m_portOpen && result) {
+        m_portOpen = true;
         showOpen(true);
         emit sigTimeStart();
-    } else if (portOpen && result) {
-        portOpen = false;
+    } else if (m_portOpen && result) {
+        m_portOpen = false;
         showOpen(false);
         emit sigTimeStop();
         emit sigClose();
     } else {
-        portOpen = false;
+        m_portOpen = false;
         showOpen(false);
         emit sigTimeStop();
         emit sigLoginEnable(false);
@@ -225,24 +226,24 @@ void CtSerialPortConfigurationWidget::onOpenSerialPortResult(bool result)
 
 void CtSerialPortConfigurationWidget::showOpen(bool open)
 {
-    shownOpen = open;
-    portChoice->setEnabled(!open);
-    baudRateChoice->setEnabled(!open);
-    checkChoice->setEnabled(!open);
-    openButton->setText(open ? tr("Close") : tr("Open"));
+    m_shownOpen = open;
+    m_portChoice->setEnabled(!open);
+    m_baudRateChoice->setEnabled(!open);
+    m_checkChoice->setEnabled(!open);
+    m_openButton->setText(open ? tr("Close") : tr("Open"));
     if (open) {
         emit sigLoginEnable(true);
-        refreshTimer->stop();
+        m_refreshTimer->stop();
     } else {
-        refreshTimer->start();
+        m_refreshTimer->start();
     }
 }
 
 void CtSerialPortConfigurationWidget::retranslateTexts()
 {
     setTitleText(tr("Serial port"));
-    portChoice->setLabelText(tr("Serial port:"));
-    baudRateChoice->setLabelText(tr("Baud Rate:"));
-    checkChoice->setLabelText(tr("Ckeck:"));
-    openButton->setText(shownOpen ? tr("Close") : tr("Open"));
+    m_portChoice->setLabelText(tr("Serial port:"));
+    m_baudRateChoice->setLabelText(tr("Baud Rate:"));
+    m_checkChoice->setLabelText(tr("Ckeck:"));
+    m_openButton->setText(m_shownOpen ? tr("Close") : tr("Open"));
 }

@@ -51,15 +51,15 @@ private:
     SerialPortParameters buildParameters() const;
     void storeChoices() const;
 
-    bool portOpen = false;
-    PxLabelAndComboBox *portChoice = nullptr;
-    PxLabelAndComboBox *baudRateChoice = nullptr;
-    PxLabelAndComboBox *checkChoice = nullptr;
-    PxPushButton *openButton = nullptr;
-    bool shownOpen = false;
-    QString chosenPortName;
-    QStringList knownPortNames;
-    QTimer *refreshTimer = nullptr;
+    bool m_portOpen = false;
+    PxLabelAndComboBox *m_portChoice = nullptr;
+    PxLabelAndComboBox *m_baudRateChoice = nullptr;
+    PxLabelAndComboBox *m_checkChoice = nullptr;
+    PxPushButton *m_openButton = nullptr;
+    bool m_shownOpen = false;
+    QString m_chosenPortName;
+    QStringList m_knownPortNames;
+    QTimer *m_refreshTimer = nullptr;
 };
 
 #endif // CTSERIALPORTCONFIGURATIONWIDGET_H

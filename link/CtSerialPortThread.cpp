@@ -33,27 +33,27 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
 {
     auto *worker = new CtSerialPortThread;
     connect(worker, &CtSerialPortThread::sigStartTask, worker, &CtSerialPortThread::onStartTask);
-    worker->workerThread = new QThread;
-    worker->moveToThread(worker->workerThread);
-    worker->workerThread->start(QThread::InheritPriority);
+    worker->m_workerThread = new QThread;
+    worker->moveToThread(worker->m_workerThread);
+    worker->m_workerThread->start(QThread::InheritPriority);
     // The serial device carries socket notifiers: it is born on the thread that uses it.
     QMetaObject::invokeMethod(
         worker,
         [worker] {
-            worker->session = new CtUnitSession(worker->cancel, worker);
-            worker->serialPort = worker->session->serialPort();
+            worker->m_session = new CtUnitSession(worker->m_cancel, worker);
+            worker->m_serialPort = worker->m_session->serialPort();
         },
         Qt::BlockingQueuedConnection);
-    connect(worker->serialPort, &CtSerialPort::sigWriteLog, worker,
+    connect(worker->m_serialPort, &CtSerialPort::sigWriteLog, worker,
             &CtSerialPortThread::sigWriteLog);
     // The banner is answered inside the clean start; the configuration mode is reported, and
     // the read it asks for made, once the request under way is over.
-    connect(worker->session, &CtUnitSession::sigConfigurationModeShown, worker,
+    connect(worker->m_session, &CtUnitSession::sigConfigurationModeShown, worker,
             &CtSerialPortThread::reportConfigurationMode, Qt::QueuedConnection);
     // Lines still queued for a unit that is gone would each wait out a silence bound on the
     // closed device, with the wait overlay over the closed port panel: they are dropped.
-    connect(worker->serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
-        worker->stop = true;
+    connect(worker->m_serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
+        worker->m_stop = true;
         emit worker->sigSerialPortLost();
         emit worker->sigOpenSerialPortResult(true);
     });
@@ -67,8 +67,8 @@ void CtSerialPortThread::finishAtExit()
 {
     CtSerialPortThread *worker = getInstance();
     worker->onStopTask();
-    worker->workerThread->quit();
-    worker->workerThread->wait();
+    worker->m_workerThread->quit();
+    worker->m_workerThread->wait();
 }
 
 void CtSerialPortThread::addAtCommand(const QString &command)
@@ -79,20 +79,20 @@ void CtSerialPortThread::addAtCommand(const QString &command)
 void CtSerialPortThread::addAtCommands(const QStringList &commands)
 {
     {
-        QMutexLocker locker(&queueMutex);
-        commandQueue << commands;
+        QMutexLocker locker(&m_queueMutex);
+        m_commandQueue << commands;
     }
     emit sigStartTask();
 }
 
 bool CtSerialPortThread::getCancel() const
 {
-    return cancel;
+    return m_cancel;
 }
 
 void CtSerialPortThread::setCancel(bool cancel)
 {
-    this->cancel = cancel;
+    this->m_cancel = cancel;
 }
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
@@ -124,8 +124,8 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
     bool result = false;
     QString failure;
     runOnWorkerThread([&] {
-        result = serialPort->openSerialPort(params);
-        failure = result ? QString() : serialPort->lastOpenFailure();
+        result = m_serialPort->openSerialPort(params);
+        failure = result ? QString() : m_serialPort->lastOpenFailure();
     });
     qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;
     if (!result) {
@@ -137,7 +137,7 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
 void CtSerialPortThread::onLogin()
 {
     CtReplyVerdict::Verdict verdict = CtReplyVerdict::Verdict::NoVerdict;
-    onLink([&] { verdict = session->login(); });
+    onLink([&] { verdict = m_session->login(); });
     if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
         emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
@@ -146,7 +146,7 @@ void CtSerialPortThread::onLogin()
 void CtSerialPortThread::onReadParameters()
 {
     QString reply;
-    onLink([&] { reply = session->readListing(); });
+    onLink([&] { reply = m_session->readListing(); });
     const bool read = !reply.isEmpty();
     if (read) {
         emit sigGetParamters(reply);
@@ -157,7 +157,7 @@ void CtSerialPortThread::onReadParameters()
 void CtSerialPortThread::onExit()
 {
     bool confirmed = false;
-    onLink([&] { confirmed = session->quit(); });
+    onLink([&] { confirmed = m_session->quit(); });
     emit sigExitResult(confirmed);
 }
 
@@ -177,7 +177,7 @@ void CtSerialPortThread::onReadLog()
         return;
     }
     CtUnitSession::LogOutcome outcome = CtUnitSession::LogNotRead;
-    onLink([&] { outcome = session->readDeviceLog(file); });
+    onLink([&] { outcome = m_session->readDeviceLog(file); });
     if (outcome == CtUnitSession::LogNotSaved) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
@@ -196,9 +196,9 @@ void CtSerialPortThread::onAutoEnterDebug()
 {
     QString text;
     runOnWorkerThread([&] {
-        QMutexLocker locker(&linkMutex);
-        text = serialPort->readReturn();
-        serialPort->showReceived(text);
+        QMutexLocker locker(&m_linkMutex);
+        text = m_serialPort->readReturn();
+        m_serialPort->showReceived(text);
     });
     if (text.isEmpty()) {
         return;
@@ -206,7 +206,7 @@ void CtSerialPortThread::onAutoEnterDebug()
     const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(text);
     reportConfigurationMode(boot.settingEntered, boot.helpShown);
     if (boot.bannerShown) {
-        onLink([&] { session->answerBanner(); });
+        onLink([&] { m_session->answerBanner(); });
     }
 }
 
@@ -222,21 +222,21 @@ void CtSerialPortThread::reportConfigurationMode(bool settingEntered, bool helpS
 
 void CtSerialPortThread::onStartTask()
 {
-    stop = false;
+    m_stop = false;
     forever
     {
         QString command;
         {
-            QMutexLocker locker(&queueMutex);
-            if (stop) {
-                stop = false;
-                commandQueue.clear();
+            QMutexLocker locker(&m_queueMutex);
+            if (m_stop) {
+                m_stop = false;
+                m_commandQueue.clear();
             }
-            if (commandQueue.isEmpty()) {
+            if (m_commandQueue.isEmpty()) {
                 emit sigCloseWaitWidget();
                 return;
             }
-            command = commandQueue.takeFirst();
+            command = m_commandQueue.takeFirst();
         }
         if (command.isEmpty()) {
             continue;
@@ -259,24 +259,24 @@ void CtSerialPortThread::onStartTask()
 
 void CtSerialPortThread::onStopTask()
 {
-    cancel = true;
+    m_cancel = true;
     // The queue is emptied here as well: the runner forgets a stop that comes before it has
     // started, which would otherwise send every line of a Write just stopped.
-    QMutexLocker locker(&queueMutex);
-    commandQueue.clear();
-    stop = true;
+    QMutexLocker locker(&m_queueMutex);
+    m_commandQueue.clear();
+    m_stop = true;
 }
 
 QString CtSerialPortThread::exchange(const QString &command, int pollIntervalMs)
 {
     QString reply;
-    onLink([&] { reply = session->exchange(command, pollIntervalMs); });
+    onLink([&] { reply = m_session->exchange(command, pollIntervalMs); });
     return reply;
 }
 
 void CtSerialPortThread::writeLogLine(const QString &line)
 {
-    runOnWorkerThread([&] { serialPort->writeLogLine(line); });
+    runOnWorkerThread([&] { m_serialPort->writeLogLine(line); });
 }
 
 // A log is named after the second it is read in; a name already taken, by a log of the same

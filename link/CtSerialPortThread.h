@@ -99,17 +99,17 @@ private:
     // reason when the folder cannot take one.
     static bool createDeviceLogFile(QFile &file, QString *reason);
 
-    std::atomic_bool cancel{false};
-    std::atomic_bool stop{false};
-    QMutex linkMutex;
-    QThread *workerThread = nullptr;
-    CtUnitSession *session = nullptr;
-    CtSerialPort *serialPort = nullptr;
+    std::atomic_bool m_cancel{false};
+    std::atomic_bool m_stop{false};
+    QMutex m_linkMutex;
+    QThread *m_workerThread = nullptr;
+    CtUnitSession *m_session = nullptr;
+    CtSerialPort *m_serialPort = nullptr;
     // The queue has a lock of its own: a Write queuing many lines from the user-interface
     // thread must not wait for each running exchange, or the window freezes until nearly all
     // lines are sent and its Cancel comes too late.
-    QMutex queueMutex;
-    QStringList commandQueue;
+    QMutex m_queueMutex;
+    QStringList m_commandQueue;
 };
 
 template <typename Work>
@@ -126,7 +126,7 @@ template <typename Work>
 void CtSerialPortThread::onLink(Work work)
 {
     runOnWorkerThread([&] {
-        QMutexLocker locker(&linkMutex);
+        QMutexLocker locker(&m_linkMutex);
         work();
     });
 }

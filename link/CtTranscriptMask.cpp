@@ -126,19 +126,19 @@ QString CtTranscriptMask::maskReceived(const QString &text)
 
 QString CtTranscriptMask::maskContinuation(const QString &text)
 {
-    const QString joined = lineTail + text;
+    const QString joined = m_lineTail + text;
     QString masked = joined;
-    maskValues(masked, insideValue);
-    insideValue = endsInsideValue(joined, insideValue);
+    maskValues(masked, m_insideValue);
+    m_insideValue = endsInsideValue(joined, m_insideValue);
     const int lastBreak = joined.lastIndexOf(lineBreak);
     const int unfinishedStart = lastBreak < 0 ? 0 : lastBreak + lineBreak.size();
     const int markerStart = joined.size() - (longestMarker() - 1);
-    lineTail = joined.mid(std::max(unfinishedStart, markerStart));
+    m_lineTail = joined.mid(std::max(unfinishedStart, markerStart));
     return masked.mid(joined.size() - text.size());
 }
 
 void CtTranscriptMask::reset()
 {
-    lineTail.clear();
-    insideValue = false;
+    m_lineTail.clear();
+    m_insideValue = false;
 }

@@ -27,9 +27,9 @@ public:
 private:
     // The end of the unfinished line given so far, as received: all of a label but its last
     // character, or the carriage return of a line break that the next text completes.
-    QString lineTail;
+    QString m_lineTail;
     // The unfinished line is inside a password value.
-    bool insideValue = false;
+    bool m_insideValue = false;
 };
 
 #endif // CTTRANSCRIPTMASK_H

@@ -11,17 +11,17 @@ const QString lineEnd = CtProtocol::lineEnd();
 } // namespace
 
 CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
-    : QObject(parent), port(new CtSerialPort(cancelFlag, this))
+    : QObject(parent), m_port(new CtSerialPort(cancelFlag, this))
 {
     // Answered inside the clean start, before the request goes out.
-    connect(port, &CtSerialPort::sigInputDiscarded, this, &CtUnitSession::onInputDiscarded,
+    connect(m_port, &CtSerialPort::sigInputDiscarded, this, &CtUnitSession::onInputDiscarded,
             Qt::DirectConnection);
 }
 
 QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile)
 {
-    return port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
-                                             replyFile);
+    return m_port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
+                                               replyFile);
 }
 
 CtReplyVerdict::Verdict CtUnitSession::login()
@@ -98,7 +98,7 @@ CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
 
 void CtUnitSession::answerBanner()
 {
-    port->sendAtCommand(CtProtocol::bootKeyPresses());
+    m_port->sendAtCommand(CtProtocol::bootKeyPresses());
 }
 
 // The banner is answered at once, while the unit still waits for its key; the configuration

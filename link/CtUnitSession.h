@@ -39,7 +39,7 @@ public:
     // cancelFlag, owned by the caller, asks a running exchange to stop at its next poll.
     explicit CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent = nullptr);
 
-    CtSerialPort *serialPort() const { return port; }
+    CtSerialPort *serialPort() const { return m_port; }
 
     // One exchange, waiting for the reply's "OK" line (or its other ends, see CtSerialPort).
     QString exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile = nullptr);
@@ -86,7 +86,7 @@ signals:
 private:
     void onInputDiscarded(const QString &text);
 
-    CtSerialPort *port;
+    CtSerialPort *m_port;
 };
 
 #endif // CTUNITSESSION_H

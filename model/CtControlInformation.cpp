@@ -24,17 +24,17 @@ QString withoutClosingColon(QString text)
 
 CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
                                            PxBaseWidget *control)
-    : parameter(&parameter), control(control)
+    : m_parameter(&parameter), m_control(control)
 {
 }
 
 QString CtControlInformation::getCurrentValue() const
 {
     if (isComboBox()) {
-        if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
+        if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
             return comboBox->currentData().toString();
         }
-    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
         return lineEdit->text();
     }
     return QString();
@@ -47,47 +47,47 @@ QString CtControlInformation::getAtCommand(const QString &lineEnd) const
 
 QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
 {
-    return CtSettingLine::compose(parameter->commandPrefix, value, lineEnd);
+    return CtSettingLine::compose(m_parameter->commandPrefix, value, lineEnd);
 }
 
 QString CtControlInformation::valueOfLine(const QString &line) const
 {
-    return CtSettingLine::valueOf(parameter->commandPrefix, line);
+    return CtSettingLine::valueOf(m_parameter->commandPrefix, line);
 }
 
 QString CtControlInformation::getScreenLabel() const
 {
     QString text;
-    if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+    if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
         text = lineEdit->label()->text();
-    } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
+    } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
         text = comboBox->label()->text();
     }
     text = withoutClosingColon(text);
-    return text.isEmpty() ? withoutClosingColon(parameter->listingLabel) : text;
+    return text.isEmpty() ? withoutClosingColon(m_parameter->listingLabel) : text;
 }
 
 bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    return CtParameterValues::isChange(parameter->kind, parameter->scope, deviceTypeIndex,
-                                       getCurrentValue(), oldValue);
+    return CtParameterValues::isChange(m_parameter->kind, m_parameter->scope, deviceTypeIndex,
+                                       getCurrentValue(), m_oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)
 {
-    oldValue = value;
+    m_oldValue = value;
     setCurrentValue(value);
 }
 
 void CtControlInformation::setCurrentValue(const QString &value)
 {
     if (isComboBox()) {
-        if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(control.data())) {
+        if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
             comboBox->showValue(value);
         }
-    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control.data())) {
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
         lineEdit->setText(value);
     }
 }

@@ -16,12 +16,12 @@ public:
     // A catalogue parameter's control, registered with the parameter's facts.
     CtControlInformation(const CtParameterCatalogue::Parameter &parameter, PxBaseWidget *control);
 
-    QString getLabel() const { return parameter->listingLabel; }
-    QString getCommand() const { return parameter->commandPrefix; }
-    QString getOldValue() const { return oldValue; }
-    PxBaseWidget *getControl() const { return control; }
+    QString getLabel() const { return m_parameter->listingLabel; }
+    QString getCommand() const { return m_parameter->commandPrefix; }
+    QString getOldValue() const { return m_oldValue; }
+    PxBaseWidget *getControl() const { return m_control; }
     // The catalogue parameter the control shows: its kind, scope and the rest of its facts.
-    const CtParameterCatalogue::Parameter &getParameter() const { return *parameter; }
+    const CtParameterCatalogue::Parameter &getParameter() const { return *m_parameter; }
 
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
@@ -47,14 +47,14 @@ public:
     void setOldValue(const QString &value);
 
 private:
-    bool isComboBox() const { return parameter->kind == CtParameterCatalogue::ComboBox; }
+    bool isComboBox() const { return m_parameter->kind == CtParameterCatalogue::ComboBox; }
     void setCurrentValue(const QString &value);
 
-    const CtParameterCatalogue::Parameter *parameter;
+    const CtParameterCatalogue::Parameter *m_parameter;
     // Guarded: the registry outlives no control in the program, but a control
     // deleted before it must read as empty, not as freed memory.
-    QPointer<PxBaseWidget> control;
-    QString oldValue;
+    QPointer<PxBaseWidget> m_control;
+    QString m_oldValue;
 };
 
 #endif // CTCONTROLINFORMATION_H

@@ -46,29 +46,29 @@ int lastLineStart(const QByteArray &reply)
 } // namespace
 
 CommandInterpreter::CommandInterpreter(const SimulatorOptions &options, UnitState *state)
-    : options(options), state(state)
+    : m_options(options), m_state(state)
 {
 }
 
 CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
 {
     Reply result;
-    if (matchesAny(command, options.silentPrefixes)) {
+    if (matchesAny(command, m_options.silentPrefixes)) {
         result.silent = true;
         return result;
     }
-    if (matchesAny(command, options.refusedPrefixes)) {
+    if (matchesAny(command, m_options.refusedPrefixes)) {
         result.bytes = error;
-    } else if (matchesAny(command, options.cmeErrorPrefixes)) {
+    } else if (matchesAny(command, m_options.cmeErrorPrefixes)) {
         result.bytes = "+CME ERROR: 10\r\n";
-    } else if (matchesAny(command, options.floodPrefixes)) {
-        result.bytes = QByteArray(options.floodBytes, 'x');
+    } else if (matchesAny(command, m_options.floodPrefixes)) {
+        result.bytes = QByteArray(m_options.floodBytes, 'x');
     } else {
         result.bytes = normalReply(command, &result.restart);
     }
     insertStrayLine(&result);
-    if (!options.unsolicitedLine.isEmpty() && result.bytes.endsWith(ok))
-        result.bytes += options.unsolicitedLine + lineEnd;
+    if (!m_options.unsolicitedLine.isEmpty() && result.bytes.endsWith(ok))
+        result.bytes += m_options.unsolicitedLine + lineEnd;
     addPauses(&result);
     return result;
 }
@@ -76,18 +76,18 @@ CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
 void CommandInterpreter::insertStrayLine(Reply *reply) const
 {
     const int verdictStart = lastLineStart(reply->bytes);
-    if (options.strayLine.isEmpty() || !isVerdictLine(reply->bytes.mid(verdictStart)))
+    if (m_options.strayLine.isEmpty() || !isVerdictLine(reply->bytes.mid(verdictStart)))
         return;
-    const QByteArray stray = options.strayLine + lineEnd;
+    const QByteArray stray = m_options.strayLine + lineEnd;
     reply->bytes.insert(verdictStart, stray);
     const int strayEnd = verdictStart + stray.size();
-    reply->pauses.append({strayEnd, options.strayDelayMs});
+    reply->pauses.append({strayEnd, m_options.strayDelayMs});
 }
 
 void CommandInterpreter::addPauses(Reply *reply) const
 {
     const QByteArray &bytes = reply->bytes;
-    for (const SimulatorOptions::ReplyPause &pause : options.linePauses) {
+    for (const SimulatorOptions::ReplyPause &pause : m_options.linePauses) {
         const QByteArray line = pause.text + ':';
         const int found = bytes.startsWith(line) ? 0 : bytes.indexOf(lineEnd + line);
         const int end = found < 0 ? -1 : bytes.indexOf(lineEnd, found + line.size());
@@ -95,7 +95,7 @@ void CommandInterpreter::addPauses(Reply *reply) const
         if (end >= 0)
             reply->pauses.append({lineStop, pause.delayMs});
     }
-    for (const SimulatorOptions::ReplyPause &pause : options.textPauses) {
+    for (const SimulatorOptions::ReplyPause &pause : m_options.textPauses) {
         const int found = bytes.indexOf(pause.text);
         const int textStop = found + pause.text.size();
         if (found >= 0)
@@ -113,7 +113,7 @@ QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *rest
     if (upper == "AT+SHOW")
         return listing() + ok;
     if (upper == "AT+FACTORY") {
-        state->restoreFactoryDefaults();
+        m_state->restoreFactoryDefaults();
         return ok;
     }
     if (upper == "AT+READFILELOG")
@@ -125,7 +125,7 @@ QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *rest
     if (upper == "AT+CSQ")
         return "+CSQ: 24,99\r\n" + ok;
     if (upper == "AT+VER")
-        return "+VER: " + UnitParameterTable::modelName(state->model()) + " V2.1.4\r\n" + ok;
+        return "+VER: " + UnitParameterTable::modelName(m_state->model()) + " V2.1.4\r\n" + ok;
     if (upper == "AT+DIMEI?")
         return "+DIMEI: 861234567890123\r\n" + ok;
     if (upper == "AT+RESET") {
@@ -139,22 +139,22 @@ QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *rest
 
 QByteArray CommandInterpreter::settingReply(const QByteArray &command)
 {
-    const UnitParameter *parameter = state->parameterForLine(command);
+    const UnitParameter *parameter = m_state->parameterForLine(command);
     if (!parameter)
         return error;
     const QByteArray value = command.mid(parameter->prefix.size());
     if (!parameter->accepts(value))
         return error;
-    state->setValue(parameter->label, value);
+    m_state->setValue(parameter->label, value);
     return ok;
 }
 
 QByteArray CommandInterpreter::listing() const
 {
-    QByteArray text = "Device Type:" + UnitParameterTable::modelName(state->model()) + lineEnd;
-    for (const UnitParameter &parameter : state->parameters())
+    QByteArray text = "Device Type:" + UnitParameterTable::modelName(m_state->model()) + lineEnd;
+    for (const UnitParameter &parameter : m_state->parameters())
         text += parameter.label + ':' + listingValue(parameter.label) + lineEnd;
-    for (int line = 1; line <= options.padLines; ++line)
+    for (int line = 1; line <= m_options.padLines; ++line)
         text +=
             "Reserved Item " + QByteArray::number(line) + ':' + QByteArray::number(line) + lineEnd;
     return text;
@@ -162,8 +162,8 @@ QByteArray CommandInterpreter::listing() const
 
 QByteArray CommandInterpreter::listingValue(const QByteArray &label) const
 {
-    QByteArray value = state->value(label);
-    if (options.corruptLabels.contains(label.trimmed()))
+    QByteArray value = m_state->value(label);
+    if (m_options.corruptLabels.contains(label.trimmed()))
         value.insert(value.size() / 2, corruptBytes);
     return value;
 }
@@ -175,7 +175,7 @@ QByteArray CommandInterpreter::log() const
         "PPP link up",  "server connected", "heartbeat sent", "heartbeat reply",
     };
     QByteArray text;
-    for (int line = 0; line < options.logLines; ++line) {
+    for (int line = 0; line < m_options.logLines; ++line) {
         const QByteArray &event = events.at(line % events.size());
         // Units print failures inside their log as bare result lines.
         if (event == "ERROR")
@@ -189,7 +189,7 @@ QByteArray CommandInterpreter::log() const
 QByteArray CommandInterpreter::networkModeReply() const
 {
     static const QList<QByteArray> modes = {"LTE", "GSM", "WCDMA", "LTE"};
-    const int index = state->value("net mode").toInt();
+    const int index = m_state->value("net mode").toInt();
     const QByteArray mode = modes.value(index, modes.first());
     return "+FINDNETMODE: " + mode + lineEnd + ok;
 }

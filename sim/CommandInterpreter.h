@@ -43,8 +43,8 @@ private:
     QByteArray networkModeReply() const;
     static bool isValidClock(const QByteArray &command);
 
-    const SimulatorOptions &options;
-    UnitState *state;
+    const SimulatorOptions &m_options;
+    UnitState *m_state;
 };
 
 #endif // COMMANDINTERPRETER_H

@@ -9,22 +9,22 @@ constexpr int retryMs = 2;
 
 OutputPacer::OutputPacer(PseudoTerminal *terminal, int baud, int chunkSize, int chunkDelayMs,
                          QObject *parent)
-    : QObject(parent), terminal(terminal), baud(baud), chunkSize(chunkSize),
-      chunkDelayMs(chunkDelayMs)
+    : QObject(parent), m_terminal(terminal), m_baud(baud), m_chunkSize(chunkSize),
+      m_chunkDelayMs(chunkDelayMs)
 {
-    pumpTimer.setSingleShot(true);
-    connect(&pumpTimer, &QTimer::timeout, this, &OutputPacer::onPump);
+    m_pumpTimer.setSingleShot(true);
+    connect(&m_pumpTimer, &QTimer::timeout, this, &OutputPacer::onPump);
 }
 
 void OutputPacer::send(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (pending.isEmpty())
+    if (m_pending.isEmpty())
         restartPacing();
-    pending += bytes;
-    queuedTotal += bytes.size();
-    if (!pumpTimer.isActive())
+    m_pending += bytes;
+    m_queuedTotal += bytes.size();
+    if (!m_pumpTimer.isActive())
         onPump();
 }
 
@@ -32,75 +32,75 @@ void OutputPacer::pause(int delayMs)
 {
     if (delayMs <= 0)
         return;
-    pauses.append({queuedTotal, delayMs});
-    if (!pumpTimer.isActive())
+    m_pauses.append({m_queuedTotal, delayMs});
+    if (!m_pumpTimer.isActive())
         onPump();
 }
 
 // Idle time earns no credit: pacing starts with the first byte of new output.
 void OutputPacer::restartPacing()
 {
-    paceClock.start();
-    sentSincePaceStart = 0;
+    m_paceClock.start();
+    m_sentSincePaceStart = 0;
 }
 
 qint64 OutputPacer::baudBudget() const
 {
-    const qint64 charactersPerSecond = baud / 10;
-    return paceClock.elapsed() * charactersPerSecond / 1000 + 1 - sentSincePaceStart;
+    const qint64 charactersPerSecond = m_baud / 10;
+    return m_paceClock.elapsed() * charactersPerSecond / 1000 + 1 - m_sentSincePaceStart;
 }
 
 void OutputPacer::pumpLater(int delayMs)
 {
-    pumpTimer.start(delayMs);
+    m_pumpTimer.start(delayMs);
 }
 
 // Starts the pause that the output has reached, if any; the pump resumes when it is over.
 bool OutputPacer::takeDuePause()
 {
-    if (pauses.isEmpty() || pauses.first().position > sentTotal)
+    if (m_pauses.isEmpty() || m_pauses.first().position > m_sentTotal)
         return false;
-    pumpLater(pauses.takeFirst().delayMs);
-    pausing = true;
+    pumpLater(m_pauses.takeFirst().delayMs);
+    m_pausing = true;
     return true;
 }
 
 void OutputPacer::onPump()
 {
-    if (pausing) {
-        pausing = false;
+    if (m_pausing) {
+        m_pausing = false;
         restartPacing();
     }
-    while (!takeDuePause() && !pending.isEmpty()) {
-        qint64 size = pending.size();
-        if (!pauses.isEmpty())
-            size = qMin(size, pauses.first().position - sentTotal);
-        if (chunkSize > 0)
-            size = qMin<qint64>(size, chunkSize);
-        if (baud > 0) {
+    while (!takeDuePause() && !m_pending.isEmpty()) {
+        qint64 size = m_pending.size();
+        if (!m_pauses.isEmpty())
+            size = qMin(size, m_pauses.first().position - m_sentTotal);
+        if (m_chunkSize > 0)
+            size = qMin<qint64>(size, m_chunkSize);
+        if (m_baud > 0) {
             size = qMin(size, baudBudget());
             if (size <= 0) {
                 pumpLater(retryMs);
                 return;
             }
         }
-        const qint64 written = terminal->write(pending.left(int(size)));
+        const qint64 written = m_terminal->write(m_pending.left(int(size)));
         if (written < 0) {
             // The device is closed: the output has nowhere to go.
-            pending.clear();
-            pauses.clear();
-            sentTotal = queuedTotal;
+            m_pending.clear();
+            m_pauses.clear();
+            m_sentTotal = m_queuedTotal;
             return;
         }
-        pending.remove(0, int(written));
-        sentTotal += written;
-        sentSincePaceStart += written;
+        m_pending.remove(0, int(written));
+        m_sentTotal += written;
+        m_sentSincePaceStart += written;
         if (written < size) {
             pumpLater(retryMs);
             return;
         }
-        if (chunkSize > 0 && !pending.isEmpty()) {
-            pumpLater(chunkDelayMs);
+        if (m_chunkSize > 0 && !m_pending.isEmpty()) {
+            pumpLater(m_chunkDelayMs);
             return;
         }
     }

@@ -38,19 +38,19 @@ private:
     void restartPacing();
     bool takeDuePause();
 
-    PseudoTerminal *terminal;
-    int baud;
-    int chunkSize;
-    int chunkDelayMs;
-    QByteArray pending;
+    PseudoTerminal *m_terminal;
+    int m_baud;
+    int m_chunkSize;
+    int m_chunkDelayMs;
+    QByteArray m_pending;
     // Counted over all output, so that a pause keeps its place while the bytes before it go.
-    qint64 queuedTotal = 0;
-    qint64 sentTotal = 0;
-    QList<Pause> pauses;
-    bool pausing = false;
-    QElapsedTimer paceClock;
-    qint64 sentSincePaceStart = 0;
-    QTimer pumpTimer;
+    qint64 m_queuedTotal = 0;
+    qint64 m_sentTotal = 0;
+    QList<Pause> m_pauses;
+    bool m_pausing = false;
+    QElapsedTimer m_paceClock;
+    qint64 m_sentSincePaceStart = 0;
+    QTimer m_pumpTimer;
 };
 
 #endif // OUTPUTPACER_H

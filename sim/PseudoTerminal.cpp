@@ -17,8 +17,8 @@ constexpr int peerCheckMs = 20;
 
 PseudoTerminal::PseudoTerminal(QObject *parent) : QObject(parent)
 {
-    peerTimer.setInterval(peerCheckMs);
-    connect(&peerTimer, &QTimer::timeout, this, &PseudoTerminal::onCheckPeer);
+    m_peerTimer.setInterval(peerCheckMs);
+    connect(&m_peerTimer, &QTimer::timeout, this, &PseudoTerminal::onCheckPeer);
 }
 
 PseudoTerminal::~PseudoTerminal()
@@ -28,17 +28,17 @@ PseudoTerminal::~PseudoTerminal()
 
 bool PseudoTerminal::open()
 {
-    master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        error = QString::fromLocal8Bit(strerror(errno));
+    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+        m_error = QString::fromLocal8Bit(strerror(errno));
         return false;
     }
-    slave = QString::fromLocal8Bit(ptsname(master));
+    m_slave = QString::fromLocal8Bit(ptsname(m_master));
     // A pseudo-terminal whose slave was never opened does not report the hang-up; opening and
     // closing it once puts it into the state of a line that nobody listens to.
-    const int slaveDescriptor = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    const int slaveDescriptor = ::open(ptsname(m_master), O_RDWR | O_NOCTTY);
     if (slaveDescriptor < 0) {
-        error = QString::fromLocal8Bit(strerror(errno));
+        m_error = QString::fromLocal8Bit(strerror(errno));
         return false;
     }
     termios settings;
@@ -47,8 +47,8 @@ bool PseudoTerminal::open()
         tcsetattr(slaveDescriptor, TCSANOW, &settings);
     }
     ::close(slaveDescriptor);
-    notifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &PseudoTerminal::onReadable);
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &PseudoTerminal::onReadable);
     if (!isPeerConnected())
         watchForPeer();
     return true;
@@ -56,29 +56,29 @@ bool PseudoTerminal::open()
 
 void PseudoTerminal::close()
 {
-    peerTimer.stop();
-    delete notifier;
-    notifier = nullptr;
-    if (master >= 0)
-        ::close(master);
-    master = -1;
+    m_peerTimer.stop();
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
 }
 
 bool PseudoTerminal::isPeerConnected() const
 {
-    if (master < 0)
+    if (m_master < 0)
         return false;
-    pollfd descriptor = {master, POLLIN, 0};
+    pollfd descriptor = {m_master, POLLIN, 0};
     return poll(&descriptor, 1, 0) >= 0 && !(descriptor.revents & POLLHUP);
 }
 
 qint64 PseudoTerminal::write(const QByteArray &bytes)
 {
-    if (master < 0)
+    if (m_master < 0)
         return -1;
     if (!isPeerConnected())
         return bytes.size();
-    const ssize_t written = ::write(master, bytes.constData(), size_t(bytes.size()));
+    const ssize_t written = ::write(m_master, bytes.constData(), size_t(bytes.size()));
     if (written >= 0)
         return written;
     return (errno == EAGAIN || errno == EINTR || errno == EIO) ? 0 : -1;
@@ -87,7 +87,7 @@ qint64 PseudoTerminal::write(const QByteArray &bytes)
 void PseudoTerminal::onReadable()
 {
     char buffer[4096];
-    const ssize_t count = ::read(master, buffer, sizeof buffer);
+    const ssize_t count = ::read(m_master, buffer, sizeof buffer);
     if (count > 0) {
         emit sigReceived(QByteArray(buffer, int(count)));
         return;
@@ -101,15 +101,15 @@ void PseudoTerminal::onReadable()
 
 void PseudoTerminal::watchForPeer()
 {
-    notifier->setEnabled(false);
-    peerTimer.start();
+    m_notifier->setEnabled(false);
+    m_peerTimer.start();
 }
 
 void PseudoTerminal::onCheckPeer()
 {
     if (!isPeerConnected())
         return;
-    peerTimer.stop();
-    notifier->setEnabled(true);
+    m_peerTimer.stop();
+    m_notifier->setEnabled(true);
     emit sigPeerConnected();
 }

@@ -20,8 +20,8 @@ public:
     // Opens the pair in raw mode; false (with errorText) on failure.
     bool open();
     void close();
-    QString slavePath() const { return slave; }
-    QString errorText() const { return error; }
+    QString slavePath() const { return m_slave; }
+    QString errorText() const { return m_error; }
     bool isPeerConnected() const;
 
     // Writes what the device takes now: the count written, -1 when the device is gone.
@@ -39,11 +39,11 @@ private slots:
 private:
     void watchForPeer();
 
-    int master = -1;
-    QString slave;
-    QString error;
-    QSocketNotifier *notifier = nullptr;
-    QTimer peerTimer;
+    int m_master = -1;
+    QString m_slave;
+    QString m_error;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer m_peerTimer;
 };
 
 #endif // PSEUDOTERMINAL_H

@@ -24,53 +24,53 @@ QByteArray commandOf(QByteArray piece)
 } // namespace
 
 UnitSimulator::UnitSimulator(const SimulatorOptions &options, QObject *parent)
-    : QObject(parent), options(options),
-      pacer(&terminal, options.baud, options.chunkSize, options.chunkDelayMs),
-      state(options.model, options.statePath), interpreter(this->options, &state)
+    : QObject(parent), m_options(options),
+      m_pacer(&m_terminal, options.baud, options.chunkSize, options.chunkDelayMs),
+      m_state(options.model, options.statePath), m_interpreter(this->m_options, &m_state)
 {
-    bannerTimer.setInterval(bannerIntervalMs);
-    bootTimer.setSingleShot(true);
-    connect(&terminal, &PseudoTerminal::sigReceived, this, &UnitSimulator::onReceived);
-    connect(&terminal, &PseudoTerminal::sigPeerConnected, this, &UnitSimulator::onPeerConnected);
-    connect(&bannerTimer, &QTimer::timeout, this, &UnitSimulator::onBanner);
-    connect(&bootTimer, &QTimer::timeout, this, &UnitSimulator::onBootOver);
+    m_bannerTimer.setInterval(bannerIntervalMs);
+    m_bootTimer.setSingleShot(true);
+    connect(&m_terminal, &PseudoTerminal::sigReceived, this, &UnitSimulator::onReceived);
+    connect(&m_terminal, &PseudoTerminal::sigPeerConnected, this, &UnitSimulator::onPeerConnected);
+    connect(&m_bannerTimer, &QTimer::timeout, this, &UnitSimulator::onBanner);
+    connect(&m_bootTimer, &QTimer::timeout, this, &UnitSimulator::onBootOver);
 }
 
 UnitSimulator::~UnitSimulator() = default;
 
 bool UnitSimulator::start()
 {
-    if (!state.load()) {
-        error = QStringLiteral("cannot read the state file %1").arg(options.statePath);
+    if (!m_state.load()) {
+        m_error = QStringLiteral("cannot read the state file %1").arg(m_options.statePath);
         return false;
     }
-    if (!options.recordPath.isEmpty()) {
-        recordFile.setFileName(options.recordPath);
-        if (!recordFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            error = QStringLiteral("cannot open the record file %1").arg(options.recordPath);
+    if (!m_options.recordPath.isEmpty()) {
+        m_recordFile.setFileName(m_options.recordPath);
+        if (!m_recordFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            m_error = QStringLiteral("cannot open the record file %1").arg(m_options.recordPath);
             return false;
         }
     }
-    if (!terminal.open()) {
-        error = QStringLiteral("cannot open a pseudo-terminal: %1").arg(terminal.errorText());
+    if (!m_terminal.open()) {
+        m_error = QStringLiteral("cannot open a pseudo-terminal: %1").arg(m_terminal.errorText());
         return false;
     }
     watchStandardInput();
     // The unit boots in front of whoever opens the port first: output to a port that nobody
     // holds open is lost.
-    bootPending = options.boot;
+    m_bootPending = m_options.boot;
     return true;
 }
 
 void UnitSimulator::onReceived(const QByteArray &bytes)
 {
-    if (vanishing)
+    if (m_vanishing)
         return;
-    received += bytes;
-    for (const QByteArray &piece : ReceivedLineSplitter::take(&received)) {
+    m_received += bytes;
+    for (const QByteArray &piece : ReceivedLineSplitter::take(&m_received)) {
         record(piece);
         handle(piece);
-        if (vanishing)
+        if (m_vanishing)
             return;
     }
 }
@@ -78,11 +78,11 @@ void UnitSimulator::onReceived(const QByteArray &bytes)
 void UnitSimulator::handle(const QByteArray &piece)
 {
     if (ReceivedLineSplitter::isKeyPresses(piece)) {
-        if (booting)
+        if (m_booting)
             enterConfiguration();
         return;
     }
-    if (booting || commandOf(piece).isEmpty())
+    if (m_booting || commandOf(piece).isEmpty())
         return;
     answer(piece);
 }
@@ -91,76 +91,76 @@ void UnitSimulator::answer(const QByteArray &piece)
 {
     // The unit vanishes in the middle of an exchange: the command after the last one it
     // answers gets no reply, only the hang-up.
-    if (options.vanishAfter >= 0 && commandsAnswered >= options.vanishAfter) {
+    if (m_options.vanishAfter >= 0 && m_commandsAnswered >= m_options.vanishAfter) {
         vanish();
         return;
     }
-    ++commandsAnswered;
-    const CommandInterpreter::Reply reply = interpreter.reply(commandOf(piece));
+    ++m_commandsAnswered;
+    const CommandInterpreter::Reply reply = m_interpreter.reply(commandOf(piece));
     if (reply.silent)
         return;
-    if (options.echo)
-        pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
-    pacer.pause(options.replyDelayMs);
+    if (m_options.echo)
+        m_pacer.send(piece.endsWith('\n') ? piece : piece + "\r\n");
+    m_pacer.pause(m_options.replyDelayMs);
     int sent = 0;
     for (const CommandInterpreter::Pause &pause : reply.pauses) {
-        pacer.send(reply.bytes.mid(sent, pause.offset - sent));
-        pacer.pause(pause.delayMs);
+        m_pacer.send(reply.bytes.mid(sent, pause.offset - sent));
+        m_pacer.pause(pause.delayMs);
         sent = pause.offset;
     }
-    pacer.send(reply.bytes.mid(sent));
-    if (reply.restart && options.boot)
+    m_pacer.send(reply.bytes.mid(sent));
+    if (reply.restart && m_options.boot)
         startBoot();
 }
 
 void UnitSimulator::record(const QByteArray &piece)
 {
-    if (!recordFile.isOpen())
+    if (!m_recordFile.isOpen())
         return;
-    recordFile.write(piece);
-    recordFile.flush();
+    m_recordFile.write(piece);
+    m_recordFile.flush();
 }
 
 void UnitSimulator::startBoot()
 {
-    bootPending = false;
-    booting = true;
+    m_bootPending = false;
+    m_booting = true;
     onBanner();
-    bannerTimer.start();
-    bootTimer.start(options.bootMs);
+    m_bannerTimer.start();
+    m_bootTimer.start(m_options.bootMs);
 }
 
 void UnitSimulator::onPeerConnected()
 {
     // A new opening of the port starts a new line; a piece left by the last one is void.
-    received.clear();
-    if (bootPending)
+    m_received.clear();
+    if (m_bootPending)
         startBoot();
 }
 
 void UnitSimulator::onBanner()
 {
-    pacer.send(banner);
+    m_pacer.send(banner);
 }
 
 void UnitSimulator::onBootOver()
 {
-    bannerTimer.stop();
-    booting = false;
+    m_bannerTimer.stop();
+    m_booting = false;
 }
 
 void UnitSimulator::enterConfiguration()
 {
-    bannerTimer.stop();
-    bootTimer.stop();
-    booting = false;
-    pacer.send(configurationPrompt);
+    m_bannerTimer.stop();
+    m_bootTimer.stop();
+    m_booting = false;
+    m_pacer.send(configurationPrompt);
 }
 
 void UnitSimulator::vanish()
 {
-    vanishing = true;
-    terminal.close();
+    m_vanishing = true;
+    m_terminal.close();
     QCoreApplication::exit(0);
 }
 
@@ -171,8 +171,8 @@ void UnitSimulator::watchStandardInput()
     if (fstat(STDIN_FILENO, &status) != 0 ||
         !(S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
         return;
-    standardInput = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-    connect(standardInput, &QSocketNotifier::activated, this, &UnitSimulator::onStandardInput);
+    m_standardInput = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_standardInput, &QSocketNotifier::activated, this, &UnitSimulator::onStandardInput);
 }
 
 void UnitSimulator::onStandardInput()
@@ -183,7 +183,7 @@ void UnitSimulator::onStandardInput()
         takeControlInput(QByteArray(buffer, int(size)));
         return;
     }
-    standardInput->setEnabled(false);
+    m_standardInput->setEnabled(false);
     QCoreApplication::exit(0);
 }
 
@@ -191,11 +191,11 @@ void UnitSimulator::onStandardInput()
 void UnitSimulator::takeControlInput(const QByteArray &bytes)
 {
     static const QByteArray sayCommand("say ");
-    controlInput += bytes;
-    for (int end = controlInput.indexOf('\n'); end >= 0; end = controlInput.indexOf('\n')) {
-        const QByteArray line = controlInput.left(end);
-        controlInput.remove(0, end + 1);
+    m_controlInput += bytes;
+    for (int end = m_controlInput.indexOf('\n'); end >= 0; end = m_controlInput.indexOf('\n')) {
+        const QByteArray line = m_controlInput.left(end);
+        m_controlInput.remove(0, end + 1);
         if (line.startsWith(sayCommand))
-            pacer.send(line.mid(sayCommand.size()) + "\r\n");
+            m_pacer.send(line.mid(sayCommand.size()) + "\r\n");
     }
 }

@@ -24,8 +24,8 @@ public:
 
     // Opens the device, the files and the link; false (with errorText) on failure.
     bool start();
-    QString slavePath() const { return terminal.slavePath(); }
-    QString errorText() const { return error; }
+    QString slavePath() const { return m_terminal.slavePath(); }
+    QString errorText() const { return m_error; }
 
 private slots:
     void onReceived(const QByteArray &bytes);
@@ -44,22 +44,22 @@ private:
     void takeControlInput(const QByteArray &bytes);
     void vanish();
 
-    SimulatorOptions options;
-    PseudoTerminal terminal;
-    OutputPacer pacer;
-    UnitState state;
-    CommandInterpreter interpreter;
-    QFile recordFile;
-    QByteArray received;
-    bool booting = false;
-    bool bootPending = false;
-    QTimer bannerTimer;
-    QTimer bootTimer;
-    int commandsAnswered = 0;
-    bool vanishing = false;
-    QSocketNotifier *standardInput = nullptr;
-    QByteArray controlInput;
-    QString error;
+    SimulatorOptions m_options;
+    PseudoTerminal m_terminal;
+    OutputPacer m_pacer;
+    UnitState m_state;
+    CommandInterpreter m_interpreter;
+    QFile m_recordFile;
+    QByteArray m_received;
+    bool m_booting = false;
+    bool m_bootPending = false;
+    QTimer m_bannerTimer;
+    QTimer m_bootTimer;
+    int m_commandsAnswered = 0;
+    bool m_vanishing = false;
+    QSocketNotifier *m_standardInput = nullptr;
+    QByteArray m_controlInput;
+    QString m_error;
 };
 
 #endif // UNITSIMULATOR_H

@@ -7,18 +7,19 @@
 #include <QSaveFile>
 
 UnitState::UnitState(UnitParameter::Model model, const QString &statePath)
-    : unitModel(model), path(statePath), unitParameters(UnitParameterTable::parametersOf(model))
+    : m_unitModel(model), m_path(statePath),
+      m_unitParameters(UnitParameterTable::parametersOf(model))
 {
-    for (const UnitParameter &parameter : unitParameters)
-        values.insert(parameter.label, parameter.factoryDefault);
+    for (const UnitParameter &parameter : m_unitParameters)
+        m_values.insert(parameter.label, parameter.factoryDefault);
 }
 
 bool UnitState::load()
 {
-    if (path.isEmpty())
+    if (m_path.isEmpty())
         return true;
-    if (QFile::exists(path)) {
-        QFile file(path);
+    if (QFile::exists(m_path)) {
+        QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         for (QByteArray line : file.readAll().split('\n'))
@@ -38,15 +39,15 @@ void UnitState::takeLine(QByteArray line)
     if (colon < 0)
         return;
     const QByteArray label = line.left(colon);
-    if (values.contains(label))
-        values.insert(label, line.mid(colon + 1));
+    if (m_values.contains(label))
+        m_values.insert(label, line.mid(colon + 1));
 }
 
 const UnitParameter *UnitState::parameterForLine(const QByteArray &line) const
 {
     const QByteArray upperLine = line.toUpper();
     const UnitParameter *found = nullptr;
-    for (const UnitParameter &parameter : unitParameters) {
+    for (const UnitParameter &parameter : m_unitParameters) {
         if (upperLine.startsWith(parameter.prefix.toUpper()) &&
             (!found || parameter.prefix.size() > found->prefix.size()))
             found = &parameter;
@@ -56,27 +57,28 @@ const UnitParameter *UnitState::parameterForLine(const QByteArray &line) const
 
 void UnitState::setValue(const QByteArray &label, const QByteArray &value)
 {
-    values.insert(label, value);
+    m_values.insert(label, value);
     save();
 }
 
 void UnitState::restoreFactoryDefaults()
 {
-    for (const UnitParameter &parameter : unitParameters)
-        values.insert(parameter.label, parameter.factoryDefault);
+    for (const UnitParameter &parameter : m_unitParameters)
+        m_values.insert(parameter.label, parameter.factoryDefault);
     save();
 }
 
 void UnitState::save() const
 {
-    if (path.isEmpty())
+    if (m_path.isEmpty())
         return;
-    QSaveFile file(path);
+    QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly)) {
-        for (const UnitParameter &parameter : unitParameters)
-            file.write(parameter.label + ':' + values.value(parameter.label) + '\n');
+        for (const UnitParameter &parameter : m_unitParameters)
+            file.write(parameter.label + ':' + m_values.value(parameter.label) + '\n');
         if (file.commit())
             return;
     }
-    qWarning().noquote() << "rx3xx-sim: cannot write the state file" << path << file.errorString();
+    qWarning().noquote() << "rx3xx-sim: cannot write the state file" << m_path
+                         << file.errorString();
 }

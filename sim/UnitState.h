@@ -20,9 +20,9 @@ public:
     // exists but cannot be read.
     bool load();
 
-    UnitParameter::Model model() const { return unitModel; }
-    const QList<UnitParameter> &parameters() const { return unitParameters; }
-    QByteArray value(const QByteArray &label) const { return values.value(label); }
+    UnitParameter::Model model() const { return m_unitModel; }
+    const QList<UnitParameter> &parameters() const { return m_unitParameters; }
+    QByteArray value(const QByteArray &label) const { return m_values.value(label); }
 
     // The parameter whose setting prefix starts the line (ignoring letter case), or nullptr.
     const UnitParameter *parameterForLine(const QByteArray &line) const;
@@ -34,10 +34,10 @@ private:
     void takeLine(QByteArray line);
     void save() const;
 
-    UnitParameter::Model unitModel;
-    QString path;
-    QList<UnitParameter> unitParameters;
-    QHash<QByteArray, QByteArray> values;
+    UnitParameter::Model m_unitModel;
+    QString m_path;
+    QList<UnitParameter> m_unitParameters;
+    QHash<QByteArray, QByteArray> m_values;
 };
 
 #endif // UNITSTATE_H

@@ -28,29 +28,29 @@ int announcedLength(char byte)
 // differs between its versions and between cuts.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 PxUtf8Decoder::PxUtf8Decoder()
-    : decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+    : m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 #else
 PxUtf8Decoder::PxUtf8Decoder()
-    : decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader))
+    : m_decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader))
 {
 }
 #endif
 
 QString PxUtf8Decoder::decode(const QByteArray &bytes)
 {
-    held += bytes;
-    const int whole = unfinishedTailStart(held);
-    const QByteArray complete = held.left(whole);
-    held.remove(0, whole);
+    m_held += bytes;
+    const int whole = unfinishedTailStart(m_held);
+    const QByteArray complete = m_held.left(whole);
+    m_held.remove(0, whole);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QString text = decoder.decode(complete);
+    QString text = m_decoder.decode(complete);
 #else
-    QString text = decoder->toUnicode(complete);
+    QString text = m_decoder->toUnicode(complete);
 #endif
-    if (atStart && !text.isEmpty()) {
-        atStart = false;
+    if (m_atStart && !text.isEmpty()) {
+        m_atStart = false;
         if (text.startsWith(QChar(QChar::ByteOrderMark))) {
             text.remove(0, 1);
         }

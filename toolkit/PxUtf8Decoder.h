@@ -35,13 +35,13 @@ private:
     // by fewer continuation bytes than it announces.
     static int unfinishedTailStart(const QByteArray &bytes);
 
-    QByteArray held;
+    QByteArray m_held;
     // No character has come out yet: a byte-order mark now is the stream's, not text.
-    bool atStart = true;
+    bool m_atStart = true;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QStringDecoder decoder;
+    QStringDecoder m_decoder;
 #else
-    std::unique_ptr<QTextDecoder> decoder;
+    std::unique_ptr<QTextDecoder> m_decoder;
 #endif
 };
 

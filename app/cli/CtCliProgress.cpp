@@ -18,21 +18,21 @@ void writeError(const QString &text)
 } // namespace
 
 CtCliProgress::CtCliProgress(const QStringList &ports, bool terminal, QObject *parent)
-    : QObject(parent), ports(ports), terminal(terminal), received(ports.size(), 0),
-      expected(typicalListingBytes)
+    : QObject(parent), m_ports(ports), m_terminal(terminal), m_received(ports.size(), 0),
+      m_expected(typicalListingBytes)
 {
     for (const QString &port : ports) {
-        portWidth = qMax(portWidth, port.size());
-        stages << QString();
+        m_portWidth = qMax(m_portWidth, port.size());
+        m_stages << QString();
     }
 }
 
 void CtCliProgress::onStage(int unit, const QString &stage)
 {
-    expected = qMax(expected, received.at(unit));
-    received[unit] = 0;
-    stages[unit] = stage;
-    if (terminal) {
+    m_expected = qMax(m_expected, m_received.at(unit));
+    m_received[unit] = 0;
+    m_stages[unit] = stage;
+    if (m_terminal) {
         redraw(true);
     } else {
         writeError(lineOf(unit) + QLatin1Char('\n'));
@@ -41,15 +41,15 @@ void CtCliProgress::onStage(int unit, const QString &stage)
 
 void CtCliProgress::onListingBytes(int unit, qint64 bytes)
 {
-    received[unit] = bytes;
-    if (terminal) {
+    m_received[unit] = bytes;
+    if (m_terminal) {
         redraw(false);
     }
 }
 
 void CtCliProgress::finish()
 {
-    if (terminal) {
+    if (m_terminal) {
         redraw(true);
     }
 }
@@ -57,35 +57,35 @@ void CtCliProgress::finish()
 // The cursor goes back to the first unit's line and every line is written again.
 void CtCliProgress::redraw(bool force)
 {
-    if (!force && drawn && sinceDrawn.elapsed() < redrawIntervalMs) {
+    if (!force && m_drawn && m_sinceDrawn.elapsed() < redrawIntervalMs) {
         return;
     }
     QString text;
-    if (drawn) {
-        text += QStringLiteral("\x1b[%1A").arg(ports.size());
+    if (m_drawn) {
+        text += QStringLiteral("\x1b[%1A").arg(m_ports.size());
     }
-    for (int unit = 0; unit < ports.size(); ++unit) {
+    for (int unit = 0; unit < m_ports.size(); ++unit) {
         text += QStringLiteral("\r\x1b[2K") + lineOf(unit) + QLatin1Char('\n');
     }
     writeError(text);
-    drawn = true;
-    sinceDrawn.start();
+    m_drawn = true;
+    m_sinceDrawn.start();
 }
 
 QString CtCliProgress::lineOf(int unit) const
 {
-    const QString port = ports.at(unit);
-    if (!terminal) {
-        return QStringLiteral("%1: %2").arg(port, stages.at(unit));
+    const QString port = m_ports.at(unit);
+    if (!m_terminal) {
+        return QStringLiteral("%1: %2").arg(port, m_stages.at(unit));
     }
     QString bar;
-    if (received.at(unit) > 0) {
-        const qint64 filled = qMin<qint64>(barWidth, received.at(unit) * barWidth / expected);
+    if (m_received.at(unit) > 0) {
+        const qint64 filled = qMin<qint64>(barWidth, m_received.at(unit) * barWidth / m_expected);
         bar = QStringLiteral("[%1%2] %3/%4 B  ")
                   .arg(QString(static_cast<int>(filled), QLatin1Char('#')))
                   .arg(QString(barWidth - static_cast<int>(filled), QLatin1Char('-')))
-                  .arg(received.at(unit))
-                  .arg(qMax(expected, received.at(unit)));
+                  .arg(m_received.at(unit))
+                  .arg(qMax(m_expected, m_received.at(unit)));
     }
-    return QStringLiteral("%1  %2%3").arg(port, -portWidth).arg(bar, stages.at(unit));
+    return QStringLiteral("%1  %2%3").arg(port, -m_portWidth).arg(bar, m_stages.at(unit));
 }

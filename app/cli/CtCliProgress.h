@@ -25,15 +25,15 @@ private:
     void redraw(bool force);
     QString lineOf(int unit) const;
 
-    const QStringList ports;
-    const bool terminal;
-    int portWidth = 0;
-    QStringList stages;
-    QVector<qint64> received;
+    const QStringList m_ports;
+    const bool m_terminal;
+    int m_portWidth = 0;
+    QStringList m_stages;
+    QVector<qint64> m_received;
     // The largest listing seen so far in this run, or the size of a typical one before.
-    qint64 expected;
-    bool drawn = false;
-    QElapsedTimer sinceDrawn;
+    qint64 m_expected;
+    bool m_drawn = false;
+    QElapsedTimer m_sinceDrawn;
 };
 
 #endif // CTCLIPROGRESS_H

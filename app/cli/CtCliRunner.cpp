@@ -41,7 +41,7 @@ bool makeFolder(const QString &path, const QString &what, QString *problem)
 } // namespace
 
 CtCliRunner::CtCliRunner(const CtCliOptions &options, QObject *parent)
-    : QObject(parent), options(options)
+    : QObject(parent), m_options(options)
 {
 }
 
@@ -56,18 +56,18 @@ int CtCliRunner::run()
     QTimer interruptWatch;
     connect(&interruptWatch, &QTimer::timeout, this, &CtCliRunner::onInterruptWatch);
     interruptWatch.start(interruptWatchMs);
-    loop.exec();
-    for (QThread *thread : qAsConst(threads)) {
+    m_loop.exec();
+    for (QThread *thread : qAsConst(m_threads)) {
         thread->wait();
         delete thread;
     }
-    progress->finish();
-    for (int unit = 0; unit < jobs.size(); ++unit) {
+    m_progress->finish();
+    for (int unit = 0; unit < m_jobs.size(); ++unit) {
         printOutput(unit);
     }
     printResults();
     int failed = 0;
-    for (const CtCliUnitJob *job : qAsConst(jobs)) {
+    for (const CtCliUnitJob *job : qAsConst(m_jobs)) {
         failed += job->outcome().result == CtCliUnitJob::Succeeded ? 0 : 1;
     }
     return qMin(failed, MostFailures);
@@ -76,31 +76,31 @@ int CtCliRunner::run()
 bool CtCliRunner::prepare(QString *problem)
 {
     const bool filesPerUnit =
-        options.command == CtCliOptions::Backup || options.command == CtCliOptions::Log;
-    if (filesPerUnit && options.pathIsFolder() &&
-        !makeFolder(options.path, tr("output"), problem)) {
+        m_options.command == CtCliOptions::Backup || m_options.command == CtCliOptions::Log;
+    if (filesPerUnit && m_options.pathIsFolder() &&
+        !makeFolder(m_options.path, tr("output"), problem)) {
         return false;
     }
-    return options.transcriptDir.isEmpty() ||
-           makeFolder(options.transcriptDir, tr("transcript"), problem);
+    return m_options.transcriptDir.isEmpty() ||
+           makeFolder(m_options.transcriptDir, tr("transcript"), problem);
 }
 
 void CtCliRunner::startUnits()
 {
-    progressRedrawn = isatty(STDERR_FILENO) != 0;
-    progress = new CtCliProgress(options.ports, progressRedrawn, this);
-    for (int unit = 0; unit < options.ports.size(); ++unit) {
-        auto *job = new CtCliUnitJob(options, unit, this);
-        connect(job, &CtCliUnitJob::sigStage, progress, &CtCliProgress::onStage);
-        connect(job, &CtCliUnitJob::sigListingBytes, progress, &CtCliProgress::onListingBytes);
+    m_progressRedrawn = isatty(STDERR_FILENO) != 0;
+    m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
+    for (int unit = 0; unit < m_options.ports.size(); ++unit) {
+        auto *job = new CtCliUnitJob(m_options, unit, this);
+        connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
+        connect(job, &CtCliUnitJob::sigListingBytes, m_progress, &CtCliProgress::onListingBytes);
         connect(job, &CtCliUnitJob::sigOutput, this, &CtCliRunner::onOutput);
         connect(job, &CtCliUnitJob::sigFinished, this, &CtCliRunner::onFinished);
-        jobs << job;
-        outputs << QStringList();
+        m_jobs << job;
+        m_outputs << QStringList();
     }
-    for (CtCliUnitJob *job : qAsConst(jobs)) {
+    for (CtCliUnitJob *job : qAsConst(m_jobs)) {
         QThread *thread = QThread::create([job] { job->run(); });
-        threads << thread;
+        m_threads << thread;
         thread->start();
     }
 }
@@ -110,40 +110,40 @@ void CtCliRunner::startUnits()
 // lines that are redrawn in place they all wait for the end.
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
-    if (jobs.size() == 1 && !progressRedrawn) {
+    if (m_jobs.size() == 1 && !m_progressRedrawn) {
         printLine(stdout, line);
     } else {
-        outputs[unit] << (jobs.size() == 1 ? line : jobs.at(unit)->port() + ": " + line);
+        m_outputs[unit] << (m_jobs.size() == 1 ? line : m_jobs.at(unit)->port() + ": " + line);
     }
 }
 
 void CtCliRunner::onFinished(int unit)
 {
-    if (!progressRedrawn) {
+    if (!m_progressRedrawn) {
         printOutput(unit);
     }
-    if (++finished == jobs.size()) {
-        loop.quit();
+    if (++m_finished == m_jobs.size()) {
+        m_loop.quit();
     }
 }
 
 void CtCliRunner::onInterruptWatch()
 {
-    if (interruptForwarded || !CtCliInterrupt::requested()) {
+    if (m_interruptForwarded || !CtCliInterrupt::requested()) {
         return;
     }
-    interruptForwarded = true;
-    for (CtCliUnitJob *job : qAsConst(jobs)) {
+    m_interruptForwarded = true;
+    for (CtCliUnitJob *job : qAsConst(m_jobs)) {
         job->interrupt();
     }
 }
 
 void CtCliRunner::printOutput(int unit)
 {
-    for (const QString &line : qAsConst(outputs[unit])) {
+    for (const QString &line : qAsConst(m_outputs[unit])) {
         printLine(stdout, line);
     }
-    outputs[unit].clear();
+    m_outputs[unit].clear();
 }
 
 // The errors, one line each with its port, then the summary; show --json prints its objects.
@@ -151,7 +151,7 @@ void CtCliRunner::printResults()
 {
     QJsonArray objects;
     QVector<CtCliSummary::Row> rows;
-    for (const CtCliUnitJob *job : qAsConst(jobs)) {
+    for (const CtCliUnitJob *job : qAsConst(m_jobs)) {
         for (const QString &error : job->outcome().errors) {
             printLine(stderr, job->port() + QStringLiteral(": ") + error);
         }
@@ -160,9 +160,9 @@ void CtCliRunner::printResults()
         }
         rows << CtCliSummary::Row{job->port(), job->outcome()};
     }
-    if (options.json && !objects.isEmpty()) {
+    if (m_options.json && !objects.isEmpty()) {
         const QJsonDocument document =
-            jobs.size() == 1 ? QJsonDocument(objects.first().toObject()) : QJsonDocument(objects);
+            m_jobs.size() == 1 ? QJsonDocument(objects.first().toObject()) : QJsonDocument(objects);
         writeTo(stdout, document.toJson(QJsonDocument::Indented));
     }
     writeTo(stderr, CtCliSummary::table(rows).toLocal8Bit());

@@ -40,16 +40,16 @@ private:
     void onInterruptWatch();
     void printResults();
 
-    const CtCliOptions &options;
-    QVector<CtCliUnitJob *> jobs;
-    QVector<QThread *> threads;
-    QVector<QStringList> outputs;
-    CtCliProgress *progress = nullptr;
+    const CtCliOptions &m_options;
+    QVector<CtCliUnitJob *> m_jobs;
+    QVector<QThread *> m_threads;
+    QVector<QStringList> m_outputs;
+    CtCliProgress *m_progress = nullptr;
     // The progress lines stay in place on a terminal and are drawn again and again.
-    bool progressRedrawn = false;
-    bool interruptForwarded = false;
-    int finished = 0;
-    QEventLoop loop;
+    bool m_progressRedrawn = false;
+    bool m_interruptForwarded = false;
+    int m_finished = 0;
+    QEventLoop m_loop;
 };
 
 #endif // CTCLIRUNNER_H

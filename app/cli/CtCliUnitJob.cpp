@@ -25,27 +25,27 @@ const int bootTextTail = 256;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
-    : QObject(parent), options(options), unit(unit), portName(options.ports.at(unit))
+    : QObject(parent), m_options(options), m_unit(unit), m_portName(options.ports.at(unit))
 {
 }
 
 QString CtCliUnitJob::targetFile(const QString &suffix) const
 {
-    if (!options.pathIsFolder()) {
-        return options.path;
+    if (!m_options.pathIsFolder()) {
+        return m_options.path;
     }
-    return QDir(options.path).filePath(QFileInfo(portName).fileName() + suffix);
+    return QDir(m_options.path).filePath(QFileInfo(m_portName).fileName() + suffix);
 }
 
 bool CtCliUnitJob::readAssignments()
 {
-    for (const QString &argument : options.assignments) {
+    for (const QString &argument : m_options.assignments) {
         CtCliChangeSet::Assignment assignment;
         QString problem;
         if (!CtCliChangeSet::parseAssignment(argument, &assignment, &problem)) {
             return fail(problem);
         }
-        assignments << assignment;
+        m_assignments << assignment;
     }
     return true;
 }
@@ -54,42 +54,42 @@ void CtCliUnitJob::run()
 {
     QElapsedTimer clock;
     clock.start();
-    CtUnitSession unitSession(cancel);
-    session = &unitSession;
-    connect(session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
+    CtUnitSession unitSession(m_cancel);
+    m_session = &unitSession;
+    connect(m_session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
     if (readAssignments() && openTranscript() && goOn() && openPort() && enterConfiguration() &&
         goOn()) {
         perform();
         leaveConfiguration();
     }
-    session = nullptr;
-    transcript.close();
-    result.elapsedMs = clock.elapsed();
-    stage(result.result == Failed ? tr("failed") : tr("done"));
-    emit sigFinished(unit);
+    m_session = nullptr;
+    m_transcript.close();
+    m_result.elapsedMs = clock.elapsed();
+    stage(m_result.result == Failed ? tr("failed") : tr("done"));
+    emit sigFinished(m_unit);
 }
 
 void CtCliUnitJob::interrupt()
 {
-    interrupted = true;
-    cancel = true;
+    m_interrupted = true;
+    m_cancel = true;
 }
 
 // The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
 // as a backup is.
 bool CtCliUnitJob::openTranscript()
 {
-    if (options.transcriptDir.isEmpty()) {
+    if (m_options.transcriptDir.isEmpty()) {
         return true;
     }
-    transcript.setFileName(
-        QDir(options.transcriptDir).filePath(QFileInfo(portName).fileName() + ".log"));
-    if (!transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        !transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        return fail(
-            tr("transcript %1 cannot be written: %2")
-                .arg(QDir::toNativeSeparators(transcript.fileName()), transcript.errorString()));
+    m_transcript.setFileName(
+        QDir(m_options.transcriptDir).filePath(QFileInfo(m_portName).fileName() + ".log"));
+    if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !m_transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return fail(tr("transcript %1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(m_transcript.fileName()),
+                             m_transcript.errorString()));
     }
     return true;
 }
@@ -97,28 +97,28 @@ bool CtCliUnitJob::openTranscript()
 bool CtCliUnitJob::openPort()
 {
     stage(tr("opening the port"));
-    SerialPortParameters line = options.line;
-    line.portName = portName;
-    if (!session->serialPort()->openSerialPort(line)) {
-        return fail(session->serialPort()->lastOpenFailure());
+    SerialPortParameters line = m_options.line;
+    line.portName = m_portName;
+    if (!m_session->serialPort()->openSerialPort(line)) {
+        return fail(m_session->serialPort()->lastOpenFailure());
     }
     return true;
 }
 
 bool CtCliUnitJob::enterConfiguration()
 {
-    if (options.waitBoot) {
+    if (m_options.waitBoot) {
         return waitForBoot();
     }
     stage(tr("entering the configuration mode"));
-    switch (session->login()) {
+    switch (m_session->login()) {
     case CtReplyVerdict::Verdict::Success:
         return true;
     case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused +++, it did not enter its configuration mode"));
     default:
-        return fail(session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
-                                                    : tr("the serial port was lost"));
+        return fail(m_session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
+                                                      : tr("the serial port was lost"));
     }
 }
 
@@ -127,7 +127,7 @@ bool CtCliUnitJob::enterConfiguration()
 bool CtCliUnitJob::waitForBoot()
 {
     stage(tr("waiting for the boot text"));
-    CtSerialPort *port = session->serialPort();
+    CtSerialPort *port = m_session->serialPort();
     QString seen;
     QElapsedTimer clock;
     clock.start();
@@ -140,7 +140,7 @@ bool CtCliUnitJob::waitForBoot()
             return true;
         }
         if (boot.bannerShown) {
-            session->answerBanner();
+            m_session->answerBanner();
             seen.clear();
         }
         QThread::msleep(bootPollMs);
@@ -153,13 +153,14 @@ bool CtCliUnitJob::waitForBoot()
 // asked.
 void CtCliUnitJob::leaveConfiguration()
 {
-    const bool restarted = options.command == CtCliOptions::Operate &&
-                           options.operation == CtUnitSession::Restart && result.result != Failed;
-    if (options.stay || restarted || !session->serialPort()->isOpen()) {
+    const bool restarted = m_options.command == CtCliOptions::Operate &&
+                           m_options.operation == CtUnitSession::Restart &&
+                           m_result.result != Failed;
+    if (m_options.stay || restarted || !m_session->serialPort()->isOpen()) {
         return;
     }
     stage(tr("leaving the configuration mode"));
-    if (!session->quit()) {
+    if (!m_session->quit()) {
         fail(tr("the unit did not confirm AT+QUIT"));
     }
 }
@@ -167,7 +168,7 @@ void CtCliUnitJob::leaveConfiguration()
 void CtCliUnitJob::perform()
 {
     bool done = false;
-    switch (options.command) {
+    switch (m_options.command) {
     case CtCliOptions::Show:
         done = show();
         break;
@@ -192,8 +193,8 @@ void CtCliUnitJob::perform()
     case CtCliOptions::Ports:
         break;
     }
-    if (done && result.result == Failed) {
-        result.result = Succeeded;
+    if (done && m_result.result == Failed) {
+        m_result.result = Succeeded;
     }
 }
 
@@ -203,17 +204,17 @@ QStringList CtCliUnitJob::readListing()
         return QStringList();
     }
     stage(tr("reading the listing"));
-    listingBytes = 0;
-    countingListing = true;
-    const QString reply = session->readListing();
-    countingListing = false;
+    m_listingBytes = 0;
+    m_countingListing = true;
+    const QString reply = m_session->readListing();
+    m_countingListing = false;
     if (reply.isEmpty()) {
-        fail(session->serialPort()->isOpen() ? tr("the unit sent no complete listing")
-                                             : tr("the serial port was lost"));
+        fail(m_session->serialPort()->isOpen() ? tr("the unit sent no complete listing")
+                                               : tr("the serial port was lost"));
         return QStringList();
     }
     const QStringList lines = reply.split(lineEnd);
-    result.deviceType = CtCliParameterReport::deviceType(lines);
+    m_result.deviceType = CtCliParameterReport::deviceType(lines);
     return lines;
 }
 
@@ -243,11 +244,11 @@ bool CtCliUnitJob::show()
     if (lines.isEmpty()) {
         return false;
     }
-    if (options.json) {
-        result.json = CtCliParameterReport::json(portName, lines, options.showSecrets);
+    if (m_options.json) {
+        m_result.json = CtCliParameterReport::json(m_portName, lines, m_options.showSecrets);
         return true;
     }
-    for (const QString &line : CtCliParameterReport::textLines(lines, options.showSecrets)) {
+    for (const QString &line : CtCliParameterReport::textLines(lines, m_options.showSecrets)) {
         output(line);
     }
     return true;
@@ -260,9 +261,9 @@ bool CtCliUnitJob::diff()
         return false;
     }
     for (const CtCliChangeSet::Change &change : changes) {
-        output(CtCliChangeSet::describe(change, options.showSecrets));
+        output(CtCliChangeSet::describe(change, m_options.showSecrets));
     }
-    result.result = changes.isEmpty() ? Succeeded : Differs;
+    m_result.result = changes.isEmpty() ? Succeeded : Differs;
     return true;
 }
 
@@ -281,7 +282,7 @@ bool CtCliUnitJob::setValues()
     }
     QStringList problems;
     const QVector<CtCliChangeSet::Change> changes =
-        CtCliChangeSet::assignments(assignments, lines, options.force, &problems);
+        CtCliChangeSet::assignments(m_assignments, lines, m_options.force, &problems);
     for (const QString &problem : problems) {
         fail(problem);
     }
@@ -292,7 +293,7 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
 {
     QStringList fileLines;
     QString problem;
-    if (!CtCliChangeSet::readFile(options.path, &fileLines, &problem)) {
+    if (!CtCliChangeSet::readFile(m_options.path, &fileLines, &problem)) {
         return fail(problem);
     }
     const QStringList unitLines = readListing();
@@ -316,7 +317,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         output(tr("nothing to write: the unit holds these values"));
         return true;
     }
-    if (options.dryRun) {
+    if (m_options.dryRun) {
         for (const CtCliChangeSet::Change &change : changes) {
             output(tr("would write %1").arg(CtCliChangeSet::describe(change, false)));
         }
@@ -330,7 +331,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
         const QStringList reply =
-            session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
+            m_session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
         const QString shown =
             change.parameter->commandPrefix +
@@ -387,7 +388,7 @@ bool CtCliUnitJob::readDeviceLog()
         return false;
     }
     stage(tr("reading the device log"));
-    switch (session->readDeviceLog(file)) {
+    switch (m_session->readDeviceLog(file)) {
     case CtUnitSession::LogRead:
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
         return true;
@@ -408,26 +409,26 @@ bool CtCliUnitJob::modelHasTimeSet()
     if (lines.isEmpty()) {
         return false;
     }
-    const int model = CtDeviceModel::indexOf(result.deviceType);
+    const int model = CtDeviceModel::indexOf(m_result.deviceType);
     if (CtDeviceModel::isKnown(model) && !CtDeviceModel::hasTimeSet(model)) {
-        return fail(tr("the %1 has no clock to set").arg(result.deviceType));
+        return fail(tr("the %1 has no clock to set").arg(m_result.deviceType));
     }
     return true;
 }
 
 bool CtCliUnitJob::operate()
 {
-    if (options.operation == CtUnitSession::TimeSet && !modelHasTimeSet()) {
+    if (m_options.operation == CtUnitSession::TimeSet && !modelHasTimeSet()) {
         return false;
     }
     const QString command =
-        CtUnitSession::operationCommand(options.operation, QDateTime::currentDateTime());
+        CtUnitSession::operationCommand(m_options.operation, QDateTime::currentDateTime());
     if (!goOn()) {
         return false;
     }
     stage(tr("sending %1").arg(command.trimmed()));
     const QStringList lines =
-        session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
+        m_session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty() && line != command.trimmed() &&
             CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {
@@ -446,38 +447,38 @@ bool CtCliUnitJob::operate()
 
 void CtCliUnitJob::onTranscript(const QString &text)
 {
-    if (transcript.isOpen()) {
-        transcript.write(text.toUtf8());
+    if (m_transcript.isOpen()) {
+        m_transcript.write(text.toUtf8());
     }
-    if (countingListing) {
-        listingBytes += text.toUtf8().size();
-        emit sigListingBytes(unit, listingBytes);
+    if (m_countingListing) {
+        m_listingBytes += text.toUtf8().size();
+        emit sigListingBytes(m_unit, m_listingBytes);
     }
 }
 
 void CtCliUnitJob::stage(const QString &text)
 {
-    emit sigStage(unit, text);
+    emit sigStage(m_unit, text);
 }
 
 void CtCliUnitJob::output(const QString &line)
 {
-    emit sigOutput(unit, line);
+    emit sigOutput(m_unit, line);
 }
 
 // What an interrupted exchange leaves behind (no reply, a silent unit) is the interruption's
 // doing: it is reported as that, once.
 bool CtCliUnitJob::fail(const QString &reason)
 {
-    result.result = Failed;
-    const QString shown = interrupted ? tr("interrupted") : reason;
-    if (!result.errors.contains(shown)) {
-        result.errors << shown;
+    m_result.result = Failed;
+    const QString shown = m_interrupted ? tr("interrupted") : reason;
+    if (!m_result.errors.contains(shown)) {
+        m_result.errors << shown;
     }
     return false;
 }
 
 bool CtCliUnitJob::goOn()
 {
-    return !interrupted || fail(QString());
+    return !m_interrupted || fail(QString());
 }

@@ -47,9 +47,9 @@ public:
     // its configuration mode.
     void interrupt();
 
-    QString port() const { return portName; }
+    QString port() const { return m_portName; }
     // Read once sigFinished has arrived.
-    const Outcome &outcome() const { return result; }
+    const Outcome &outcome() const { return m_result; }
     // The file of backup or log for this unit: PATH itself, or the port's file in folder PATH.
     QString targetFile(const QString &suffix) const;
 
@@ -95,17 +95,17 @@ private:
     // False, the unit failed, once the run is interrupted.
     bool goOn();
 
-    const CtCliOptions &options;
-    const int unit;
-    const QString portName;
-    std::atomic_bool cancel{false};
-    std::atomic_bool interrupted{false};
-    QVector<CtCliChangeSet::Assignment> assignments;
-    CtUnitSession *session = nullptr;
-    QFile transcript;
-    bool countingListing = false;
-    qint64 listingBytes = 0;
-    Outcome result;
+    const CtCliOptions &m_options;
+    const int m_unit;
+    const QString m_portName;
+    std::atomic_bool m_cancel{false};
+    std::atomic_bool m_interrupted{false};
+    QVector<CtCliChangeSet::Assignment> m_assignments;
+    CtUnitSession *m_session = nullptr;
+    QFile m_transcript;
+    bool m_countingListing = false;
+    qint64 m_listingBytes = 0;
+    Outcome m_result;
 };
 
 #endif // CTCLIUNITJOB_H

@@ -30,26 +30,26 @@ public:
             return
                 [this, name](bool ok) { events << QString::fromLatin1(name) + (ok ? ":1" : ":0"); };
         };
-        QObject::connect(worker, &CtSerialPortThread::sigOpenSerialPortResult, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigOpenSerialPortResult, &m_receiver,
                          result("open"));
-        QObject::connect(worker, &CtSerialPortThread::sigLoginResult, &receiver, result("login"));
-        QObject::connect(worker, &CtSerialPortThread::sigReadResult, &receiver, result("read"));
-        QObject::connect(worker, &CtSerialPortThread::sigExitResult, &receiver, result("exit"));
-        QObject::connect(worker, &CtSerialPortThread::sigGetParamters, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigLoginResult, &m_receiver, result("login"));
+        QObject::connect(worker, &CtSerialPortThread::sigReadResult, &m_receiver, result("read"));
+        QObject::connect(worker, &CtSerialPortThread::sigExitResult, &m_receiver, result("exit"));
+        QObject::connect(worker, &CtSerialPortThread::sigGetParamters, &m_receiver,
                          [this](const QString &datas) {
                              listing = datas;
                              events << QStringLiteral("params");
                          });
         QObject::connect(
-            worker, &CtSerialPortThread::sigWriteSuccess, &receiver,
+            worker, &CtSerialPortThread::sigWriteSuccess, &m_receiver,
             [this](const QString &line) { events << QStringLiteral("write:") + line; });
-        QObject::connect(worker, &CtSerialPortThread::sigCloseWaitWidget, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigCloseWaitWidget, &m_receiver,
                          [this] { events << QStringLiteral("closeWait"); });
-        QObject::connect(worker, &CtSerialPortThread::sigReadOn, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigReadOn, &m_receiver,
                          [this] { events << QStringLiteral("readOn"); });
-        QObject::connect(worker, &CtSerialPortThread::sigReadOff, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigReadOff, &m_receiver,
                          [this] { events << QStringLiteral("readOff"); });
-        QObject::connect(worker, &CtSerialPortThread::sigWriteLog, &receiver,
+        QObject::connect(worker, &CtSerialPortThread::sigWriteLog, &m_receiver,
                          [this](const QString &text) { transcript += text; });
     }
 
@@ -151,7 +151,7 @@ public:
 private:
     // A log request writes its file there, also when the unit stays silent.
     KeptFolder m_logFolder{KeptFolder::logFolder()};
-    QObject receiver;
+    QObject m_receiver;
 };
 
 #endif // LINKFAULTHARNESS_H

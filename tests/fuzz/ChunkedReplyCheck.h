@@ -43,54 +43,54 @@ class Player
 {
 public:
     explicit Player(char flags)
-        : expectedEnding((flags & 2) ? QStringLiteral("\r\n") : QStringLiteral("OK\r\n"))
+        : m_expectedEnding((flags & 2) ? QStringLiteral("\r\n") : QStringLiteral("OK\r\n"))
     {
-        limits.errorLinesEnd = !(flags & 1);
-        limits.byteLimit = (flags & 4) ? shortReplyLimit : 0;
+        m_limits.errorLinesEnd = !(flags & 1);
+        m_limits.byteLimit = (flags & 4) ? shortReplyLimit : 0;
     }
 
     void poll(const QByteArray &bytes)
     {
-        if (reply && reply->isFinished()) {
+        if (m_reply && m_reply->isFinished()) {
             endExchange();
         }
-        if (!reply) {
-            reply = std::make_unique<CtReplyCollector>(expectedEnding, limits, mask);
+        if (!m_reply) {
+            m_reply = std::make_unique<CtReplyCollector>(m_expectedEnding, m_limits, m_mask);
         }
-        consumed += bytes;
-        outcome.transcript += reply->takePoll(bytes, 0);
+        m_consumed += bytes;
+        outcome.transcript += m_reply->takePoll(bytes, 0);
     }
 
     void look(const QByteArray &bytes)
     {
         endExchange();
         const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
-        outcome.transcript += mask.maskContinuation(text);
+        outcome.transcript += m_mask.maskContinuation(text);
         outcome.received += text;
         outcome.pieces << qMakePair(bytes, text);
     }
 
     void endExchange()
     {
-        if (!reply) {
+        if (!m_reply) {
             return;
         }
-        outcome.transcript += reply->takeRest();
-        const QString text = reply->received() + reply->trailing();
+        outcome.transcript += m_reply->takeRest();
+        const QString text = m_reply->received() + m_reply->trailing();
         outcome.received += text;
-        outcome.pieces << qMakePair(consumed, text);
-        reply.reset();
-        consumed.clear();
+        outcome.pieces << qMakePair(m_consumed, text);
+        m_reply.reset();
+        m_consumed.clear();
     }
 
     Outcome outcome;
 
 private:
-    QString expectedEnding;
-    CtReplyCollector::Limits limits;
-    CtTranscriptMask mask;
-    std::unique_ptr<CtReplyCollector> reply;
-    QByteArray consumed;
+    QString m_expectedEnding;
+    CtReplyCollector::Limits m_limits;
+    CtTranscriptMask m_mask;
+    std::unique_ptr<CtReplyCollector> m_reply;
+    QByteArray m_consumed;
 };
 
 inline Outcome play(const QByteArray &input)

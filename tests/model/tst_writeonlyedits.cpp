@@ -33,29 +33,29 @@ private slots:
 private:
     QStringList linesSince(int recorded) const
     {
-        return harness->unit->recordedLines().mid(recorded);
+        return m_harness->unit->recordedLines().mid(recorded);
     }
     void verifyUnitKeepsOddValues() const;
 
-    std::unique_ptr<WindowFaultHarness> harness;
+    std::unique_ptr<WindowFaultHarness> m_harness;
 };
 
 void TestWriteOnlyEdits::initTestCase()
 {
-    harness = std::make_unique<WindowFaultHarness>();
-    QVERIFY(QTest::qWaitForWindowExposed(harness->window.get()));
-    QVERIFY(harness->openAndLogIn({}, oddValues()));
-    QVERIFY(harness->readParameters());
+    m_harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
+    QVERIFY(m_harness->openAndLogIn({}, oddValues()));
+    QVERIFY(m_harness->readParameters());
 }
 
 void TestWriteOnlyEdits::cleanupTestCase()
 {
-    harness.reset();
+    m_harness.reset();
 }
 
 void TestWriteOnlyEdits::verifyUnitKeepsOddValues() const
 {
-    const QMap<QString, QString> state = harness->unit->state();
+    const QMap<QString, QString> state = m_harness->unit->state();
     for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
         QCOMPARE(state.value(odd.key()), odd.value());
     }
@@ -64,20 +64,20 @@ void TestWriteOnlyEdits::verifyUnitKeepsOddValues() const
 void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
 {
     for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
-        CtControlInformation *information = harness->control(odd.key());
+        CtControlInformation *information = m_harness->control(odd.key());
         QCOMPARE(information->getCurrentValue(), odd.value());
         auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
         QCOMPARE(combo->currentText(), odd.value());
     }
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
-    const int recorded = harness->unit->recordedLines().size();
+    const int recorded = m_harness->unit->recordedLines().size();
 
-    QVERIFY(harness->setValue("Access Point Name", "internet.test"));
-    harness->press(Write);
+    QVERIFY(m_harness->setValue("Access Point Name", "internet.test"));
+    m_harness->press(Write);
 
-    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
+    QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
     QCOMPARE(linesSince(recorded), QStringList{"AT+APN=internet.test\r\n"});
-    QCOMPARE(harness->unit->state().value("Access Point Name"), QString("internet.test"));
+    QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
 }
@@ -85,16 +85,16 @@ void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
 // The rest of the Write goes out; the refused value stays changed for the user to correct.
 void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
 {
-    const int recorded = harness->unit->recordedLines().size();
-    QVERIFY(harness->setValue("Access Point Name", "cmiot\r\nAT+FACTORY"));
-    QVERIFY(harness->setValue("Server's Port", "6001"));
-    harness->press(Write);
+    const int recorded = m_harness->unit->recordedLines().size();
+    QVERIFY(m_harness->setValue("Access Point Name", "cmiot\r\nAT+FACTORY"));
+    QVERIFY(m_harness->setValue("Server's Port", "6001"));
+    m_harness->press(Write);
 
-    QTRY_COMPARE(harness->enabledButtons(), QString("0111111"));
+    QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
     QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
-    QCOMPARE(harness->unit->state().value("Access Point Name"), QString("internet.test"));
+    QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
-    QVERIFY(harness->control("Access Point Name")->isValueChanged());
+    QVERIFY(m_harness->control("Access Point Name")->isValueChanged());
 }
 
 QTEST_MAIN(TestWriteOnlyEdits)

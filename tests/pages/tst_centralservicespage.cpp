@@ -35,9 +35,9 @@ private slots:
 private:
     void retranslate();
 
-    std::unique_ptr<CtCentralServicesWidget> page;
-    CtCentralServerWidget *servers = nullptr;
-    CtConnectionParameterSettingsWidget *parameters = nullptr;
+    std::unique_ptr<CtCentralServicesWidget> m_page;
+    CtCentralServerWidget *m_servers = nullptr;
+    CtConnectionParameterSettingsWidget *m_parameters = nullptr;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -89,8 +89,8 @@ class MessageBoxAnswer : public QObject
 public:
     MessageBoxAnswer()
     {
-        connect(&timer, &QTimer::timeout, this, &MessageBoxAnswer::answer);
-        timer.start(10);
+        connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswer::answer);
+        m_timer.start(10);
     }
 
     QStringList messages;
@@ -105,28 +105,28 @@ private:
         }
     }
 
-    QTimer timer;
+    QTimer m_timer;
 };
 
 } // namespace
 
 void TestCentralServicesPage::initTestCase()
 {
-    page.reset(new CtCentralServicesWidget(593, 548, nullptr));
-    servers = page->findChild<CtCentralServerWidget *>();
-    parameters = page->findChild<CtConnectionParameterSettingsWidget *>();
-    QVERIFY(servers && parameters);
+    m_page.reset(new CtCentralServicesWidget(593, 548, nullptr));
+    m_servers = m_page->findChild<CtCentralServerWidget *>();
+    m_parameters = m_page->findChild<CtConnectionParameterSettingsWidget *>();
+    QVERIFY(m_servers && m_parameters);
 }
 
 void TestCentralServicesPage::cleanupTestCase()
 {
-    page.reset();
+    m_page.reset();
 }
 
 void TestCentralServicesPage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page.get(), &languageChange);
+    QCoreApplication::sendEvent(m_page.get(), &languageChange);
 }
 
 void TestCentralServicesPage::startsWithCountRowOnly()
@@ -136,11 +136,11 @@ void TestCentralServicesPage::startsWithCountRowOnly()
 
     QCOMPARE(countRow()->currentText(), QString("0"));
     QVERIFY(answer.messages.isEmpty());
-    QCOMPARE(servers->geometry(), QRect(10, 0, 568, 50));
-    QCOMPARE(seenAddresses(servers), QStringList());
-    QCOMPARE(parameters->geometry(), QRect(10, 50, 568, 130));
-    QCOMPARE(parameters->groupBox()->title(), QString("Connection Parameter Settings Widget"));
-    QVERIFY(isSeen(parameter(returnToMain)->getControl(), parameters));
+    QCOMPARE(m_servers->geometry(), QRect(10, 0, 568, 50));
+    QCOMPARE(seenAddresses(m_servers), QStringList());
+    QCOMPARE(m_parameters->geometry(), QRect(10, 50, 568, 130));
+    QCOMPARE(m_parameters->groupBox()->title(), QString("Connection Parameter Settings Widget"));
+    QVERIFY(isSeen(parameter(returnToMain)->getControl(), m_parameters));
 }
 
 void TestCentralServicesPage::serverCount_data()
@@ -183,14 +183,14 @@ void TestCentralServicesPage::serverCount()
 
     countRow()->setCurrentData(servers);
 
-    QCOMPARE(this->servers->height(), height);
+    QCOMPARE(this->m_servers->height(), height);
     QCOMPARE(shownLabel("Server's Ip:"), firstLabel);
-    QCOMPARE(seenAddresses(this->servers), seen);
-    QCOMPARE(parameters->height(), parametersHeight);
-    QCOMPARE(parameters->pos(), QPoint(10, height));
-    QCOMPARE(parameters->groupBox()->title(), parametersTitle);
-    QCOMPARE(isSeen(parameter(returnToMain)->getControl(), parameters), parametersHeight == 113);
-    QVERIFY(isSeen(parameter("Link Fail Retry Times:")->getControl(), parameters));
+    QCOMPARE(seenAddresses(this->m_servers), seen);
+    QCOMPARE(m_parameters->height(), parametersHeight);
+    QCOMPARE(m_parameters->pos(), QPoint(10, height));
+    QCOMPARE(m_parameters->groupBox()->title(), parametersTitle);
+    QCOMPARE(isSeen(parameter(returnToMain)->getControl(), m_parameters), parametersHeight == 113);
+    QVERIFY(isSeen(parameter("Link Fail Retry Times:")->getControl(), m_parameters));
 }
 
 void TestCentralServicesPage::zeroServersIsRefused()
@@ -202,9 +202,9 @@ void TestCentralServicesPage::zeroServersIsRefused()
 
     QCOMPARE(answer.messages, QStringList{"Tips|The number of servers cannot be set to 0"});
     QCOMPARE(countRow()->currentText(), QString("1"));
-    QCOMPARE(servers->height(), 113);
-    QCOMPARE(seenAddresses(servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
-    QCOMPARE(parameters->height(), 113);
+    QCOMPARE(m_servers->height(), 113);
+    QCOMPARE(seenAddresses(m_servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
+    QCOMPARE(m_parameters->height(), 113);
     QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().contains("AT+SVRCNT=1\r\n"));
 }
 
@@ -219,28 +219,28 @@ void TestCentralServicesPage::noCountValueKeepsSingleServerLayout()
 
     QCOMPARE(countRow()->currentIndex(), -1);
     QVERIFY(answer.messages.isEmpty());
-    QCOMPARE(servers->height(), 113);
-    QVERIFY(isSeen(countRow(), servers));
+    QCOMPARE(m_servers->height(), 113);
+    QVERIFY(isSeen(countRow(), m_servers));
     QCOMPARE(shownLabel("Server's Ip:"), QString("Main Server:"));
-    QCOMPARE(seenAddresses(servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
-    QCOMPARE(parameters->height(), 113);
+    QCOMPARE(seenAddresses(m_servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
+    QCOMPARE(m_parameters->height(), 113);
 }
 
 void TestCentralServicesPage::closeServer()
 {
     countRow()->setCurrentData("3");
 
-    page->onCloseServer(true);
-    QVERIFY(!servers->isVisibleTo(page.get()));
-    QCOMPARE(parameters->pos(), QPoint(10, 0));
+    m_page->onCloseServer(true);
+    QVERIFY(!m_servers->isVisibleTo(m_page.get()));
+    QCOMPARE(m_parameters->pos(), QPoint(10, 0));
 
     // A count change while hidden puts the parameters back below the hidden group's place.
     countRow()->setCurrentData("4");
-    QCOMPARE(parameters->pos(), QPoint(10, 175));
+    QCOMPARE(m_parameters->pos(), QPoint(10, 175));
 
-    page->onCloseServer(false);
-    QVERIFY(servers->isVisibleTo(page.get()));
-    QCOMPARE(parameters->pos(), QPoint(10, 175));
+    m_page->onCloseServer(false);
+    QVERIFY(m_servers->isVisibleTo(m_page.get()));
+    QCOMPARE(m_parameters->pos(), QPoint(10, 175));
 }
 
 void TestCentralServicesPage::languageChangeKeepsCountLayout()
@@ -253,8 +253,9 @@ void TestCentralServicesPage::languageChangeKeepsCountLayout()
 
     QCOMPARE(shownLabel("Server's Ip:"), QString("First Server:"));
     QCOMPARE(countRow()->currentText(), QString("2"));
-    QCOMPARE(servers->height(), 113);
-    QCOMPARE(parameters->groupBox()->title(), QString("Many Connection Parameter Settings Widget"));
+    QCOMPARE(m_servers->height(), 113);
+    QCOMPARE(m_parameters->groupBox()->title(),
+             QString("Many Connection Parameter Settings Widget"));
     QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("1"));
     QVERIFY(!parameter(returnToMain)->isValueChanged());
 

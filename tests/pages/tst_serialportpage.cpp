@@ -28,10 +28,10 @@ private slots:
 private:
     void retranslate();
 
-    std::unique_ptr<CtSerialPortWidget> page;
-    CtSerialPortOneWidget *one = nullptr;
-    CtSerialPortTwoWidget *two = nullptr;
-    CtRS485Widget *rs485 = nullptr;
+    std::unique_ptr<CtSerialPortWidget> m_page;
+    CtSerialPortOneWidget *m_one = nullptr;
+    CtSerialPortTwoWidget *m_two = nullptr;
+    CtRS485Widget *m_rs485 = nullptr;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -46,36 +46,36 @@ CtControlInformation *parameter(const char *label)
 
 void TestSerialPortPage::initTestCase()
 {
-    page.reset(new CtSerialPortWidget(593, 548, nullptr));
-    one = page->findChild<CtSerialPortOneWidget *>();
-    two = page->findChild<CtSerialPortTwoWidget *>();
-    rs485 = page->findChild<CtRS485Widget *>();
-    QVERIFY(one && two && rs485);
+    m_page.reset(new CtSerialPortWidget(593, 548, nullptr));
+    m_one = m_page->findChild<CtSerialPortOneWidget *>();
+    m_two = m_page->findChild<CtSerialPortTwoWidget *>();
+    m_rs485 = m_page->findChild<CtRS485Widget *>();
+    QVERIFY(m_one && m_two && m_rs485);
     retranslate();
 }
 
 void TestSerialPortPage::cleanupTestCase()
 {
-    page.reset();
+    m_page.reset();
 }
 
 void TestSerialPortPage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page.get(), &languageChange);
+    QCoreApplication::sendEvent(m_page.get(), &languageChange);
 }
 
 void TestSerialPortPage::startsWithAllGroups()
 {
-    for (QWidget *group : {static_cast<QWidget *>(one), static_cast<QWidget *>(two),
-                           static_cast<QWidget *>(rs485)}) {
-        QVERIFY(group->isVisibleTo(page.get()));
+    for (QWidget *group : {static_cast<QWidget *>(m_one), static_cast<QWidget *>(m_two),
+                           static_cast<QWidget *>(m_rs485)}) {
+        QVERIFY(group->isVisibleTo(m_page.get()));
         QVERIFY(group->isEnabled());
     }
-    QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
-    QCOMPARE(one->geometry(), QRect(10, 0, 568, 130));
-    QCOMPARE(two->geometry(), QRect(10, 130, 568, 130));
-    QCOMPARE(rs485->geometry(), QRect(10, 260, 593, 130));
+    QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two"));
+    QCOMPARE(m_one->geometry(), QRect(10, 0, 568, 130));
+    QCOMPARE(m_two->geometry(), QRect(10, 130, 568, 130));
+    QCOMPARE(m_rs485->geometry(), QRect(10, 260, 593, 130));
 }
 
 void TestSerialPortPage::groupsByDeviceType_data()
@@ -103,13 +103,13 @@ void TestSerialPortPage::groupsByDeviceType()
 
     CtParametersManager::getInstance()->setDeviceType(deviceType);
 
-    QVERIFY(one->isVisibleTo(page.get()));
-    QCOMPARE(two->isVisibleTo(page.get()), twoPresent);
-    QCOMPARE(two->isEnabled(), twoPresent);
-    QCOMPARE(two->groupBox()->title(), twoTitle);
-    QCOMPARE(rs485->isVisibleTo(page.get()), rs485Present);
-    QCOMPARE(rs485->isEnabled(), rs485Present);
-    QCOMPARE(rs485->pos(), QPoint(10, 260));
+    QVERIFY(m_one->isVisibleTo(m_page.get()));
+    QCOMPARE(m_two->isVisibleTo(m_page.get()), twoPresent);
+    QCOMPARE(m_two->isEnabled(), twoPresent);
+    QCOMPARE(m_two->groupBox()->title(), twoTitle);
+    QCOMPARE(m_rs485->isVisibleTo(m_page.get()), rs485Present);
+    QCOMPARE(m_rs485->isEnabled(), rs485Present);
+    QCOMPARE(m_rs485->pos(), QPoint(10, 260));
 }
 
 void TestSerialPortPage::languageChangeKeepsValues()
@@ -138,7 +138,7 @@ void TestSerialPortPage::languageChangeKeepsValues()
         parameter("A serial port binding center:")->getControl());
     QCOMPARE(binding->currentText(), QString("Central 3"));
     // The group's own title holds until the next device-type change.
-    QCOMPARE(two->groupBox()->title(), QString("Serial Port Two"));
+    QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two"));
 }
 
 QTEST_MAIN(TestSerialPortPage)

@@ -35,7 +35,7 @@ private:
     PxLabelAndLineEdit *queryField() const;
     bool setPortOpen(const QString &portName);
 
-    std::unique_ptr<CtWirelessDialingWidget> page;
+    std::unique_ptr<CtWirelessDialingWidget> m_page;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -60,18 +60,18 @@ PxLabelAndLineEdit *edit(const char *label)
 
 void TestWirelessDialingPage::initTestCase()
 {
-    page.reset(new CtWirelessDialingWidget(593, 548, nullptr));
+    m_page.reset(new CtWirelessDialingWidget(593, 548, nullptr));
     QVERIFY(queryField());
 }
 
 void TestWirelessDialingPage::cleanupTestCase()
 {
-    page.reset();
+    m_page.reset();
 }
 
 PxLabelAndLineEdit *TestWirelessDialingPage::queryField() const
 {
-    const auto fields = page->findChild<CtDialWidget *>()->findChildren<PxLabelAndLineEdit *>();
+    const auto fields = m_page->findChild<CtDialWidget *>()->findChildren<PxLabelAndLineEdit *>();
     for (PxLabelAndLineEdit *field : fields) {
         if (field->label()->text() == QLatin1String("Query Registered Network:")) {
             return field;
@@ -94,16 +94,17 @@ bool TestWirelessDialingPage::setPortOpen(const QString &portName)
 
 void TestWirelessDialingPage::textsAndListsSurviveLanguageChange()
 {
-    QCOMPARE(page->findChild<CtDialWidget *>()->groupBox()->title(), QString("Dial"));
-    QCOMPARE(page->findChild<CtRedialSetting *>()->groupBox()->title(), QString("Dial"));
-    QCOMPARE(page->findChild<CtDNSServerSettings *>()->groupBox()->title(), QString("DNS Server"));
+    QCOMPARE(m_page->findChild<CtDialWidget *>()->groupBox()->title(), QString("Dial"));
+    QCOMPARE(m_page->findChild<CtRedialSetting *>()->groupBox()->title(), QString("Dial"));
+    QCOMPARE(m_page->findChild<CtDNSServerSettings *>()->groupBox()->title(),
+             QString("DNS Server"));
     QCOMPARE(edit("Dns Server's Ip:")->label()->text(), QString("Primary DNS Server:"));
     QCOMPARE(edit("PPP Authentication Password:")->lineEdit()->echoMode(), QLineEdit::Password);
 
     combo("net mode:")->setCurrentText("WCDMA");
     combo("The PPP authentication:")->setCurrentText("CHAP");
     QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page.get(), &languageChange);
+    QCoreApplication::sendEvent(m_page.get(), &languageChange);
 
     QCOMPARE(parameter("net mode:")->getCurrentValue(), QString("2"));
     QCOMPARE(parameter("The PPP authentication:")->getCurrentValue(), QString("CHAP"));
@@ -145,7 +146,7 @@ void TestWirelessDialingPage::hideDialEmptiesQuery()
     queryField()->setText(" LTE");
     edit("Access Point Name:")->setText("cmiot");
 
-    page->onHideDial();
+    m_page->onHideDial();
 
     QCOMPARE(queryField()->text(), QString());
     QCOMPARE(edit("Access Point Name:")->text(), QString("cmiot"));

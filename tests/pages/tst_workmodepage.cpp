@@ -36,10 +36,10 @@ private slots:
 private:
     void retranslate();
 
-    std::unique_ptr<CtWorkModeWidget> page;
-    CtConnectionProtocolWidget *connection = nullptr;
-    CtDebugInformationWidget *debug = nullptr;
-    CtWorkOtherWidget *other = nullptr;
+    std::unique_ptr<CtWorkModeWidget> m_page;
+    CtConnectionProtocolWidget *m_connection = nullptr;
+    CtDebugInformationWidget *m_debug = nullptr;
+    CtWorkOtherWidget *m_other = nullptr;
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
 };
 
@@ -78,23 +78,23 @@ QStringList itemTexts(const PxLabelAndComboBox *box)
 
 void TestWorkModePage::initTestCase()
 {
-    page.reset(new CtWorkModeWidget(593, 548, nullptr));
-    connection = page->findChild<CtConnectionProtocolWidget *>();
-    debug = page->findChild<CtDebugInformationWidget *>();
-    other = page->findChild<CtWorkOtherWidget *>();
-    QVERIFY(connection && debug && other);
+    m_page.reset(new CtWorkModeWidget(593, 548, nullptr));
+    m_connection = m_page->findChild<CtConnectionProtocolWidget *>();
+    m_debug = m_page->findChild<CtDebugInformationWidget *>();
+    m_other = m_page->findChild<CtWorkOtherWidget *>();
+    QVERIFY(m_connection && m_debug && m_other);
 }
 
 void TestWorkModePage::cleanupTestCase()
 {
-    page.reset();
+    m_page.reset();
 }
 
 // Every test starts from the first item of every list, as the page shows at start-up.
 void TestWorkModePage::init()
 {
     retranslate();
-    for (PxLabelAndComboBox *box : page->findChildren<PxLabelAndComboBox *>()) {
+    for (PxLabelAndComboBox *box : m_page->findChildren<PxLabelAndComboBox *>()) {
         box->setCurrentIndex(0);
     }
 }
@@ -102,37 +102,37 @@ void TestWorkModePage::init()
 void TestWorkModePage::retranslate()
 {
     QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page.get(), &languageChange);
+    QCoreApplication::sendEvent(m_page.get(), &languageChange);
 }
 
 void TestWorkModePage::serverModeShowsMonitorPort()
 {
-    QSignalSpy closeServer(page.get(), &CtWorkModeWidget::sigCloseServer);
+    QSignalSpy closeServer(m_page.get(), &CtWorkModeWidget::sigCloseServer);
 
     combo(protocol)->setCurrentData("CUST");
     combo(deviceMode)->setCurrentData("SVR");
-    QVERIFY(row("Listen on port:")->isVisibleTo(page.get()));
+    QVERIFY(row("Listen on port:")->isVisibleTo(m_page.get()));
     QCOMPARE(row("Listen on port:")->pos(), QPoint(30, 82));
-    QVERIFY(!row(registration)->isVisibleTo(page.get()));
-    QVERIFY(!row("Custom Register Info:")->isVisibleTo(page.get()));
-    QVERIFY(!row("Modem's ID number:")->isVisibleTo(page.get()));
-    QCOMPARE(connection->height(), 113);
+    QVERIFY(!row(registration)->isVisibleTo(m_page.get()));
+    QVERIFY(!row("Custom Register Info:")->isVisibleTo(m_page.get()));
+    QVERIFY(!row("Modem's ID number:")->isVisibleTo(m_page.get()));
+    QCOMPARE(m_connection->height(), 113);
     QVERIFY(!closeServer.isEmpty());
     QCOMPARE(closeServer.last().at(0).toBool(), true);
 
     combo(deviceMode)->setCurrentData("CLI");
     QCOMPARE(closeServer.last().at(0).toBool(), false);
-    QVERIFY(!row("Listen on port:")->isVisibleTo(page.get()));
-    QVERIFY(row(registration)->isVisibleTo(page.get()));
+    QVERIFY(!row("Listen on port:")->isVisibleTo(m_page.get()));
+    QVERIFY(row(registration)->isVisibleTo(m_page.get()));
 
     // Back to PROT the unit is no server, whatever the device mode still says.
     combo(deviceMode)->setCurrentData("SVR");
     QCOMPARE(closeServer.last().at(0).toBool(), true);
     combo(protocol)->setCurrentData("PROT");
     QCOMPARE(closeServer.last().at(0).toBool(), false);
-    QVERIFY(row("Modem's ID number:")->isVisibleTo(page.get()));
-    QVERIFY(row("Deliver Recved Tcp Data Directly:")->isVisibleTo(page.get()));
-    QVERIFY(!row("Transfer protocol:")->isVisibleTo(page.get()));
+    QVERIFY(row("Modem's ID number:")->isVisibleTo(m_page.get()));
+    QVERIFY(row("Deliver Recved Tcp Data Directly:")->isVisibleTo(m_page.get()));
+    QVERIFY(!row("Transfer protocol:")->isVisibleTo(m_page.get()));
 }
 
 void TestWorkModePage::groupHeight_data()
@@ -168,18 +168,18 @@ void TestWorkModePage::groupHeight()
     parameter(deviceMode)->setOldValue(deviceModeValue);
     parameter(registration)->setOldValue(registrationValue);
 
-    QCOMPARE(connection->height(), height);
-    QCOMPARE(connection->pos(), QPoint(10, 0));
-    QCOMPARE(debug->pos(), QPoint(10, height));
-    QCOMPARE(other->pos(), QPoint(10, height + debug->height()));
-    const bool heartbeatSeen = row("Custom Keep Online Info:")->isVisibleTo(page.get()) &&
+    QCOMPARE(m_connection->height(), height);
+    QCOMPARE(m_connection->pos(), QPoint(10, 0));
+    QCOMPARE(m_debug->pos(), QPoint(10, height));
+    QCOMPARE(m_other->pos(), QPoint(10, height + m_debug->height()));
+    const bool heartbeatSeen = row("Custom Keep Online Info:")->isVisibleTo(m_page.get()) &&
                                row("Custom Keep Online Info:")->geometry().bottom() < height;
     QCOMPARE(heartbeatSeen, height == 206);
 
     // Closing the registration again moves the lower groups back up.
     combo(registration)->setCurrentData("0");
-    QCOMPARE(connection->height(), 113);
-    QCOMPARE(debug->pos(), QPoint(10, 113));
+    QCOMPARE(m_connection->height(), 113);
+    QCOMPARE(m_debug->pos(), QPoint(10, 113));
 }
 
 void TestWorkModePage::debugLevelShowsOutputPort_data()
@@ -197,10 +197,10 @@ void TestWorkModePage::debugLevelShowsOutputPort()
     QFETCH(QString, level);
     QFETCH(bool, shown);
 
-    QVERIFY(!row(outputPort)->isVisibleTo(page.get()));
+    QVERIFY(!row(outputPort)->isVisibleTo(m_page.get()));
     combo("Debug Level :")->setCurrentData(level);
-    QCOMPARE(row(outputPort)->isVisibleTo(page.get()), shown);
-    QCOMPARE(row(outputPort)->mapTo(debug, QPoint(0, 0)), QPoint(275, 20));
+    QCOMPARE(row(outputPort)->isVisibleTo(m_page.get()), shown);
+    QCOMPARE(row(outputPort)->mapTo(m_debug, QPoint(0, 0)), QPoint(275, 20));
 }
 
 void TestWorkModePage::outputPortsByDeviceType_data()
@@ -280,7 +280,7 @@ void TestWorkModePage::languageChangeKeepsChoices()
         combo(list.label)->setCurrentData(list.chosen);
     }
     const QStringList changedBefore = CtControlsManager::getInstance()->getChangedAtCommands();
-    QCOMPARE(connection->height(), 206);
+    QCOMPARE(m_connection->height(), 206);
 
     retranslate();
 
@@ -289,10 +289,10 @@ void TestWorkModePage::languageChangeKeepsChoices()
         QCOMPARE(parameter(list.label)->getOldValue(), QString(list.read));
     }
     QCOMPARE(combo(outputPort)->comboBox()->count(), 4);
-    QCOMPARE(connection->height(), 206);
-    QCOMPARE(debug->pos(), QPoint(10, 206));
-    QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(page.get()));
-    QVERIFY(row(outputPort)->isVisibleTo(page.get()));
+    QCOMPARE(m_connection->height(), 206);
+    QCOMPARE(m_debug->pos(), QPoint(10, 206));
+    QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(m_page.get()));
+    QVERIFY(row(outputPort)->isVisibleTo(m_page.get()));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), changedBefore);
 }
 
