@@ -9,7 +9,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <stdlib.h>
+#include <unistd.h>
 #include <vector>
 
 #include "CliProcess.h"
@@ -27,6 +30,7 @@ class TestCliUnits : public QObject
 
 private slots:
     void eightUnitsAtOnceTwoFailing();
+    void progressOnATerminalIsRedrawnInPlace();
     void backupEqualsTheWindowsBackup();
     void diffImportDiffShowsNothing();
     void setByLabelAndByCommandLine();
@@ -139,6 +143,53 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
     QVERIFY(transcript.contains("AT+SHOW"));
     QVERIFY(transcript.contains("PPP Authentication Password:"));
     QVERIFY(!transcript.contains("pppsecret"));
+}
+
+// With standard error on a terminal, each unit keeps one line that is redrawn in place: the
+// cursor goes back up over every unit's line, and a listing on its way shows as a bar of bytes.
+void TestCliUnits::progressOnATerminalIsRedrawnInPlace()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+
+    const auto first = startUnit("ttyACM0", {"--baud", "9600"});
+    const auto second = startUnit("ttyACM1", {"--type", "RX-300-V", "--baud", "9600"});
+    QVERIFY(first && second);
+    QProcess cli;
+    cli.setStandardErrorFile(terminal);
+    cli.start(QStringLiteral(RX3XX_CLI_PATH),
+              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show"});
+    QByteArray shown;
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) {
+            shown.append(buffer, static_cast<int>(got));
+        }
+    };
+    while (!cli.waitForFinished(50)) {
+        drain();
+    }
+    drain();
+    ::close(master);
+    QCOMPARE(cli.exitCode(), 0);
+
+    const QString text = QString::fromLocal8Bit(shown);
+    QVERIFY2(text.count(QStringLiteral("\x1b[2A")) >= 3, qPrintable(text));
+    for (const QString &port : {first->portName(), second->portName()}) {
+        const QRegularExpression partBar(QRegularExpression::escape(port) +
+                                         R"( +\[#*-+\] (\d+)/(\d+) B  reading the listing)");
+        bool partlyFilled = false;
+        for (auto match = partBar.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch bar = match.next();
+            partlyFilled = partlyFilled || bar.captured(1).toInt() < bar.captured(2).toInt();
+        }
+        QVERIFY2(partlyFilled, qPrintable(port + "\n" + text));
+    }
+    QVERIFY2(text.contains(QRegularExpression("Port +Device type +Result +Time")),
+             qPrintable(text));
 }
 
 // The window's Backup saves the worker's listing through CtParameterFile; the command line's
