@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSerialPortInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ class TestCliUnits : public QObject
     Q_OBJECT
 
 private slots:
+    void portsListsWhatTheSystemHas();
     void eightUnitsAtOnceTwoFailing();
     void progressOnATerminalIsRedrawnInPlace();
     void backupEqualsTheWindowsBackup();
@@ -64,6 +66,32 @@ QByteArray TestCliUnits::fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One row for each port the system lists, under a header; a computer without any gets a note.
+void TestCliUnits::portsListsWhatTheSystemHas()
+{
+    const CliProcess::Result run = CliProcess::run({"ports"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.standardOutput.split('\n', Qt::SkipEmptyParts);
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    if (ports.isEmpty()) {
+        QCOMPARE(lines, QStringList{"No serial port found (pseudo-terminals are not listed)."});
+        return;
+    }
+    QCOMPARE(lines.size(), ports.size() + 1);
+    QVERIFY2(lines.first().contains(QRegularExpression("^Port +Description +Maker +USB +Serial")),
+             qPrintable(lines.first()));
+    for (const QSerialPortInfo &port : ports) {
+        const QString row = lines
+                                .filter(QRegularExpression(
+                                    "^" + QRegularExpression::escape(port.systemLocation()) + " "))
+                                .value(0);
+        QVERIFY2(!row.isEmpty(), qPrintable(port.systemLocation()));
+        if (!port.serialNumber().isEmpty()) {
+            QVERIFY(row.contains(port.serialNumber()));
+        }
+    }
 }
 
 // Served in parallel: six units at 9600 baud take about three seconds each for their listing,
