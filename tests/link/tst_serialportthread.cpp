@@ -626,8 +626,14 @@ void TestSerialPortThread::vanishingUnit()
     QVERIFY(!transcript().contains("Timeout"));
     m_portOpen = false;
 
-    requestOpen();
-    QTRY_VERIFY(m_events.contains("open:0"));
+    // The port was closed, not left open: a new unit is opened (not closed by the request)
+    // and answers. The lost unit's own path is not opened again, since the system may already
+    // have given its pseudo-terminal to another program.
+    m_events.clear();
+    m_unit = std::make_unique<SimulatorProcess>();
+    QVERIFY(openUnit({}));
+    emit sigLogin();
+    QTRY_COMPARE(signalEvents(), QStringList{"login:1"});
 }
 
 QTEST_GUILESS_MAIN(TestSerialPortThread)
