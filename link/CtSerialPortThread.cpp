@@ -178,12 +178,18 @@ void CtSerialPortThread::onReadLog()
     }
     CtUnitSession::LogOutcome outcome = CtUnitSession::LogNotRead;
     onLink([&] { outcome = m_session->readDeviceLog(file); });
+    file.close();
     if (outcome == CtUnitSession::LogNotSaved) {
         writeLogLine(tr("Device log not saved to %1: %2")
                          .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()) +
                      QStringLiteral("\n"));
     }
     const bool success = outcome == CtUnitSession::LogRead;
+    // A read that got nothing (a silent unit, a cancel) leaves no empty file to be taken for an
+    // empty log; a file holding any byte of the unit's stays.
+    if (!success && file.size() == 0) {
+        file.remove();
+    }
     // The file is named in full, so that the user finds what was read.
     writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())

@@ -1,6 +1,6 @@
 #include "CtUnitSession.h"
 
-#include <QFile>
+#include <QFileDevice>
 
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -47,12 +47,11 @@ bool CtUnitSession::quit()
            CtReplyVerdict::Verdict::Success;
 }
 
-CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFile &file)
+CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFileDevice &file)
 {
     const QStringList lines =
         exchange(CtProtocol::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
         return LogNotSaved;
     }
     // Error words inside the unit's log are part of the log: its last line, the one kept,

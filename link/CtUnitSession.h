@@ -10,7 +10,6 @@
 #include "CtReplyVerdict.h"
 
 class CtSerialPort;
-class QFile;
 class QFileDevice;
 
 // One unit's side of the link: its exchange and the sequences every client of the link runs on
@@ -56,9 +55,10 @@ public:
         LogNotRead,
         LogNotSaved
     };
-    // Reads the device log into the open file and closes it. The unit's last verdict line
-    // decides, error words inside the log being part of it; LogNotSaved when the file failed.
-    LogOutcome readDeviceLog(QFile &file);
+    // Reads the device log into the open file, as it arrives, and flushes it; closing (or
+    // committing) is the caller's. The unit's last verdict line decides, error words inside the
+    // log being part of it; LogNotSaved when the file failed.
+    LogOutcome readDeviceLog(QFileDevice &file);
 
     // The operations a unit runs on request, each one command line.
     enum Operation

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include "CtCliChangeSet.h"
@@ -374,30 +375,35 @@ bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written
     return same;
 }
 
+// The named file is replaced only by a whole log, like a backup: a read that fails leaves an
+// earlier file as it was. Unbuffered, a full disk fails the write that meets it, not a late
+// flush that would still replace the earlier file.
 bool CtCliUnitJob::readDeviceLog()
 {
     const QString fileName = targetFile(QStringLiteral(".log"));
-    QFile file(fileName);
+    QSaveFile file(fileName);
     // Set before anything is written: the unit's log may hold its settings.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return fail(tr("device log %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     if (!goOn()) {
+        file.cancelWriting();
         return false;
     }
     stage(tr("reading the device log"));
-    switch (m_session->readDeviceLog(file)) {
-    case CtUnitSession::LogRead:
+    const CtUnitSession::LogOutcome outcome = m_session->readDeviceLog(file);
+    if (outcome == CtUnitSession::LogRead && file.commit()) {
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
         return true;
-    case CtUnitSession::LogNotSaved:
-        return fail(tr("device log not saved to %1: %2")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    default:
+    }
+    file.cancelWriting();
+    if (outcome == CtUnitSession::LogNotRead) {
         return fail(tr("the unit sent no complete device log"));
     }
+    return fail(tr("device log not saved to %1: %2")
+                    .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
 // The reply's own lines are the answer: the echo of the command and the verdict are not.

@@ -41,6 +41,7 @@ private slots:
     void operations_data();
     void operations();
     void deviceLogToFile();
+    void failedDeviceLogKeepsTheEarlierFile();
     void waitBootAnswersTheBootText();
     void interruptLeavesTheConfigurationMode();
 
@@ -420,6 +421,28 @@ void TestCliUnits::deviceLogToFile()
     QVERIFY(fileBytes(log).trimmed().endsWith("OK"));
     QCOMPARE(QFileInfo(log).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
+}
+
+// The log file named is replaced only by a whole log: a unit that answers the request with no
+// log leaves an earlier file as it was, and no temporary file beside it.
+void TestCliUnits::failedDeviceLogKeepsTheEarlierFile()
+{
+    const auto unit = startUnit("ttyS11", {"--silent", "AT+READFILELOG"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const QString log = output.filePath("unit.log");
+    QFile earlier(log);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("yesterday's log\n");
+    earlier.close();
+
+    const CliProcess::Result run = CliProcess::run({"-p", unit->portName(), "log", log});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
+                 .contains("the unit sent no complete device log"),
+             qPrintable(run.standardError));
+    QCOMPARE(fileBytes(log), QByteArray("yesterday's log\n"));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unit.log"});
 }
 
 void TestCliUnits::waitBootAnswersTheBootText()

@@ -84,6 +84,8 @@ private slots:
     void deviceLog_data();
     void deviceLog();
     void deviceLogFolderBlocked();
+    void failedDeviceLogKeepsOnlyWhatCame_data();
+    void failedDeviceLogKeepsOnlyWhatCame();
     void deviceLogMemoryStaysBounded();
     void synchronousExchange_data();
     void synchronousExchange();
@@ -519,6 +521,45 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
 }
 
 // A folder that cannot take the log is named with the reason before the unit is asked.
+void TestSerialPortThread::failedDeviceLogKeepsOnlyWhatCame_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QByteArray>("kept");
+
+    // Cancelled while the unit has sent nothing: no empty file is left to pass for its log.
+    QTest::newRow("cancelled before any byte")
+        << QStringList{"--silent", "AT+READFILELOG"} << QByteArray();
+    QTest::newRow("refused") << QStringList{"--refuse", "AT+READFILELOG"}
+                             << QByteArray("ERROR\r\n");
+}
+
+// A log read that fails reports it; its file stays only when the unit sent something into it.
+void TestSerialPortThread::failedDeviceLogKeepsOnlyWhatCame()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QByteArray, kept);
+
+    QVERIFY(openUnit(unitOptions));
+    emit sigReadLog();
+    QTRY_COMPARE(m_unit->recordedLines(), QStringList{"AT+READFILELOG\r\n"});
+    if (kept.isEmpty()) {
+        m_worker->onStopTask();
+    }
+    // A log may hold bare "ERROR" lines, so a refusal ends only at the silence bound.
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 10000);
+
+    QCOMPARE(m_events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
+    const QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
+    if (kept.isEmpty()) {
+        QCOMPARE(files, QStringList());
+        return;
+    }
+    QCOMPARE(files.size(), 1);
+    QFile file(m_logFolder.path() + files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
+}
+
 void TestSerialPortThread::deviceLogFolderBlocked()
 {
     QFile blocker(m_logFolder.path().chopped(1));
