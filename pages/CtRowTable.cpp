@@ -1,6 +1,7 @@
 #include "CtRowTable.h"
 
 #include "CtBaseWidget.h"
+#include "CtParametersManager.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
@@ -66,10 +67,11 @@ void CtRowTable::setLabelTexts() const
 
 void CtRowTable::retranslate(FirstSelection firstSelection) const
 {
+    const int deviceType = CtParametersManager::getInstance()->getDeviceTypeIndex();
     for (const Entry &entry : m_entries) {
         if (entry.parameter->kind == CtParameterCatalogue::ComboBox &&
             entry.parameter->translatedItems) {
-            fill(entry, entry.parameter->items, firstSelection);
+            fill(entry, CtParameterCatalogue::items(*entry.parameter, deviceType), firstSelection);
         }
     }
     setLabelTexts();

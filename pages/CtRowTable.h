@@ -49,10 +49,11 @@ public:
         NoItem,
     };
 
-    // Refills the translated lists in table order and sets every row's on-screen label, in the
-    // current language. A list that had items keeps the value it showed (a language change
-    // alters no value) and emits no index change; an empty list selects as firstSelection says
-    // and runs the handlers of its index change.
+    // Refills the translated lists in table order (one that follows the model with the
+    // connected model's items) and sets every row's on-screen label, in the current language. A
+    // list that had items keeps the value it showed (a language change alters no value) and emits
+    // no index change; an empty list selects as firstSelection says and runs the handlers of its
+    // index change.
     void retranslate(FirstSelection firstSelection = FirstItem) const;
 
     // Refills the list with the items its parameter offers on the device model.

@@ -32,6 +32,7 @@ private slots:
     void outputPortsByDeviceType();
     void oddOutputPortSurvivesDeviceType();
     void languageChangeKeepsChoices();
+    void languageChangeKeepsTheModelsOutputPorts();
 
 private:
     void retranslate();
@@ -294,6 +295,21 @@ void TestWorkModePage::languageChangeKeepsChoices()
     QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(m_page.get()));
     QVERIFY(row(outputPort)->isVisibleTo(m_page.get()));
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), changedBefore);
+}
+
+// The refilled texts are the connected model's list, not every model's.
+void TestWorkModePage::languageChangeKeepsTheModelsOutputPorts()
+{
+    CtParametersManager *identity = CtParametersManager::getInstance();
+    identity->setDeviceType("RX-300-V");
+    parameter(outputPort)->setOldValue("2");
+
+    retranslate();
+
+    QCOMPARE(itemTexts(combo(outputPort)), (QStringList{"debug output", "Port1 output"}));
+    QCOMPARE(combo(outputPort)->currentData().toString(), QString("2"));
+    QVERIFY(!parameter(outputPort)->isValueChanged());
+    identity->setDeviceType(QString());
 }
 
 QTEST_MAIN(TestWorkModePage)
