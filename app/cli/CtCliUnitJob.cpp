@@ -35,7 +35,14 @@ QString CtCliUnitJob::targetFile(const QString &suffix) const
     if (!m_options.pathIsFolder()) {
         return m_options.path;
     }
-    return QDir(m_options.path).filePath(QFileInfo(m_portName).fileName() + suffix);
+    return portFile(m_options.path, suffix);
+}
+
+// Every file of a unit in a folder is named after its port; the suffixes keep a backup, a
+// device log and a transcript apart when they share the folder.
+QString CtCliUnitJob::portFile(const QString &folder, const QString &suffix) const
+{
+    return QDir(folder).filePath(QFileInfo(m_portName).fileName() + suffix);
 }
 
 bool CtCliUnitJob::readAssignments()
@@ -84,8 +91,7 @@ bool CtCliUnitJob::openTranscript()
     if (m_options.transcriptDir.isEmpty()) {
         return true;
     }
-    m_transcript.setFileName(
-        QDir(m_options.transcriptDir).filePath(QFileInfo(m_portName).fileName() + ".log"));
+    m_transcript.setFileName(portFile(m_options.transcriptDir, QStringLiteral(".transcript.log")));
     if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         !m_transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return fail(tr("transcript %1 cannot be written: %2")

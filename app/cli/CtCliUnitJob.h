@@ -62,6 +62,8 @@ signals:
     void sigFinished(int unit);
 
 private:
+    // The unit's file in the folder: its port's name followed by the suffix.
+    QString portFile(const QString &folder, const QString &suffix) const;
     // The KEY=VALUE arguments of set, found in the catalogue before the port is opened.
     bool readAssignments();
     bool openTranscript();

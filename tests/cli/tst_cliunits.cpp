@@ -42,6 +42,7 @@ private slots:
     void operations();
     void deviceLogToFile();
     void failedDeviceLogKeepsTheEarlierFile();
+    void deviceLogsAndTranscriptsShareAFolder();
     void waitBootAnswersTheBootText();
     void interruptLeavesTheConfigurationMode();
 
@@ -168,7 +169,7 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
         previous = at;
     }
     // The transcripts show the exchange, the passwords masked.
-    const QByteArray transcript = fileBytes(QDir(transcripts).filePath("ttyUSB0.log"));
+    const QByteArray transcript = fileBytes(QDir(transcripts).filePath("ttyUSB0.transcript.log"));
     QVERIFY(transcript.contains("AT+SHOW"));
     QVERIFY(transcript.contains("PPP Authentication Password:"));
     QVERIFY(!transcript.contains("pppsecret"));
@@ -443,6 +444,30 @@ void TestCliUnits::failedDeviceLogKeepsTheEarlierFile()
              qPrintable(run.standardError));
     QCOMPARE(fileBytes(log), QByteArray("yesterday's log\n"));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unit.log"});
+}
+
+// With several units the device logs and the transcripts may go into one folder: each port's
+// log and its transcript are files of their own.
+void TestCliUnits::deviceLogsAndTranscriptsShareAFolder()
+{
+    const QStringList names = {"ttyS13", "ttyS14"};
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList arguments;
+    for (const QString &name : names) {
+        units.push_back(startUnit(name, {"--log-lines", "20"}));
+        QVERIFY(units.back());
+        arguments << "-p" << m_links.filePath(name);
+    }
+    QTemporaryDir output;
+    const CliProcess::Result run =
+        CliProcess::run(arguments << "--transcript-dir" << output.path() << "log" << output.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    for (const QString &name : names) {
+        const QByteArray log = fileBytes(output.filePath(name + ".log"));
+        QVERIFY2(log.count('\n') > 20 && log.trimmed().endsWith("OK"), log.constData());
+        const QByteArray transcript = fileBytes(output.filePath(name + ".transcript.log"));
+        QVERIFY2(transcript.contains("AT+QUIT"), transcript.constData());
+    }
 }
 
 void TestCliUnits::waitBootAnswersTheBootText()
