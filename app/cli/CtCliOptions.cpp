@@ -4,10 +4,9 @@
 #include <QFile>
 #include <QSet>
 
-namespace {
-const char *const ChineseCode = "zh";
-const char *const EnglishCode = "en";
+#include "PxMultiLanguage.h"
 
+namespace {
 struct CommandName
 {
     const char *name;
@@ -62,7 +61,7 @@ QString CtCliOptions::languageOf(const QStringList &arguments)
             return argument.mid(11);
         }
     }
-    return QString::fromLatin1(EnglishCode);
+    return PxMultiLanguage::languageCode(PxMultiLanguage::English);
 }
 
 CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString *message)
@@ -121,8 +120,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         return HelpShown;
     }
     const QString language = parser.value(languageOption);
-    if (parser.isSet(languageOption) && language != QLatin1String(ChineseCode) &&
-        language != QLatin1String(EnglishCode)) {
+    if (parser.isSet(languageOption) && PxMultiLanguage::languageOfCode(language) < 0) {
         *message = tr("unknown language \"%1\": en or zh").arg(language);
         return Invalid;
     }
