@@ -21,7 +21,6 @@
 #include "CtListingValues.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterFile.h"
-#include "CtParameterListing.h"
 #include "CtParametersManager.h"
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
@@ -617,13 +616,8 @@ void MainWidget::onBackup()
 // nobody takes the file for an exact copy of it.
 void MainWidget::reportValuesNotSavedAsTheyAre(const QStringList &lines)
 {
-    for (const QString &line : lines) {
-        QString label;
-        QString value;
-        if (CtParameterFile::savedForm(line) != line &&
-            CtParameterListing::splitLine(line, &label, &value)) {
-            writeLog(tr("Back up: the value of %1 cannot be saved as it is").arg(label));
-        }
+    for (const QString &label : CtParameterFile::labelsNotSavedAsTheyAre(lines)) {
+        writeLog(tr("Back up: the value of %1 cannot be saved as it is").arg(label));
     }
 }
 

@@ -106,6 +106,19 @@ QString CtParameterFile::savedForm(const QString &line)
     return parse(format(QStringList{line}), &lines) == Read ? lines.value(0) : QString();
 }
 
+QStringList CtParameterFile::labelsNotSavedAsTheyAre(const QStringList &lines)
+{
+    QStringList labels;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (savedForm(line) != line && CtParameterListing::splitLine(line, &label, &value)) {
+            labels << label;
+        }
+    }
+    return labels;
+}
+
 #ifdef Q_OS_UNIX
 // Opened without blocking, so that a FIFO cannot hold the window until a writer comes; the kind
 // and size are taken from the opened file itself.

@@ -55,6 +55,9 @@ public:
     static QString problemText(ReadResult result, const QString &detail);
     // The line as it reads back from a saved file.
     static QString savedForm(const QString &line);
+    // The labels of the lines that would read back otherwise from a saved file (a value ending
+    // in a carriage return), in listing order.
+    static QStringList labelsNotSavedAsTheyAre(const QStringList &lines);
 
     // Writes the lines to the file readable and writable by its owner only (it holds the
     // unit's passwords), replacing an earlier file only once the whole of it is on disk; on

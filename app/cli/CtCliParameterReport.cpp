@@ -3,7 +3,6 @@
 #include <QJsonArray>
 
 #include "CtImportSelection.h"
-#include "CtParameterFile.h"
 #include "CtParameterListing.h"
 #include "CtProtocol.h"
 
@@ -25,20 +24,6 @@ QString CtCliParameterReport::listedValue(const QStringList &lines,
         }
     }
     return QString();
-}
-
-QStringList CtCliParameterReport::valuesNotSavedAsTheyAre(const QStringList &lines)
-{
-    QStringList labels;
-    for (const QString &line : lines) {
-        QString label;
-        QString value;
-        if (CtParameterFile::savedForm(line) != line &&
-            CtParameterListing::splitLine(line, &label, &value)) {
-            labels << label;
-        }
-    }
-    return labels;
 }
 
 QStringList CtCliParameterReport::textLines(const QStringList &lines, bool showSecrets)

@@ -9,8 +9,7 @@
 #include "CtParameterCatalogue.h"
 
 // What show prints of a unit's listing, as text or as JSON, and the facts read off a listing:
-// its device type, the values a parameter file cannot hold as they are. Secrets are masked
-// unless asked for.
+// its device type, a parameter's value. Secrets are masked unless asked for.
 class CtCliParameterReport
 {
     Q_DECLARE_TR_FUNCTIONS(CtCliParameterReport)
@@ -21,8 +20,6 @@ public:
     // The value of the parameter as the listing gives it, trimmed; empty when it is not listed.
     static QString listedValue(const QStringList &lines,
                                const CtParameterCatalogue::Parameter &parameter);
-    // The listing labels of the values that would read back otherwise from a parameter file.
-    static QStringList valuesNotSavedAsTheyAre(const QStringList &lines);
 
     // One line for the device type, then one for each catalogued parameter in listing order:
     // on-screen label, listing label, value.

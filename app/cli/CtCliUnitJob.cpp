@@ -238,7 +238,7 @@ bool CtCliUnitJob::backUp()
     if (!CtParameterFile::save(fileName, lines, &error)) {
         return fail(tr("backup %1 not saved: %2").arg(QDir::toNativeSeparators(fileName), error));
     }
-    for (const QString &label : CtCliParameterReport::valuesNotSavedAsTheyAre(lines)) {
+    for (const QString &label : CtParameterFile::labelsNotSavedAsTheyAre(lines)) {
         output(tr("the value of %1 cannot be saved as it is").arg(label));
     }
     output(tr("saved to %1").arg(QDir::toNativeSeparators(fileName)));
