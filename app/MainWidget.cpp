@@ -708,13 +708,12 @@ QString MainWidget::parameterFileFolder()
 
 bool MainWidget::readParameterFile(const QString &fileName, QStringList *lines)
 {
-    QString detail;
-    const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
-    if (result != CtParameterFile::Read) {
-        warnUnreadableFile(CtParameterFile::problemText(result, detail));
+    QString problem;
+    if (!CtImportSelection::readFile(fileName, lines, &problem)) {
+        warnUnreadableFile(problem);
+        return false;
     }
-    return result == CtParameterFile::Read;
+    return true;
 }
 
 void MainWidget::warnUnreadableFile(const QString &reason)

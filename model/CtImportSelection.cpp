@@ -38,6 +38,17 @@ bool CtImportSelection::isImportableLabel(const QString &label)
            CtParameterCatalogue::findByLabel(label) != nullptr;
 }
 
+bool CtImportSelection::readFile(const QString &fileName, QStringList *lines, QString *problem)
+{
+    QString detail;
+    const CtParameterFile::ReadResult result =
+        CtParameterFile::readFile(fileName, &isImportableLabel, lines, &detail);
+    if (result != CtParameterFile::Read) {
+        *problem = CtParameterFile::problemText(result, detail);
+    }
+    return result == CtParameterFile::Read;
+}
+
 QString CtImportSelection::listedValue(const QStringList &lines, const QString &wantedLabel)
 {
     for (const QString &line : lines) {

@@ -4,7 +4,6 @@
 #include "CtCommandValue.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
-#include "CtParameterFile.h"
 #include "CtProtocol.h"
 #include "CtSettingLine.h"
 
@@ -40,12 +39,9 @@ bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assign
 
 bool CtCliChangeSet::readFile(const QString &fileName, QStringList *lines, QString *problem)
 {
-    QString detail;
-    const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, &CtImportSelection::isImportableLabel, lines, &detail);
-    if (result != CtParameterFile::Read) {
-        *problem =
-            tr("%1 cannot be read: %2").arg(fileName, CtParameterFile::problemText(result, detail));
+    QString reason;
+    if (!CtImportSelection::readFile(fileName, lines, &reason)) {
+        *problem = tr("%1 cannot be read: %2").arg(fileName, reason);
         return false;
     }
     return true;
