@@ -639,20 +639,19 @@ void MainWidget::importParameters()
     }
 }
 
-// A file is of this unit's kind when it has as many lines as the unit's listing and names the
-// same device type.
+// A file of another kind is logged as a mismatch, naming both device types when they differ.
 bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines)
 {
-    const QString fileType = CtImportSelection::listedValue(fileLines, DeviceTypeLabel);
-    const QString unitType = CtImportSelection::listedValue(unitLines, DeviceTypeLabel);
-    if (fileType != unitType) {
+    switch (CtImportSelection::kindOf(fileLines, unitLines)) {
+    case CtImportSelection::OtherDeviceType:
         writeLog(tr("Device Type Mismatch") + QStringLiteral(": ") +
-                 tr("the file is for %1, the unit is %2").arg(fileType, unitType));
+                 CtImportSelection::otherDeviceTypeText(fileLines, unitLines));
         return false;
-    }
-    if (fileLines.size() != unitLines.size()) {
+    case CtImportSelection::OtherLineCount:
         writeLog(tr("Device Type Mismatch"));
         return false;
+    case CtImportSelection::SameKind:
+        break;
     }
     return true;
 }

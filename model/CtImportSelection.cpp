@@ -5,6 +5,24 @@
 #include "CtProtocol.h"
 #include "CtSettingLine.h"
 
+CtImportSelection::Kind CtImportSelection::kindOf(const QStringList &fileLines,
+                                                  const QStringList &unitLines)
+{
+    if (listedValue(fileLines, CtProtocol::deviceTypeLabel()) !=
+        listedValue(unitLines, CtProtocol::deviceTypeLabel())) {
+        return OtherDeviceType;
+    }
+    return fileLines.size() == unitLines.size() ? SameKind : OtherLineCount;
+}
+
+QString CtImportSelection::otherDeviceTypeText(const QStringList &fileLines,
+                                               const QStringList &unitLines)
+{
+    return tr("the file is for %1, the unit is %2")
+        .arg(listedValue(fileLines, CtProtocol::deviceTypeLabel()),
+             listedValue(unitLines, CtProtocol::deviceTypeLabel()));
+}
+
 CtImportSelection::Selection CtImportSelection::differingLines(const QStringList &fileLines,
                                                                const QStringList &unitLines)
 {

@@ -3,6 +3,7 @@
 
 #include "CtParameterCatalogue.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -11,7 +12,15 @@
 // file's values that differ from the unit's, for the catalogue's parameters.
 class CtImportSelection
 {
+    Q_DECLARE_TR_FUNCTIONS(CtImportSelection)
+
 public:
+    enum Kind
+    {
+        SameKind,
+        OtherDeviceType,
+        OtherLineCount
+    };
     struct Change
     {
         const CtParameterCatalogue::Parameter *parameter;
@@ -25,6 +34,12 @@ public:
         // Differing parameters whose file value may not be sent (CtCommandValue).
         QVector<const CtParameterCatalogue::Parameter *> refused;
     };
+
+    // A file is of the unit's kind when it names the same device type and has as many lines as
+    // the unit's listing: only then are its lines compared with the unit's.
+    static Kind kindOf(const QStringList &fileLines, const QStringList &unitLines);
+    // "the file is for <its device type>, the unit is <the unit's>", in the current language.
+    static QString otherDeviceTypeText(const QStringList &fileLines, const QStringList &unitLines);
 
     // Lines are compared by their place in the listing. A differing file line is written back
     // when its label is a catalogue parameter and its value may be sent; a unit's value that a

@@ -47,24 +47,6 @@ bool CtCliChangeSet::readFile(const QString &fileName, QStringList *lines, QStri
     return true;
 }
 
-bool CtCliChangeSet::sameKind(const QStringList &fileLines, const QStringList &unitLines,
-                              QString *problem)
-{
-    const QString fileType = CtCliParameterReport::deviceType(fileLines);
-    const QString unitType = CtCliParameterReport::deviceType(unitLines);
-    if (fileType != unitType) {
-        *problem = tr("the file is for %1, the unit is %2").arg(fileType, unitType);
-        return false;
-    }
-    if (fileLines.size() != unitLines.size()) {
-        *problem = tr("the file has %1 lines, the unit's listing %2")
-                       .arg(fileLines.size())
-                       .arg(unitLines.size());
-        return false;
-    }
-    return true;
-}
-
 // The window's Import chooses the same lines.
 QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &fileLines,
                                                             const QStringList &unitLines,

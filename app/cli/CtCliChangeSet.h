@@ -38,9 +38,6 @@ public:
 
     // Reads a parameter file as the window's Import does; false with the reason.
     static bool readFile(const QString &fileName, QStringList *lines, QString *problem);
-    // The file is of the unit's kind: the same device type and as many lines.
-    static bool sameKind(const QStringList &fileLines, const QStringList &unitLines,
-                         QString *problem);
     // The file's values that differ from the unit's, compared line by line as the window's
     // Import does; values that cannot be sent go to refusals, one line each.
     static QVector<Change> differences(const QStringList &fileLines, const QStringList &unitLines,

@@ -10,6 +10,7 @@
 #include "CtCliChangeSet.h"
 #include "CtCliParameterReport.h"
 #include "CtDeviceModel.h"
+#include "CtImportSelection.h"
 #include "CtParameterFile.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -307,8 +308,17 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
     if (unitLines.isEmpty()) {
         return false;
     }
-    if (!CtCliChangeSet::sameKind(fileLines, unitLines, &problem)) {
-        return fail(tr("Device Type Mismatch: %1").arg(problem));
+    switch (CtImportSelection::kindOf(fileLines, unitLines)) {
+    case CtImportSelection::OtherDeviceType:
+        return fail(tr("Device Type Mismatch: %1")
+                        .arg(CtImportSelection::otherDeviceTypeText(fileLines, unitLines)));
+    case CtImportSelection::OtherLineCount:
+        return fail(tr("Device Type Mismatch: %1")
+                        .arg(tr("the file has %1 lines, the unit's listing %2")
+                                 .arg(fileLines.size())
+                                 .arg(unitLines.size())));
+    case CtImportSelection::SameKind:
+        break;
     }
     QStringList refusals;
     *changes = CtCliChangeSet::differences(fileLines, unitLines, &refusals);

@@ -92,10 +92,6 @@
         <translation>备份：%1 的值无法原样保存</translation>
     </message>
     <message>
-        <source>the file is for %1, the unit is %2</source>
-        <translation>文件适用于 %1，设备为 %2</translation>
-    </message>
-    <message>
         <source>Please click Serial Port Button.</source>
         <translation>请点击串口的打开按钮。</translation>
     </message>
@@ -1317,6 +1313,13 @@
     </message>
 </context>
 <context>
+    <name>CtImportSelection</name>
+    <message>
+        <source>the file is for %1, the unit is %2</source>
+        <translation>文件适用于 %1，设备为 %2</translation>
+    </message>
+</context>
+<context>
     <name>CtCliChangeSet</name>
     <message>
         <source>&quot;%1&quot; is no KEY=VALUE: KEY is a listing label or a command prefix</source>
@@ -1329,14 +1332,6 @@
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
-        <source>the file is for %1, the unit is %2</source>
-        <translation>文件属于 %1，设备是 %2</translation>
-    </message>
-    <message>
-        <source>the file has %1 lines, the unit's listing %2</source>
-        <translation>文件有 %1 行，设备清单有 %2 行</translation>
     </message>
     <message>
         <source>%1: the %2 has no such parameter</source>
@@ -1687,6 +1682,10 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>Device Type Mismatch: %1</source>
         <translation>设备类型不匹配：%1</translation>
+    </message>
+    <message>
+        <source>the file has %1 lines, the unit's listing %2</source>
+        <translation>文件有 %1 行，设备清单有 %2 行</translation>
     </message>
     <message>
         <source>nothing to write: the unit holds these values</source>
