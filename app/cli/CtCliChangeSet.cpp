@@ -57,13 +57,7 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &f
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
         *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
     }
-    QVector<Change> changes;
-    for (const CtImportSelection::Change &change : selection.changes) {
-        const QString &prefix = change.parameter->commandPrefix;
-        changes << Change{change.parameter, change.unitValue,
-                          CtSettingLine::valueOf(prefix, change.line), change.line};
-    }
-    return changes;
+    return selection.changes;
 }
 
 QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assignment> &assignments,
@@ -83,20 +77,25 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assign
     return changes;
 }
 
+QString CtCliChangeSet::newValue(const Change &change)
+{
+    return CtSettingLine::valueOf(change.parameter->commandPrefix, change.line);
+}
+
 QString CtCliChangeSet::describe(const Change &change, bool showSecrets)
 {
     const CtParameterCatalogue::Parameter &parameter = *change.parameter;
     return QStringLiteral("%1: %2 -> %3")
         .arg(CtCliParameterReport::bareLabel(parameter),
              CtCliParameterReport::shownValue(parameter, change.unitValue, showSecrets),
-             CtCliParameterReport::shownValue(parameter, change.newValue, showSecrets));
+             CtCliParameterReport::shownValue(parameter, newValue(change), showSecrets));
 }
 
 CtCliChangeSet::Change CtCliChangeSet::changeOf(const CtParameterCatalogue::Parameter &parameter,
                                                 const QStringList &unitLines, const QString &value)
 {
-    return Change{&parameter, CtCliParameterReport::listedValue(unitLines, parameter),
-                  value.trimmed(), CtSettingLine::compose(parameter.commandPrefix, value, lineEnd)};
+    return Change{&parameter, CtSettingLine::compose(parameter.commandPrefix, value, lineEnd),
+                  CtCliParameterReport::listedValue(unitLines, parameter)};
 }
 
 // A model the tool does not know is offered everything, as the window offers it.

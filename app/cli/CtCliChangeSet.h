@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "CtImportSelection.h"
 #include "CtParameterCatalogue.h"
 
 // The values to write to one unit, from a parameter file (diff, import) or from KEY=VALUE
@@ -17,14 +18,8 @@ class CtCliChangeSet
     Q_DECLARE_TR_FUNCTIONS(CtCliChangeSet)
 
 public:
-    struct Change
-    {
-        const CtParameterCatalogue::Parameter *parameter;
-        QString unitValue;
-        QString newValue;
-        // The command line that writes it, with its line end.
-        QString line;
-    };
+    // The setting line that writes the value, with the unit's value it replaces.
+    using Change = CtImportSelection::Change;
     // One KEY=VALUE argument of set, its key found in the catalogue.
     struct Assignment
     {
@@ -48,6 +43,8 @@ public:
                                        const QStringList &unitLines, bool force,
                                        QStringList *problems);
 
+    // The value the change's line writes, as the unit lists it once written.
+    static QString newValue(const Change &change);
     // "label: unit value -> new value", secrets masked unless showSecrets.
     static QString describe(const Change &change, bool showSecrets);
 

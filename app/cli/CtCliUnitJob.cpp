@@ -350,9 +350,9 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         const QStringList reply =
             m_session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
-        const QString shown =
-            change.parameter->commandPrefix +
-            CtCliParameterReport::shownValue(*change.parameter, change.newValue, false);
+        const QString shown = change.parameter->commandPrefix +
+                              CtCliParameterReport::shownValue(
+                                  *change.parameter, CtCliChangeSet::newValue(change), false);
         if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
@@ -377,12 +377,13 @@ bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written
     bool same = true;
     for (const CtCliChangeSet::Change &change : written) {
         const QString now = CtCliParameterReport::listedValue(lines, *change.parameter);
-        if (now != change.newValue) {
-            same = fail(tr("%1 reads back \"%2\", not \"%3\"")
-                            .arg(CtCliParameterReport::bareLabel(*change.parameter),
-                                 CtCliParameterReport::shownValue(*change.parameter, now, false),
-                                 CtCliParameterReport::shownValue(*change.parameter,
-                                                                  change.newValue, false)));
+        const QString wanted = CtCliChangeSet::newValue(change);
+        if (now != wanted) {
+            same =
+                fail(tr("%1 reads back \"%2\", not \"%3\"")
+                         .arg(CtCliParameterReport::bareLabel(*change.parameter),
+                              CtCliParameterReport::shownValue(*change.parameter, now, false),
+                              CtCliParameterReport::shownValue(*change.parameter, wanted, false)));
         }
     }
     if (same) {
