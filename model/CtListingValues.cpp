@@ -3,12 +3,15 @@
 #include "CtParameterListing.h"
 #include "CtProtocol.h"
 
-#include <QStringList>
-
 QVector<CtListingValues::Entry> CtListingValues::entries(const QString &listing)
 {
+    return entries(listing.split(CtProtocol::lineEnd()));
+}
+
+QVector<CtListingValues::Entry> CtListingValues::entries(const QStringList &lines)
+{
     QVector<Entry> found;
-    for (const QString &line : listing.split(CtProtocol::lineEnd(), Qt::SkipEmptyParts)) {
+    for (const QString &line : lines) {
         QString label;
         QString value;
         if (CtParameterListing::splitLine(line, &label, &value)) {

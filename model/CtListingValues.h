@@ -2,6 +2,7 @@
 #define CTLISTINGVALUES_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The values a read of the unit's listing yields, before anything takes them: the window's
@@ -17,6 +18,8 @@ public:
 
     // The "label:value" lines of the listing in their order; a line without a colon is none.
     static QVector<Entry> entries(const QString &listing);
+    // The same, of a listing already split at its line ends.
+    static QVector<Entry> entries(const QStringList &lines);
     // The device type the listing names; empty when it names none.
     static QString deviceType(const QVector<Entry> &entries);
 };

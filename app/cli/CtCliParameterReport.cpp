@@ -3,7 +3,7 @@
 #include <QJsonArray>
 
 #include "CtImportSelection.h"
-#include "CtParameterListing.h"
+#include "CtListingValues.h"
 #include "CtProtocol.h"
 
 namespace {
@@ -97,15 +97,11 @@ QString CtCliParameterReport::withoutColon(const QString &label)
 QVector<CtCliParameterReport::Entry> CtCliParameterReport::catalogued(const QStringList &lines)
 {
     QVector<Entry> entries;
-    for (const QString &line : lines) {
-        QString label;
-        QString value;
-        if (!CtParameterListing::splitLine(line, &label, &value)) {
-            continue;
-        }
-        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+    for (const CtListingValues::Entry &listed : CtListingValues::entries(lines)) {
+        const CtParameterCatalogue::Parameter *parameter =
+            CtParameterCatalogue::findByLabel(listed.label);
         if (parameter != nullptr) {
-            entries << Entry{parameter, value.trimmed()};
+            entries << Entry{parameter, listed.value};
         }
     }
     return entries;
