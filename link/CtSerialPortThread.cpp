@@ -198,22 +198,13 @@ void CtSerialPortThread::onReadLog()
     emit sigReadOff();
 }
 
+// The mode is reported here, at once, rather than through the session's signal, which would
+// let requests queued meanwhile go first.
 void CtSerialPortThread::onAutoEnterDebug()
 {
-    QString text;
-    runOnWorkerThread([&] {
-        QMutexLocker locker(&m_linkMutex);
-        text = m_serialPort->readReturn();
-        m_serialPort->showReceived(text);
-    });
-    if (text.isEmpty()) {
-        return;
-    }
-    const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(text);
+    CtUnitSession::BootText boot;
+    onLink([&] { boot = m_session->lookForBootText(); });
     reportConfigurationMode(boot.settingEntered, boot.helpShown);
-    if (boot.bannerShown) {
-        onLink([&] { m_session->answerBanner(); });
-    }
 }
 
 void CtSerialPortThread::reportConfigurationMode(bool settingEntered, bool helpShown)

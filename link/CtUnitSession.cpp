@@ -8,6 +8,8 @@
 
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
+// Enough of the received text to hold the longest boot text cut by a look.
+const int bootTextTail = 256;
 } // namespace
 
 CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
@@ -95,19 +97,35 @@ CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
     return boot;
 }
 
-void CtUnitSession::answerBanner()
+CtUnitSession::BootText CtUnitSession::lookForBootText()
 {
-    m_port->sendAtCommand(CtProtocol::bootKeyPresses());
+    const QString text = m_port->readReturn();
+    if (text.isEmpty()) {
+        return BootText();
+    }
+    m_port->showReceived(text);
+    const QString seen = m_bootTextTail + text;
+    const BootText boot = answerBootText(seen);
+    const bool found = boot.bannerShown || boot.settingEntered || boot.helpShown;
+    m_bootTextTail = found ? QString() : seen.right(bootTextTail);
+    return boot;
 }
 
-// The banner is answered at once, while the unit still waits for its key; the configuration
-// mode it then shows is reported for the client to act on once the request under way is over.
-void CtUnitSession::onInputDiscarded(const QString &text)
+// The banner is answered at once, while the unit still waits for its key.
+CtUnitSession::BootText CtUnitSession::answerBootText(const QString &text)
 {
     const BootText boot = bootTextOf(text);
     if (boot.bannerShown) {
-        answerBanner();
+        m_port->sendAtCommand(CtProtocol::bootKeyPresses());
     }
+    return boot;
+}
+
+// The configuration mode shown inside an exchange is reported for the client to act on once
+// the request under way is over.
+void CtUnitSession::onInputDiscarded(const QString &text)
+{
+    const BootText boot = answerBootText(text);
     if (boot.settingEntered || boot.helpShown) {
         emit sigConfigurationModeShown(boot.settingEntered, boot.helpShown);
     }

@@ -75,8 +75,10 @@ public:
     static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
 
     static BootText bootTextOf(const QString &text);
-    // The key presses that answer the banner.
-    void answerBanner();
+    // Takes what the unit printed outside an exchange, shows it in the transcript and answers
+    // its banner at once; what it showed, for the caller to act on. Boot text cut by an earlier
+    // look is found whole; what was found once is not found again.
+    BootText lookForBootText();
 
 signals:
     // Boot text set aside by an exchange showed the configuration mode; its banner has been
@@ -85,8 +87,12 @@ signals:
 
 private:
     void onInputDiscarded(const QString &text);
+    // What the text shows, its banner answered with the key presses.
+    BootText answerBootText(const QString &text);
 
     CtSerialPort *m_port;
+    // The end of what earlier looks found no boot text in.
+    QString m_bootTextTail;
 };
 
 #endif // CTUNITSESSION_H

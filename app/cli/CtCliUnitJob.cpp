@@ -21,8 +21,6 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
-// Enough of the received text to hold the longest boot text cut by a poll.
-const int bootTextTail = 256;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
@@ -129,20 +127,11 @@ bool CtCliUnitJob::waitForBoot()
 {
     stage(tr("waiting for the boot text"));
     CtSerialPort *port = m_session->serialPort();
-    QString seen;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < bootWaitMs && port->isOpen() && goOn()) {
-        const QString text = port->readReturn();
-        port->showReceived(text);
-        seen = (seen + text).right(bootTextTail);
-        const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(seen);
-        if (boot.settingEntered) {
+        if (m_session->lookForBootText().settingEntered) {
             return true;
-        }
-        if (boot.bannerShown) {
-            m_session->answerBanner();
-            seen.clear();
         }
         QThread::msleep(bootPollMs);
     }
