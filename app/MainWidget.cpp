@@ -26,7 +26,6 @@
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
-#include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
 #include "CtSettings.h"
@@ -732,7 +731,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 QStringList MainWidget::readUnitListing()
 {
     const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::listingCommand());
-    if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
+    if (CtReplyVerdict::judgeLastToFirst(lines) != CtReplyVerdict::Verdict::Success) {
         return QStringList();
     }
     return lines;

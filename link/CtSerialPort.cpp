@@ -218,11 +218,6 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     return received;
 }
 
-CtReplyVerdict::Verdict CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
-{
-    return CtReplyVerdict::judgeFirstToLast(lines);
-}
-
 QString CtSerialPort::timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
@@ -345,7 +340,7 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);
         break;
     default:
-        if (judgeAtCommandReturn(reply.received().split(lineEnd)) ==
+        if (CtReplyVerdict::judgeLastToFirst(reply.received().split(lineEnd)) ==
             CtReplyVerdict::Verdict::NoVerdict) {
             line = tr("Timeout");
         }

@@ -29,7 +29,7 @@ QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFil
 CtReplyVerdict::Verdict CtUnitSession::login()
 {
     const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
-    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd));
 }
 
 // Only a listing that ended with its "OK" line is one: a cancelled, silent, refused or lost
@@ -37,15 +37,15 @@ CtReplyVerdict::Verdict CtUnitSession::login()
 QString CtUnitSession::readListing()
 {
     const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
-    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                      CtReplyVerdict::Verdict::Success;
+    const bool read =
+        CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) == CtReplyVerdict::Verdict::Success;
     return read ? reply : QString();
 }
 
 bool CtUnitSession::quit()
 {
     const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
-    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+    return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) ==
            CtReplyVerdict::Verdict::Success;
 }
 
