@@ -214,13 +214,14 @@ QString MainWidget::nextStepPrompt() const
 
 void MainWidget::changeStatus(int status)
 {
+    m_status = status;
     switch (status) {
     case PortClosed:
         m_promptWidget->show();
-        m_promptWidget->appendText(tr("Please click Serial Port Button."));
+        m_promptWidget->appendText(nextStepPrompt());
         break;
     case PortOpened:
-        m_promptWidget->appendText(tr("Serial port success,Please click Login Button."));
+        m_promptWidget->appendText(nextStepPrompt());
         break;
     case ParametersRead:
         m_promptWidget->hide();
@@ -399,10 +400,7 @@ void MainWidget::onPortClosed()
     m_promptWidget->appendText(m_portLost ? tr("Serial port lost")
                                           : tr("Close Serial port success"));
     m_portLost = false;
-    m_promptWidget->show();
-    m_promptWidget->appendText(tr("Please click Serial Port Button."));
-    m_actionBar->setStatus(PortClosed);
-    m_status = PortClosed;
+    changeStatus(PortClosed);
 }
 
 void MainWidget::onPortLost()
