@@ -367,32 +367,19 @@ void MainWidget::onWriteRefused(const QString &command)
     m_writeTally.refuse(command);
 }
 
+// A failed open has been reported already; the next step follows.
 void MainWidget::onPortOpenResult(bool result)
 {
-    if (result) {
-        m_status = PortOpened;
-    } else {
-        m_status = PortClosed;
-        m_promptWidget->appendText(tr("Open Serial Port fail"));
-        reportOpenFailure();
-    }
-    changeStatus(m_status);
+    changeStatus(result ? PortOpened : PortClosed);
     setPagesStatus(true);
 }
 
+// The system's reason reaches the prompt, where the user looks after a failed open, and the log.
 void MainWidget::onPortOpenFailed(const QString &reason)
 {
-    m_openFailure = reason;
-}
-
-// The system's reason reaches the prompt, where the user looks after a failed open, and the log.
-void MainWidget::reportOpenFailure()
-{
-    if (!m_openFailure.isEmpty()) {
-        m_promptWidget->appendText(m_openFailure);
-        writeLog(m_openFailure);
-        m_openFailure.clear();
-    }
+    m_promptWidget->appendText(tr("Open Serial Port fail"));
+    m_promptWidget->appendText(reason);
+    writeLog(reason);
 }
 
 void MainWidget::onPortClosed()
