@@ -169,14 +169,11 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     bool cancelled = false;
     while (!reply.isFinished()) {
         const QByteArray bytes = waitForArrivedBytes(pollIntervalMs - silence.elapsed());
-        if (!bytes.isEmpty()) {
-            if (!acceptWritten) {
-                writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
-                acceptWritten = true;
-            }
-            showReply(reply.takePoll(bytes, clock.elapsed()), reply);
-            silence.restart();
-        } else if (silence.elapsed() >= pollIntervalMs) {
+        if (!bytes.isEmpty() && !acceptWritten) {
+            writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
+            acceptWritten = true;
+        }
+        if (!bytes.isEmpty() || silence.elapsed() >= pollIntervalMs) {
             showReply(reply.takePoll(bytes, clock.elapsed()), reply);
             silence.restart();
         }
