@@ -17,7 +17,6 @@
 #include "CtReplyVerdict.h"
 
 namespace {
-const QString loginCommand = CtProtocol::loginCommand();
 const QString lineEnd = CtProtocol::lineEnd();
 
 // The listing may run far longer than the lines it configures (units list reserved items);
@@ -149,7 +148,8 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     // In the encoding the unit lists its values in, so that a value is written back as read.
     writeBytes(command.toUtf8());
     writeLogLine(sendTime + tr("Send:%1").arg(CtTranscriptMask::maskCommand(command)));
-    if (command == loginCommand) {
+    // A command without a line end ("+++") still ends its transcript line.
+    if (!m_transcriptAtLineStart) {
         writeLog(QStringLiteral("\n"));
     }
 
