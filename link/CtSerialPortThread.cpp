@@ -18,9 +18,6 @@
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
 const QString factoryCommand = CtProtocol::factoryCommand();
-
-const int commandPollMs = CtUnitSession::commandPollMs;
-const int listingPollMs = CtUnitSession::listingPollMs;
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -97,8 +94,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
-    return exchange(command, pollMs).split(lineEnd);
+    return exchange(command).split(lineEnd);
 }
 
 CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
@@ -108,14 +104,16 @@ CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringLi
 
 int CtSerialPortThread::readBoundSeconds()
 {
+    const QString listing = CtProtocol::listingCommand();
     const int boundMs =
-        CtSerialPort::longestExchangeMs(CtProtocol::listingCommand(), listingPollMs);
+        CtSerialPort::longestExchangeMs(listing, CtUnitSession::pollIntervalMs(listing));
     return (boundMs + 999) / 1000;
 }
 
 int CtSerialPortThread::commandBoundSeconds()
 {
-    const int boundMs = CtSerialPort::longestExchangeMs(QString(), commandPollMs);
+    const int boundMs =
+        CtSerialPort::longestExchangeMs(QString(), CtUnitSession::pollIntervalMs(QString()));
     return (boundMs + 999) / 1000;
 }
 
@@ -239,7 +237,7 @@ void CtSerialPortThread::onStartTask()
             continue;
         }
         // A line waits for its own verdict: a status line of the unit is no answer.
-        const QString reply = exchange(command, commandPollMs);
+        const QString reply = exchange(command);
         // The restored factory values are read back before the reset is reported.
         if (command == factoryCommand) {
             onReadParameters();
@@ -264,10 +262,10 @@ void CtSerialPortThread::onStopTask()
     m_stop = true;
 }
 
-QString CtSerialPortThread::exchange(const QString &command, int pollIntervalMs)
+QString CtSerialPortThread::exchange(const QString &command)
 {
     QString reply;
-    onLink([&] { reply = m_session->exchange(command, pollIntervalMs); });
+    onLink([&] { reply = m_session->exchange(command); });
     return reply;
 }
 

@@ -91,7 +91,7 @@ private:
     template <typename Work>
     void onLink(Work work);
     // One exchange on the link, under the link mutex, on the worker thread.
-    QString exchange(const QString &command, int pollIntervalMs);
+    QString exchange(const QString &command);
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);

@@ -20,15 +20,23 @@ CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
             Qt::DirectConnection);
 }
 
-QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile)
+int CtUnitSession::pollIntervalMs(const QString &command)
 {
-    return m_port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
-                                               replyFile);
+    if (command == CtProtocol::loginCommand()) {
+        return 50;
+    }
+    return command == CtProtocol::listingCommand() ? 300 : 60;
+}
+
+QString CtUnitSession::exchange(const QString &command, QFileDevice *replyFile)
+{
+    return m_port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(),
+                                               pollIntervalMs(command), replyFile);
 }
 
 CtReplyVerdict::Verdict CtUnitSession::login()
 {
-    const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
+    const QString reply = exchange(CtProtocol::loginCommand());
     return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd));
 }
 
@@ -36,7 +44,7 @@ CtReplyVerdict::Verdict CtUnitSession::login()
 // read hands nothing on.
 QString CtUnitSession::readListing()
 {
-    const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
+    const QString reply = exchange(CtProtocol::listingCommand());
     const bool read =
         CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) == CtReplyVerdict::Verdict::Success;
     return read ? reply : QString();
@@ -44,15 +52,14 @@ QString CtUnitSession::readListing()
 
 bool CtUnitSession::quit()
 {
-    const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
+    const QString reply = exchange(CtProtocol::quitCommand());
     return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) ==
            CtReplyVerdict::Verdict::Success;
 }
 
 CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFileDevice &file)
 {
-    const QStringList lines =
-        exchange(CtProtocol::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
+    const QStringList lines = exchange(CtProtocol::deviceLogCommand(), &file).split(lineEnd);
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         return LogNotSaved;
     }

@@ -30,18 +30,15 @@ public:
         bool helpShown = false;
     };
 
-    // How often an exchange looks at the port: "+++", any command line, the listing.
-    static constexpr int loginPollMs = 50;
-    static constexpr int commandPollMs = 60;
-    static constexpr int listingPollMs = 300;
-
     // cancelFlag, owned by the caller, asks a running exchange to stop at its next poll.
     explicit CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent = nullptr);
 
     CtSerialPort *serialPort() const { return m_port; }
 
+    // How often the exchange of this command looks at the port: "+++", the listing, any other.
+    static int pollIntervalMs(const QString &command);
     // One exchange, waiting for the reply's "OK" line (or its other ends, see CtSerialPort).
-    QString exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile = nullptr);
+    QString exchange(const QString &command, QFileDevice *replyFile = nullptr);
     // Sends "+++"; the verdict of the reply, NoVerdict for a silent unit.
     CtReplyVerdict::Verdict login();
     // The whole listing when it ended with its "OK" line; an empty text otherwise.

@@ -320,8 +320,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
             break;
         }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
-        const QStringList reply =
-            m_session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
+        const QStringList reply = m_session->exchange(change.line).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
         const QString shown =
             change.parameter->commandPrefix +
@@ -422,8 +421,7 @@ bool CtCliUnitJob::operate()
         return false;
     }
     stage(tr("sending %1").arg(command.trimmed()));
-    const QStringList lines =
-        m_session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
+    const QStringList lines = m_session->exchange(command).split(lineEnd);
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty() && line != command.trimmed() &&
             CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {
