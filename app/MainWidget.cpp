@@ -25,7 +25,6 @@
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
-#include "CtSerialPort.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
 #include "CtSettings.h"
@@ -214,13 +213,14 @@ QString MainWidget::nextStepPrompt() const
 
 void MainWidget::changeStatus(int status)
 {
+    m_status = status;
     switch (status) {
     case PortClosed:
         m_promptWidget->show();
-        m_promptWidget->appendText(tr("Please click Serial Port Button."));
+        m_promptWidget->appendText(nextStepPrompt());
         break;
     case PortOpened:
-        m_promptWidget->appendText(tr("Serial port success,Please click Login Button."));
+        m_promptWidget->appendText(nextStepPrompt());
         break;
     case ParametersRead:
         m_promptWidget->hide();
@@ -366,32 +366,19 @@ void MainWidget::onWriteRefused(const QString &command)
     m_writeTally.refuse(command);
 }
 
+// A failed open has been reported already; the next step follows.
 void MainWidget::onPortOpenResult(bool result)
 {
-    if (result) {
-        m_status = PortOpened;
-    } else {
-        m_status = PortClosed;
-        m_promptWidget->appendText(tr("Open Serial Port fail"));
-        reportOpenFailure();
-    }
-    changeStatus(m_status);
+    changeStatus(result ? PortOpened : PortClosed);
     setPagesStatus(true);
 }
 
+// The system's reason reaches the prompt, where the user looks after a failed open, and the log.
 void MainWidget::onPortOpenFailed(const QString &reason)
 {
-    m_openFailure = reason;
-}
-
-// The system's reason reaches the prompt, where the user looks after a failed open, and the log.
-void MainWidget::reportOpenFailure()
-{
-    if (!m_openFailure.isEmpty()) {
-        m_promptWidget->appendText(m_openFailure);
-        writeLog(m_openFailure);
-        m_openFailure.clear();
-    }
+    m_promptWidget->appendText(tr("Open Serial Port fail"));
+    m_promptWidget->appendText(reason);
+    writeLog(reason);
 }
 
 void MainWidget::onPortClosed()
@@ -399,10 +386,7 @@ void MainWidget::onPortClosed()
     m_promptWidget->appendText(m_portLost ? tr("Serial port lost")
                                           : tr("Close Serial port success"));
     m_portLost = false;
-    m_promptWidget->show();
-    m_promptWidget->appendText(tr("Please click Serial Port Button."));
-    m_actionBar->setStatus(PortClosed);
-    m_status = PortClosed;
+    changeStatus(PortClosed);
 }
 
 void MainWidget::onPortLost()
@@ -724,7 +708,7 @@ void MainWidget::warnUnreadableFile(const QString &reason)
 QStringList MainWidget::readUnitListing()
 {
     const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::listingCommand());
-    if (CtSerialPort::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
+    if (CtReplyVerdict::judgeLastToFirst(lines) != CtReplyVerdict::Verdict::Success) {
         return QStringList();
     }
     return lines;

@@ -99,7 +99,6 @@ private:
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
-    void reportOpenFailure();
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
@@ -120,8 +119,6 @@ private:
     QString m_pendingWaitPrefix;
     // The next close of the port is the unit's loss, not the user's Close.
     bool m_portLost = false;
-    // Why the last open failed, until the failed result arrives.
-    QString m_openFailure;
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;

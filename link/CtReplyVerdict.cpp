@@ -21,17 +21,6 @@ CtReplyVerdict::Verdict CtReplyVerdict::judgeLine(const QString &line)
     return errorReport ? Verdict::Error : Verdict::NoVerdict;
 }
 
-CtReplyVerdict::Verdict CtReplyVerdict::judgeFirstToLast(const QStringList &lines)
-{
-    for (const QString &line : lines) {
-        const Verdict verdict = judgeLine(line);
-        if (verdict != Verdict::NoVerdict) {
-            return verdict;
-        }
-    }
-    return Verdict::NoVerdict;
-}
-
 CtReplyVerdict::Verdict CtReplyVerdict::judgeLastToFirst(const QStringList &lines)
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {

@@ -22,9 +22,8 @@ public:
     // A line, blanks around it ignored, that is "OK", "ERROR", or begins with
     // "+CME ERROR" or "+CMS ERROR"; letter case does not matter.
     static Verdict judgeLine(const QString &line);
-    // The first verdict line decides.
-    static Verdict judgeFirstToLast(const QStringList &lines);
-    // The last verdict line decides.
+    // The verdict of a reply: its last verdict line decides. A reply that ends at its first
+    // verdict line has no other; the unit's log goes on past the error lines it may hold.
     static Verdict judgeLastToFirst(const QStringList &lines);
     // Whether these complete lines end the collection of a reply; error lines do not
     // when errorLinesEnd is false (the unit's log may hold them).

@@ -17,7 +17,6 @@
 #include "CtReplyVerdict.h"
 
 namespace {
-const QString loginCommand = CtProtocol::loginCommand();
 const QString lineEnd = CtProtocol::lineEnd();
 
 // The listing may run far longer than the lines it configures (units list reserved items);
@@ -149,7 +148,8 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     // In the encoding the unit lists its values in, so that a value is written back as read.
     writeBytes(command.toUtf8());
     writeLogLine(sendTime + tr("Send:%1").arg(CtTranscriptMask::maskCommand(command)));
-    if (command == loginCommand) {
+    // A command without a line end ("+++") still ends its transcript line.
+    if (!m_transcriptAtLineStart) {
         writeLog(QStringLiteral("\n"));
     }
 
@@ -169,14 +169,11 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     bool cancelled = false;
     while (!reply.isFinished()) {
         const QByteArray bytes = waitForArrivedBytes(pollIntervalMs - silence.elapsed());
-        if (!bytes.isEmpty()) {
-            if (!acceptWritten) {
-                writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
-                acceptWritten = true;
-            }
-            showReply(reply.takePoll(bytes, clock.elapsed()), reply);
-            silence.restart();
-        } else if (silence.elapsed() >= pollIntervalMs) {
+        if (!bytes.isEmpty() && !acceptWritten) {
+            writeLogLine(timeStamp() + tr("Accept:") + QStringLiteral("\n"));
+            acceptWritten = true;
+        }
+        if (!bytes.isEmpty() || silence.elapsed() >= pollIntervalMs) {
             showReply(reply.takePoll(bytes, clock.elapsed()), reply);
             silence.restart();
         }
@@ -216,11 +213,6 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         emit sigInputDiscarded(reply.trailing());
     }
     return received;
-}
-
-CtReplyVerdict::Verdict CtSerialPort::judgeAtCommandReturn(const QStringList &lines)
-{
-    return CtReplyVerdict::judgeFirstToLast(lines);
 }
 
 QString CtSerialPort::timeStamp()
@@ -345,7 +337,7 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);
         break;
     default:
-        if (judgeAtCommandReturn(reply.received().split(lineEnd)) ==
+        if (CtReplyVerdict::judgeLastToFirst(reply.received().split(lineEnd)) ==
             CtReplyVerdict::Verdict::NoVerdict) {
             line = tr("Timeout");
         }

@@ -13,7 +13,6 @@
 #include "CtReplyCollector.h"
 #include "CtReplyFraming.h"
 #include "CtReplySummary.h"
-#include "CtReplyVerdict.h"
 #include "CtTranscriptMask.h"
 #include "SerialPortParameters.h"
 
@@ -56,8 +55,6 @@ public:
     // and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
-    // The first verdict line of the reply decides.
-    static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 

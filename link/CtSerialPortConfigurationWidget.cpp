@@ -4,6 +4,7 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include "CtLineCheck.h"
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
 #include "PxLabelAndComboBox.h"
@@ -16,32 +17,6 @@ const QStringList BaudRates = {"300",  "600",   "1200",  "2400",  "4800",
                                "9600", "19200", "38400", "57600", "115200"};
 const QStringList Checks = {"8N1", "8E1", "8O1", "7O1", "7E1", "7N1",
                             "8N2", "8E2", "8O2", "7O2", "7E2", "7N2"};
-
-// Parity value of the serial line: 0 none, 1 odd, 2 even.
-int parityValue(const QString &check)
-{
-    if (check.contains("N")) {
-        return 0;
-    }
-    if (check.contains("E")) {
-        return 2;
-    }
-    return check.contains("O") ? 1 : 0;
-}
-
-QString parityName(const QString &check)
-{
-    if (check.contains("N")) {
-        return "None";
-    }
-    if (check.contains("E")) {
-        return "Even";
-    }
-    if (check.contains("O")) {
-        return "Odd";
-    }
-    return QString();
-}
 } // namespace
 
 CtSerialPortConfigurationWidget::CtSerialPortConfigurationWidget(int width, int height,
@@ -175,33 +150,31 @@ void CtSerialPortConfigurationWidget::onOpenButtonClicked()
 {
     m_openButton->setEnabled(false);
     const SerialPortParameters params = buildParameters();
-    storeChoices();
+    storeChoices(params);
     emit sigStopTest();
     emit sigOpenSerialPort(params);
 }
 
+// Every check the panel offers is one the line takes.
 SerialPortParameters CtSerialPortConfigurationWidget::buildParameters() const
 {
-    const QString check = m_checkChoice->currentData().toString();
     SerialPortParameters params;
     params.portName = m_portChoice->currentText();
     params.baudRate = m_baudRateChoice->currentData().toInt();
-    params.dataBits = check.contains("8") ? 8 : 7;
-    params.parity = parityValue(check);
-    params.stopBits = check.contains("1") ? 0 : 2;
+    CtLineCheck::decode(m_checkChoice->currentData().toString(), &params);
     params.flowControl = 0;
     return params;
 }
 
-void CtSerialPortConfigurationWidget::storeChoices() const
+void CtSerialPortConfigurationWidget::storeChoices(const SerialPortParameters &params) const
 {
-    const QString check = m_checkChoice->currentData().toString();
     CtParametersManager *parameters = CtParametersManager::getInstance();
     parameters->setPortName(m_portChoice->currentText());
     parameters->setBaudRate(m_baudRateChoice->currentText());
-    parameters->setParity(parityName(check));
-    parameters->setDataBits(check.contains("8") ? "8" : "7");
-    parameters->setStopBits(check.contains("1") ? "1" : "2");
+    parameters->setParity(CtLineCheck::parityName(params.parity));
+    parameters->setDataBits(QString::number(params.dataBits));
+    parameters->setStopBits(params.stopBits == SerialPortParameters::TwoStop ? QStringLiteral("2")
+                                                                             : QStringLiteral("1"));
 }
 
 void CtSerialPortConfigurationWidget::onOpenSerialPortResult(bool result)

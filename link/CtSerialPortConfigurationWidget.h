@@ -49,7 +49,7 @@ private:
     void showChosenPort();
     void showOpen(bool open);
     SerialPortParameters buildParameters() const;
-    void storeChoices() const;
+    void storeChoices(const SerialPortParameters &params) const;
 
     bool m_portOpen = false;
     PxLabelAndComboBox *m_portChoice = nullptr;

@@ -18,9 +18,6 @@
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
 const QString factoryCommand = CtProtocol::factoryCommand();
-
-const int commandPollMs = CtUnitSession::commandPollMs;
-const int listingPollMs = CtUnitSession::listingPollMs;
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -97,8 +94,7 @@ void CtSerialPortThread::setCancel(bool cancel)
 
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
-    const int pollMs = command == CtProtocol::listingCommand() ? listingPollMs : commandPollMs;
-    return exchange(command, pollMs).split(lineEnd);
+    return exchange(command).split(lineEnd);
 }
 
 CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
@@ -108,14 +104,16 @@ CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringLi
 
 int CtSerialPortThread::readBoundSeconds()
 {
+    const QString listing = CtProtocol::listingCommand();
     const int boundMs =
-        CtSerialPort::longestExchangeMs(CtProtocol::listingCommand(), listingPollMs);
+        CtSerialPort::longestExchangeMs(listing, CtUnitSession::pollIntervalMs(listing));
     return (boundMs + 999) / 1000;
 }
 
 int CtSerialPortThread::commandBoundSeconds()
 {
-    const int boundMs = CtSerialPort::longestExchangeMs(QString(), commandPollMs);
+    const int boundMs =
+        CtSerialPort::longestExchangeMs(QString(), CtUnitSession::pollIntervalMs(QString()));
     return (boundMs + 999) / 1000;
 }
 
@@ -198,22 +196,13 @@ void CtSerialPortThread::onReadLog()
     emit sigReadOff();
 }
 
+// The mode is reported here, at once, rather than through the session's signal, which would
+// let requests queued meanwhile go first.
 void CtSerialPortThread::onAutoEnterDebug()
 {
-    QString text;
-    runOnWorkerThread([&] {
-        QMutexLocker locker(&m_linkMutex);
-        text = m_serialPort->readReturn();
-        m_serialPort->showReceived(text);
-    });
-    if (text.isEmpty()) {
-        return;
-    }
-    const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(text);
+    CtUnitSession::BootText boot;
+    onLink([&] { boot = m_session->lookForBootText(); });
     reportConfigurationMode(boot.settingEntered, boot.helpShown);
-    if (boot.bannerShown) {
-        onLink([&] { m_session->answerBanner(); });
-    }
 }
 
 void CtSerialPortThread::reportConfigurationMode(bool settingEntered, bool helpShown)
@@ -248,7 +237,7 @@ void CtSerialPortThread::onStartTask()
             continue;
         }
         // A line waits for its own verdict: a status line of the unit is no answer.
-        const QString reply = exchange(command, commandPollMs);
+        const QString reply = exchange(command);
         // The restored factory values are read back before the reset is reported.
         if (command == factoryCommand) {
             onReadParameters();
@@ -273,10 +262,10 @@ void CtSerialPortThread::onStopTask()
     m_stop = true;
 }
 
-QString CtSerialPortThread::exchange(const QString &command, int pollIntervalMs)
+QString CtSerialPortThread::exchange(const QString &command)
 {
     QString reply;
-    onLink([&] { reply = m_session->exchange(command, pollIntervalMs); });
+    onLink([&] { reply = m_session->exchange(command); });
     return reply;
 }
 

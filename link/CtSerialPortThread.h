@@ -40,7 +40,7 @@ public:
     // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for
     // the whole exchange; from another thread it waits until the worker is free.
     QStringList sendAtCommandThenReadLines(const QString &command);
-    // The last verdict line of the reply decides.
+    // The verdict of the reply, as CtReplyVerdict::judgeLastToFirst gives it.
     static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The longest a read of the listing can take once it runs, in whole seconds: its clean
     // start, its total deadline and its last poll. A read always ends within it.
@@ -91,7 +91,7 @@ private:
     template <typename Work>
     void onLink(Work work);
     // One exchange on the link, under the link mutex, on the worker thread.
-    QString exchange(const QString &command, int pollIntervalMs);
+    QString exchange(const QString &command);
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);

@@ -42,12 +42,17 @@ const QStringList &passwordMarkers()
     return markers;
 }
 
+// Found once: the mask asks for it with every piece of text the unit sends.
 int longestMarker()
 {
-    const QStringList &markers = passwordMarkers();
-    return std::max_element(markers.cbegin(), markers.cend(),
-                            [](const QString &a, const QString &b) { return a.size() < b.size(); })
-        ->size();
+    static const int longest = [] {
+        const QStringList &markers = passwordMarkers();
+        return std::max_element(
+                   markers.cbegin(), markers.cend(),
+                   [](const QString &a, const QString &b) { return a.size() < b.size(); })
+            ->size();
+    }();
+    return longest;
 }
 
 // A value ends where its reply line does, at "\r\n": a lone CR or LF belongs to the value.

@@ -8,6 +8,8 @@
 
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
+// Enough of the received text to hold the longest boot text cut by a look.
+const int bootTextTail = 256;
 } // namespace
 
 CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
@@ -18,39 +20,46 @@ CtUnitSession::CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent)
             Qt::DirectConnection);
 }
 
-QString CtUnitSession::exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile)
+int CtUnitSession::pollIntervalMs(const QString &command)
 {
-    return m_port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(), pollIntervalMs,
-                                               replyFile);
+    if (command == CtProtocol::loginCommand()) {
+        return 50;
+    }
+    return command == CtProtocol::listingCommand() ? 300 : 60;
+}
+
+QString CtUnitSession::exchange(const QString &command, QFileDevice *replyFile)
+{
+    return m_port->sendAtCommandThenReadReturn(command, CtProtocol::okEnding(),
+                                               pollIntervalMs(command), replyFile);
 }
 
 CtReplyVerdict::Verdict CtUnitSession::login()
 {
-    const QString reply = exchange(CtProtocol::loginCommand(), loginPollMs);
-    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd));
+    const QString reply = exchange(CtProtocol::loginCommand());
+    return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd));
 }
 
 // Only a listing that ended with its "OK" line is one: a cancelled, silent, refused or lost
 // read hands nothing on.
 QString CtUnitSession::readListing()
 {
-    const QString reply = exchange(CtProtocol::listingCommand(), listingPollMs);
-    const bool read = CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
-                      CtReplyVerdict::Verdict::Success;
+    const QString reply = exchange(CtProtocol::listingCommand());
+    const bool read =
+        CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) == CtReplyVerdict::Verdict::Success;
     return read ? reply : QString();
 }
 
 bool CtUnitSession::quit()
 {
-    const QString reply = exchange(CtProtocol::quitCommand(), commandPollMs);
-    return CtSerialPort::judgeAtCommandReturn(reply.split(lineEnd)) ==
+    const QString reply = exchange(CtProtocol::quitCommand());
+    return CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd)) ==
            CtReplyVerdict::Verdict::Success;
 }
 
 CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFileDevice &file)
 {
-    const QStringList lines =
-        exchange(CtProtocol::deviceLogCommand(), commandPollMs, &file).split(lineEnd);
+    const QStringList lines = exchange(CtProtocol::deviceLogCommand(), &file).split(lineEnd);
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         return LogNotSaved;
     }
@@ -95,19 +104,35 @@ CtUnitSession::BootText CtUnitSession::bootTextOf(const QString &text)
     return boot;
 }
 
-void CtUnitSession::answerBanner()
+CtUnitSession::BootText CtUnitSession::lookForBootText()
 {
-    m_port->sendAtCommand(CtProtocol::bootKeyPresses());
+    const QString text = m_port->readReturn();
+    if (text.isEmpty()) {
+        return BootText();
+    }
+    m_port->showReceived(text);
+    const QString seen = m_bootTextTail + text;
+    const BootText boot = answerBootText(seen);
+    const bool found = boot.bannerShown || boot.settingEntered || boot.helpShown;
+    m_bootTextTail = found ? QString() : seen.right(bootTextTail);
+    return boot;
 }
 
-// The banner is answered at once, while the unit still waits for its key; the configuration
-// mode it then shows is reported for the client to act on once the request under way is over.
-void CtUnitSession::onInputDiscarded(const QString &text)
+// The banner is answered at once, while the unit still waits for its key.
+CtUnitSession::BootText CtUnitSession::answerBootText(const QString &text)
 {
     const BootText boot = bootTextOf(text);
     if (boot.bannerShown) {
-        answerBanner();
+        m_port->sendAtCommand(CtProtocol::bootKeyPresses());
     }
+    return boot;
+}
+
+// The configuration mode shown inside an exchange is reported for the client to act on once
+// the request under way is over.
+void CtUnitSession::onInputDiscarded(const QString &text)
+{
+    const BootText boot = answerBootText(text);
     if (boot.settingEntered || boot.helpShown) {
         emit sigConfigurationModeShown(boot.settingEntered, boot.helpShown);
     }

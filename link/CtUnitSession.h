@@ -30,18 +30,15 @@ public:
         bool helpShown = false;
     };
 
-    // How often an exchange looks at the port: "+++", any command line, the listing.
-    static constexpr int loginPollMs = 50;
-    static constexpr int commandPollMs = 60;
-    static constexpr int listingPollMs = 300;
-
     // cancelFlag, owned by the caller, asks a running exchange to stop at its next poll.
     explicit CtUnitSession(std::atomic_bool &cancelFlag, QObject *parent = nullptr);
 
     CtSerialPort *serialPort() const { return m_port; }
 
+    // How often the exchange of this command looks at the port: "+++", the listing, any other.
+    static int pollIntervalMs(const QString &command);
     // One exchange, waiting for the reply's "OK" line (or its other ends, see CtSerialPort).
-    QString exchange(const QString &command, int pollIntervalMs, QFileDevice *replyFile = nullptr);
+    QString exchange(const QString &command, QFileDevice *replyFile = nullptr);
     // Sends "+++"; the verdict of the reply, NoVerdict for a silent unit.
     CtReplyVerdict::Verdict login();
     // The whole listing when it ended with its "OK" line; an empty text otherwise.
@@ -75,8 +72,10 @@ public:
     static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
 
     static BootText bootTextOf(const QString &text);
-    // The key presses that answer the banner.
-    void answerBanner();
+    // Takes what the unit printed outside an exchange, shows it in the transcript and answers
+    // its banner at once; what it showed, for the caller to act on. Boot text cut by an earlier
+    // look is found whole; what was found once is not found again.
+    BootText lookForBootText();
 
 signals:
     // Boot text set aside by an exchange showed the configuration mode; its banner has been
@@ -85,8 +84,12 @@ signals:
 
 private:
     void onInputDiscarded(const QString &text);
+    // What the text shows, its banner answered with the key presses.
+    BootText answerBootText(const QString &text);
 
     CtSerialPort *m_port;
+    // The end of what earlier looks found no boot text in.
+    QString m_bootTextTail;
 };
 
 #endif // CTUNITSESSION_H

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSet>
 
+#include "CtLineCheck.h"
 #include "PxMultiLanguage.h"
 
 namespace {
@@ -219,24 +220,12 @@ bool CtCliOptions::readLineSettings(const QString &baud, const QString &check, Q
             return false;
         }
     }
-    const QString settings = check.isEmpty() ? QStringLiteral("8N1") : check.toUpper();
-    const int dataBits = settings.left(1).toInt();
-    const QChar parity = settings.size() == 3 ? settings.at(1) : QChar();
-    const QString stopBits = settings.mid(2);
-    if (settings.size() != 3 || dataBits < 5 || dataBits > 8 ||
-        !QStringLiteral("NOE").contains(parity) ||
-        (stopBits != QLatin1String("1") && stopBits != QLatin1String("2"))) {
+    if (!CtLineCheck::decode(check.isEmpty() ? QStringLiteral("8N1") : check, &line)) {
         *message = tr("--check \"%1\" is not data bits 5-8, parity N, O or E and stop bits 1 or "
                       "2, such as 8N1")
                        .arg(check);
         return false;
     }
-    line.dataBits = dataBits;
-    line.parity = parity == QLatin1Char('O')   ? SerialPortParameters::OddParity
-                  : parity == QLatin1Char('E') ? SerialPortParameters::EvenParity
-                                               : SerialPortParameters::NoParity;
-    line.stopBits = stopBits == QLatin1String("2") ? SerialPortParameters::TwoStop
-                                                   : SerialPortParameters::OneStop;
     return true;
 }
 

@@ -22,8 +22,6 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
-// Enough of the received text to hold the longest boot text cut by a poll.
-const int bootTextTail = 256;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
@@ -136,20 +134,11 @@ bool CtCliUnitJob::waitForBoot()
 {
     stage(tr("waiting for the boot text"));
     CtSerialPort *port = m_session->serialPort();
-    QString seen;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < bootWaitMs && port->isOpen() && goOn()) {
-        const QString text = port->readReturn();
-        port->showReceived(text);
-        seen = (seen + text).right(bootTextTail);
-        const CtUnitSession::BootText boot = CtUnitSession::bootTextOf(seen);
-        if (boot.settingEntered) {
+        if (m_session->lookForBootText().settingEntered) {
             return true;
-        }
-        if (boot.bannerShown) {
-            m_session->answerBanner();
-            seen.clear();
         }
         QThread::msleep(bootPollMs);
     }
@@ -347,8 +336,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
             break;
         }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
-        const QStringList reply =
-            m_session->exchange(change.line, CtUnitSession::commandPollMs).split(lineEnd);
+        const QStringList reply = m_session->exchange(change.line).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
         const QString shown = change.parameter->commandPrefix +
                               CtCliParameterReport::shownValue(
@@ -450,8 +438,7 @@ bool CtCliUnitJob::operate()
         return false;
     }
     stage(tr("sending %1").arg(command.trimmed()));
-    const QStringList lines =
-        m_session->exchange(command, CtUnitSession::commandPollMs).split(lineEnd);
+    const QStringList lines = m_session->exchange(command).split(lineEnd);
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty() && line != command.trimmed() &&
             CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {

@@ -151,7 +151,6 @@ inline QString failureOf(const QByteArray &input)
     const Outcome outcome = play(input);
     for (const auto &piece : outcome.pieces) {
         const QStringList lines = piece.second.split(QStringLiteral("\r\n"));
-        CtReplyVerdict::judgeFirstToLast(lines);
         CtReplyVerdict::judgeLastToFirst(lines);
     }
 

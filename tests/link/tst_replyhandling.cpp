@@ -124,29 +124,26 @@ void TestReplyHandling::lineVerdict()
 void TestReplyHandling::judgementOrder_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::addColumn<Verdict>("firstToLast");
     QTest::addColumn<Verdict>("lastToFirst");
 
-    QTest::newRow("ERROR then OK") << "ERROR\r\nOK\r\n" << Verdict::Error << Verdict::Success;
-    QTest::newRow("OK then ERROR") << "OK\r\nERROR\r\n" << Verdict::Success << Verdict::Error;
+    QTest::newRow("ERROR then OK") << "ERROR\r\nOK\r\n" << Verdict::Success;
+    QTest::newRow("OK then ERROR") << "OK\r\nERROR\r\n" << Verdict::Error;
     QTest::newRow("listing with words in values")
         << "AT+SHOW\r\nModem's ID number:TOKEN01\r\nCustom Register Info:ERROR\r\nOK\r\n"
-        << Verdict::Success << Verdict::Success;
+        << Verdict::Success;
     QTest::newRow("log with error lines") << "00001 start\r\nERROR\r\n00003 up\r\nOK\r\n"
-                                          << Verdict::Error << Verdict::Success;
-    QTest::newRow("neither word") << "+CSQ: 24,99\r\n" << Verdict::NoVerdict << Verdict::NoVerdict;
-    QTest::newRow("nothing") << "" << Verdict::NoVerdict << Verdict::NoVerdict;
-    QTest::newRow("unterminated last piece") << "+++\r\nOK" << Verdict::Success << Verdict::Success;
+                                          << Verdict::Success;
+    QTest::newRow("neither word") << "+CSQ: 24,99\r\n" << Verdict::NoVerdict;
+    QTest::newRow("nothing") << "" << Verdict::NoVerdict;
+    QTest::newRow("unterminated last piece") << "+++\r\nOK" << Verdict::Success;
 }
 
 void TestReplyHandling::judgementOrder()
 {
     QFETCH(QString, reply);
-    QFETCH(Verdict, firstToLast);
     QFETCH(Verdict, lastToFirst);
 
     const QStringList lines = reply.split("\r\n");
-    QCOMPARE(CtSerialPort::judgeAtCommandReturn(lines), firstToLast);
     QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), lastToFirst);
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 
+#include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
 #include "CtTranscriptMask.h"
 #include "SimulatorProcess.h"
@@ -178,7 +179,7 @@ void TestSerialPort::replyVerdicts_data()
         << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("log with error lines")
         << StateValues() << (chunked + QStringList{"--log-lines", "40"}) << "AT+READFILELOG\r\n"
-        << CtReplyVerdict::Verdict::Error << true;
+        << CtReplyVerdict::Verdict::Success << true;
     QTest::newRow("refused") << StateValues() << QStringList{"--refuse", "AT+SHOW"} << "AT+SHOW\r\n"
                              << CtReplyVerdict::Verdict::Error << false;
     QTest::newRow("CME error") << StateValues() << QStringList{"--cme-error", "AT+SHOW"}
@@ -187,7 +188,8 @@ void TestSerialPort::replyVerdicts_data()
 }
 
 // Verdict words count only as whole lines: values and echoes that hold them neither cut
-// the reply short nor decide it; real verdict lines end it at once.
+// the reply short nor decide it; real verdict lines end it at once, but for the error lines of
+// the unit's log, which its last line overrules.
 void TestSerialPort::replyVerdicts()
 {
     QFETCH(StateValues, values);
@@ -203,7 +205,7 @@ void TestSerialPort::replyVerdicts()
     const QString reply = read(command);
     QVERIFY2(clock.elapsed() < 5000, "a verdict line must end the exchange");
 
-    QCOMPARE(CtSerialPort::judgeAtCommandReturn(reply.split("\r\n")), verdict);
+    QCOMPARE(CtReplyVerdict::judgeLastToFirst(reply.split("\r\n")), verdict);
     QCOMPARE(reply.endsWith("\r\nOK\r\n"), complete);
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         QVERIFY(reply.contains(value.key() + ':' + value.value() + "\r\n"));
