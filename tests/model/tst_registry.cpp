@@ -128,7 +128,7 @@ void TestRegistry::labelLookupIgnoresCaseAndColon_data()
     QTest::newRow("lower case") << "access point name" << 1;
     QTest::newRow("upper case with colon") << "ACCESS POINT NAME:" << 1;
     QTest::newRow("two colons") << "Access Point Name::" << 0;
-    QTest::newRow("surrounding blank") << " Access Point Name" << 0;
+    QTest::newRow("surrounding blank") << " Access Point Name" << 1;
     QTest::newRow("another registered label") << "server1's ip" << 3;
     QTest::newRow("catalogue label without a row") << "PPP Authentication User Id:" << 0;
     QTest::newRow("unknown") << "Access Point" << 0;
