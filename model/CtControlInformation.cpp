@@ -71,8 +71,8 @@ bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    return CtParameterValues::isChange(m_parameter->kind, m_parameter->scope, deviceTypeIndex,
-                                       getCurrentValue(), m_oldValue);
+    return CtParameterValues::isChange(*m_parameter, deviceTypeIndex, getCurrentValue(),
+                                       m_oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)
