@@ -293,9 +293,6 @@ void addSerialPorts(QVector<Parameter> &all)
                 bindings(rs485Bindings), GroupBuilder::Translated);
 }
 
-const int DigitalChannels = 3;
-const int AnalogueChannels = 2;
-
 void addDigitalChannel(QVector<Parameter> &all, int channel)
 {
     GroupBuilder io(all, "ioApplication", "io%1", "CtIOWidget", CtDeviceModel::Rx300, channel);
@@ -386,10 +383,10 @@ void addAnalogueChannel(QVector<Parameter> &all, int channel)
 
 void addIoApplication(QVector<Parameter> &all)
 {
-    for (int channel = 1; channel <= DigitalChannels; ++channel) {
+    for (int channel = 1; channel <= Catalogue::DigitalChannels; ++channel) {
         addDigitalChannel(all, channel);
     }
-    for (int channel = 1; channel <= AnalogueChannels; ++channel) {
+    for (int channel = 1; channel <= Catalogue::AnalogueChannels; ++channel) {
         addAnalogueChannel(all, channel);
     }
 }

@@ -48,6 +48,10 @@ public:
         bool itemsFollowModel;
     };
 
+    // The digital and the analogue I/O channels the unit has, numbered from 1.
+    static constexpr int DigitalChannels = 3;
+    static constexpr int AnalogueChannels = 2;
+
     // Every parameter once, numbered channels expanded, in the order the window writes them.
     static const QVector<Parameter> &all();
     // Label matched ignoring letter case and surrounding blanks, with or without its colon.
