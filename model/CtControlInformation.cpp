@@ -8,20 +8,6 @@
 #include "PxLabelAndLineEdit.h"
 #include "PxLogCategories.h"
 
-namespace {
-
-QString withoutClosingColon(QString text)
-{
-    text = text.trimmed();
-    // The translations end some labels with a full-width colon.
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
-        text.chop(1);
-    }
-    return text.trimmed();
-}
-
-} // namespace
-
 CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
                                            PxBaseWidget *control)
     : m_parameter(&parameter), m_control(control)
@@ -63,8 +49,10 @@ QString CtControlInformation::getScreenLabel() const
     } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
         text = comboBox->label()->text();
     }
-    text = withoutClosingColon(text);
-    return text.isEmpty() ? withoutClosingColon(m_parameter->listingLabel) : text;
+    text = CtParameterCatalogue::withoutClosingColon(text).trimmed();
+    return text.isEmpty()
+               ? CtParameterCatalogue::withoutClosingColon(m_parameter->listingLabel).trimmed()
+               : text;
 }
 
 bool CtControlInformation::isValueChanged() const

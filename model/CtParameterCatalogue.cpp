@@ -479,11 +479,7 @@ QVector<Parameter> build()
 // dropped ("Debug Level :" is listed with a blank before its colon).
 QString labelKey(const QString &label)
 {
-    QString text = label.trimmed();
-    if (text.endsWith(QLatin1Char(':'))) {
-        text.chop(1);
-    }
-    return text.trimmed().toCaseFolded();
+    return Catalogue::withoutClosingColon(label).trimmed().toCaseFolded();
 }
 
 struct Index
@@ -567,6 +563,15 @@ QString CtParameterCatalogue::itemText(const Parameter &parameter, const Item &i
 {
     return parameter.translatedItems ? QCoreApplication::translate(parameter.textContext, item.text)
                                      : QString::fromUtf8(item.text);
+}
+
+QString CtParameterCatalogue::withoutClosingColon(const QString &label)
+{
+    QString text = label.trimmed();
+    if (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
+        text.chop(1);
+    }
+    return text;
 }
 
 QString CtParameterCatalogue::channelKey(const QString &keyPattern, int channel)
