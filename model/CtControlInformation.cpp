@@ -26,16 +26,6 @@ QString CtControlInformation::getCurrentValue() const
     return QString();
 }
 
-QString CtControlInformation::getAtCommand(const QString &lineEnd) const
-{
-    return getAtCommand(getCurrentValue(), lineEnd);
-}
-
-QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
-{
-    return CtSettingLine::compose(m_parameter->commandPrefix, value, lineEnd);
-}
-
 QString CtControlInformation::valueOfLine(const QString &line) const
 {
     return CtSettingLine::valueOf(m_parameter->commandPrefix, line);

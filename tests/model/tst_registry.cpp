@@ -8,6 +8,7 @@
 #include "CtControlsManager.h"
 #include "CtParameterCatalogue.h"
 #include "CtParametersManager.h"
+#include "CtSettingLine.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -306,7 +307,8 @@ void TestRegistry::missingOrMismatchedControlReadsEmpty()
     detached.setOldValue("3");
     QCOMPARE(detached.getCurrentValue(), QString());
     QCOMPARE(detached.getOldValue(), QString("3"));
-    QCOMPARE(detached.getAtCommand(" 7 ", "\r\n"), QString("AT+PHON=7\r\n"));
+    QCOMPARE(CtSettingLine::compose(detached.getCommand(), " 7 ", "\r\n"),
+             QString("AT+PHON=7\r\n"));
 
     PxLabelAndComboBox combo(ControlGeometry{115, 26, 85, 26, 5});
     combo.addItems({"one"}, {"1"});
