@@ -17,8 +17,6 @@ public:
 
     // The "label:value" lines of the listing in their order; a line without a colon is none.
     static QVector<Entry> entries(const QString &listing);
-    // The device type the listing names; empty when it names none.
-    static QString deviceType(const QVector<Entry> &entries);
 };
 
 #endif // CTLISTINGVALUES_H
