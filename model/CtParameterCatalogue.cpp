@@ -15,9 +15,8 @@ using Parameter = Catalogue::Parameter;
 const int AllTypes = CtDeviceModel::AllDeviceTypes;
 
 // Only a text that asks for the number gets it: arg() would warn about the others.
-QString numbered(const char *pattern, int number)
+QString numbered(const QString &text, int number)
 {
-    const QString text = QString::fromUtf8(pattern);
     return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
 }
 
@@ -539,8 +538,8 @@ const CtParameterCatalogue::Parameter *CtParameterCatalogue::findByKey(const QSt
 
 QString CtParameterCatalogue::screenText(const Parameter &parameter)
 {
-    const QString text = QCoreApplication::translate(parameter.textContext, parameter.screenText);
-    return text.contains(QLatin1String("%1")) ? text.arg(parameter.channel) : text;
+    return numbered(QCoreApplication::translate(parameter.textContext, parameter.screenText),
+                    parameter.channel);
 }
 
 QStringList CtParameterCatalogue::allowedValues(const Parameter &parameter, int deviceTypeIndex)
@@ -576,5 +575,5 @@ QString CtParameterCatalogue::withoutClosingColon(const QString &label)
 
 QString CtParameterCatalogue::channelKey(const QString &keyPattern, int channel)
 {
-    return keyPattern.contains(QLatin1String("%1")) ? keyPattern.arg(channel) : keyPattern;
+    return numbered(keyPattern, channel);
 }
