@@ -740,7 +740,7 @@ QVector<CtChangePreviewDialog::Change> MainWidget::differingLines(const QStringL
         CtImportSelection::differingLines(fileLines, unitLines);
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
         const CtControlInformation *control =
-            CtControlsManager::getInstance()->findControlByLabel(parameter->listingLabel);
+            CtControlsManager::getInstance()->findControlByKey(parameter->key);
         writeLog(CtCommandValue::refusalText(
             control ? control->getScreenLabel() : CtParameterCatalogue::screenText(*parameter)));
     }

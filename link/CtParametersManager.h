@@ -12,9 +12,6 @@ class CtParametersManager : public QObject
 {
     Q_OBJECT
 public:
-    // The index of no known model; CtDeviceModel numbers the others.
-    static constexpr int UnknownDeviceType = -1;
-
     static CtParametersManager *getInstance();
 
     QString getPortName() const { return m_portName; }
@@ -33,7 +30,7 @@ public:
     // Announces a change with sigAdjustSize; setting the same type again does not.
     void setDeviceType(const QString &deviceType);
     QString getDeviceType() const { return m_deviceType; }
-    // The index of the current device type, UnknownDeviceType for any other name
+    // The index of the current device type, CtDeviceModel::UnknownDeviceType for any other name
     // (the empty type before the first listing included).
     int getDeviceTypeIndex() const;
 

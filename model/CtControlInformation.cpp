@@ -8,20 +8,6 @@
 #include "PxLabelAndLineEdit.h"
 #include "PxLogCategories.h"
 
-namespace {
-
-QString withoutClosingColon(QString text)
-{
-    text = text.trimmed();
-    // The translations end some labels with a full-width colon.
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
-        text.chop(1);
-    }
-    return text.trimmed();
-}
-
-} // namespace
-
 CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
                                            PxBaseWidget *control)
     : m_parameter(&parameter), m_control(control)
@@ -40,16 +26,6 @@ QString CtControlInformation::getCurrentValue() const
     return QString();
 }
 
-QString CtControlInformation::getAtCommand(const QString &lineEnd) const
-{
-    return getAtCommand(getCurrentValue(), lineEnd);
-}
-
-QString CtControlInformation::getAtCommand(const QString &value, const QString &lineEnd) const
-{
-    return CtSettingLine::compose(m_parameter->commandPrefix, value, lineEnd);
-}
-
 QString CtControlInformation::valueOfLine(const QString &line) const
 {
     return CtSettingLine::valueOf(m_parameter->commandPrefix, line);
@@ -63,16 +39,18 @@ QString CtControlInformation::getScreenLabel() const
     } else if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
         text = comboBox->label()->text();
     }
-    text = withoutClosingColon(text);
-    return text.isEmpty() ? withoutClosingColon(m_parameter->listingLabel) : text;
+    text = CtParameterCatalogue::withoutClosingColon(text).trimmed();
+    return text.isEmpty()
+               ? CtParameterCatalogue::withoutClosingColon(m_parameter->listingLabel).trimmed()
+               : text;
 }
 
 bool CtControlInformation::isValueChanged() const
 {
     qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
     const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    return CtParameterValues::isChange(m_parameter->kind, m_parameter->scope, deviceTypeIndex,
-                                       getCurrentValue(), m_oldValue);
+    return CtParameterValues::isChange(*m_parameter, deviceTypeIndex, getCurrentValue(),
+                                       m_oldValue);
 }
 
 void CtControlInformation::setOldValue(const QString &value)

@@ -26,10 +26,6 @@ public:
     // The control's value as text: the line edit's text, or the data of the
     // combo box's current item (empty when none is current).
     QString getCurrentValue() const;
-    // The trimmed prefix, the trimmed current value and the line end.
-    QString getAtCommand(const QString &lineEnd) const;
-    // The trimmed prefix, the given value trimmed and the line end.
-    QString getAtCommand(const QString &value, const QString &lineEnd) const;
     // The value a setting line of this parameter carries: what follows the prefix, trimmed.
     QString valueOfLine(const QString &line) const;
 

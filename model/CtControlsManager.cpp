@@ -16,7 +16,6 @@ CtControlsManager *CtControlsManager::getInstance()
 void CtControlsManager::addControlInformation(CtControlInformation *information)
 {
     m_controls.append(information);
-    m_controlsByLabel.insert(information->getLabel().toUpper(), information);
     const QString &key = information->getParameter().key;
     m_controlsByKey.insert(key, information);
     qCDebug(lcModel) << Q_FUNC_INFO << key;
@@ -24,14 +23,20 @@ void CtControlsManager::addControlInformation(CtControlInformation *information)
 
 CtControlInformation *CtControlsManager::findControlByLabel(const QString &label) const
 {
-    return find(m_controlsByLabel, label);
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+    return parameter ? findControlByKey(parameter->key) : nullptr;
+}
+
+CtControlInformation *CtControlsManager::findControlByKey(const QString &key) const
+{
+    return m_controlsByKey.value(key, nullptr);
 }
 
 CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const
 {
     const CtParameterCatalogue::Parameter *parameter =
         CtParameterCatalogue::findByCommandLine(line);
-    return parameter ? m_controlsByKey.value(parameter->key, nullptr) : nullptr;
+    return parameter ? findControlByKey(parameter->key) : nullptr;
 }
 
 CtControlsManager::Changes CtControlsManager::collectChanges() const
@@ -56,15 +61,4 @@ CtControlsManager::Changes CtControlsManager::collectChanges() const
 QStringList CtControlsManager::getChangedAtCommands() const
 {
     return collectChanges().lines;
-}
-
-CtControlInformation *CtControlsManager::find(const QMap<QString, CtControlInformation *> &map,
-                                              const QString &key)
-{
-    const QString upper = key.toUpper();
-    auto found = map.constFind(upper);
-    if (found != map.constEnd()) {
-        return found.value();
-    }
-    return map.value(upper + QLatin1Char(':'), nullptr);
 }

@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,9 +41,11 @@ public:
     // Takes the registration for the rest of the process.
     void addControlInformation(CtControlInformation *information);
 
-    // Letter case is ignored and a missing trailing ":" is supplied; null when
-    // nothing is registered under the label.
+    // The control of the catalogue parameter the listing label names
+    // (CtParameterCatalogue::findByLabel); null when none is registered.
     CtControlInformation *findControlByLabel(const QString &label) const;
+    // The control of the catalogue parameter with this key; null when none is registered.
+    CtControlInformation *findControlByKey(const QString &key) const;
     // The control a setting line belongs to: the control of the catalogue parameter whose
     // prefix is the longest start of the line (CtParameterCatalogue::findByCommandLine), so
     // that a value holding "," or "=" still finds its own control.
@@ -60,11 +61,7 @@ public:
 private:
     CtControlsManager() = default;
 
-    static CtControlInformation *find(const QMap<QString, CtControlInformation *> &map,
-                                      const QString &key);
-
     QList<CtControlInformation *> m_controls;
-    QMap<QString, CtControlInformation *> m_controlsByLabel;
     QHash<QString, CtControlInformation *> m_controlsByKey;
 };
 

@@ -36,7 +36,7 @@ int CtDeviceModel::indexOf(const QString &deviceTypeText)
             return index;
         }
     }
-    return -1;
+    return UnknownDeviceType;
 }
 
 QString CtDeviceModel::name(int index)

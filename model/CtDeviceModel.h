@@ -8,8 +8,8 @@
 
 // The models of unit the tool knows, by the index the listing's "Device Type" gives them, and
 // what each one has. The pages ask here instead of testing the model themselves; an unknown
-// index (-1, before the first listing or for a name the tool does not know) has nothing, and
-// the pages leave their layout as it is for it.
+// index (UnknownDeviceType, before the first listing or for a name the tool does not know) has
+// nothing, and the pages leave their layout as it is for it.
 class CtDeviceModel
 {
 public:
@@ -22,8 +22,10 @@ public:
     };
     static constexpr int Count = 3;
     static constexpr int AllDeviceTypes = 3;
+    // The index of no known model.
+    static constexpr int UnknownDeviceType = -1;
 
-    // -1 when not a known model (exact text).
+    // UnknownDeviceType when not a known model (exact text).
     static int indexOf(const QString &deviceTypeText);
     // "RX-300-V", "RX-330-V", "RX-300"; empty for an unknown index.
     static QString name(int index);

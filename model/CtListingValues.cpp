@@ -20,14 +20,3 @@ QVector<CtListingValues::Entry> CtListingValues::entries(const QStringList &line
     }
     return found;
 }
-
-QString CtListingValues::deviceType(const QVector<Entry> &entries)
-{
-    QString type;
-    for (const Entry &entry : entries) {
-        if (entry.label == CtProtocol::deviceTypeLabel()) {
-            type = entry.value;
-        }
-    }
-    return type;
-}

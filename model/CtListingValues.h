@@ -20,8 +20,6 @@ public:
     static QVector<Entry> entries(const QString &listing);
     // The same, of a listing already split at its line ends.
     static QVector<Entry> entries(const QStringList &lines);
-    // The device type the listing names; empty when it names none.
-    static QString deviceType(const QVector<Entry> &entries);
 };
 
 #endif // CTLISTINGVALUES_H

@@ -15,9 +15,8 @@ using Parameter = Catalogue::Parameter;
 const int AllTypes = CtDeviceModel::AllDeviceTypes;
 
 // Only a text that asks for the number gets it: arg() would warn about the others.
-QString numbered(const char *pattern, int number)
+QString numbered(const QString &text, int number)
 {
-    const QString text = QString::fromUtf8(pattern);
     return text.contains(QLatin1String("%1")) ? text.arg(number) : text;
 }
 
@@ -293,9 +292,6 @@ void addSerialPorts(QVector<Parameter> &all)
                 bindings(rs485Bindings), GroupBuilder::Translated);
 }
 
-const int DigitalChannels = 3;
-const int AnalogueChannels = 2;
-
 void addDigitalChannel(QVector<Parameter> &all, int channel)
 {
     GroupBuilder io(all, "ioApplication", "io%1", "CtIOWidget", CtDeviceModel::Rx300, channel);
@@ -386,10 +382,10 @@ void addAnalogueChannel(QVector<Parameter> &all, int channel)
 
 void addIoApplication(QVector<Parameter> &all)
 {
-    for (int channel = 1; channel <= DigitalChannels; ++channel) {
+    for (int channel = 1; channel <= Catalogue::DigitalChannels; ++channel) {
         addDigitalChannel(all, channel);
     }
-    for (int channel = 1; channel <= AnalogueChannels; ++channel) {
+    for (int channel = 1; channel <= Catalogue::AnalogueChannels; ++channel) {
         addAnalogueChannel(all, channel);
     }
 }
@@ -482,11 +478,7 @@ QVector<Parameter> build()
 // dropped ("Debug Level :" is listed with a blank before its colon).
 QString labelKey(const QString &label)
 {
-    QString text = label.trimmed();
-    if (text.endsWith(QLatin1Char(':'))) {
-        text.chop(1);
-    }
-    return text.trimmed().toCaseFolded();
+    return Catalogue::withoutClosingColon(label).trimmed().toCaseFolded();
 }
 
 struct Index
@@ -546,8 +538,8 @@ const CtParameterCatalogue::Parameter *CtParameterCatalogue::findByKey(const QSt
 
 QString CtParameterCatalogue::screenText(const Parameter &parameter)
 {
-    const QString text = QCoreApplication::translate(parameter.textContext, parameter.screenText);
-    return text.contains(QLatin1String("%1")) ? text.arg(parameter.channel) : text;
+    return numbered(QCoreApplication::translate(parameter.textContext, parameter.screenText),
+                    parameter.channel);
 }
 
 QStringList CtParameterCatalogue::allowedValues(const Parameter &parameter, int deviceTypeIndex)
@@ -572,7 +564,16 @@ QString CtParameterCatalogue::itemText(const Parameter &parameter, const Item &i
                                      : QString::fromUtf8(item.text);
 }
 
+QString CtParameterCatalogue::withoutClosingColon(const QString &label)
+{
+    QString text = label.trimmed();
+    if (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
+        text.chop(1);
+    }
+    return text;
+}
+
 QString CtParameterCatalogue::channelKey(const QString &keyPattern, int channel)
 {
-    return keyPattern.contains(QLatin1String("%1")) ? keyPattern.arg(channel) : keyPattern;
+    return numbered(keyPattern, channel);
 }

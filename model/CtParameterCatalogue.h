@@ -48,6 +48,10 @@ public:
         bool itemsFollowModel;
     };
 
+    // The digital and the analogue I/O channels the unit has, numbered from 1.
+    static constexpr int DigitalChannels = 3;
+    static constexpr int AnalogueChannels = 2;
+
     // Every parameter once, numbered channels expanded, in the order the window writes them.
     static const QVector<Parameter> &all();
     // Label matched ignoring letter case and surrounding blanks, with or without its colon.
@@ -65,6 +69,10 @@ public:
     static QVector<Item> items(const Parameter &parameter, int deviceTypeIndex);
     // An item's text as the window shows it, in the current language when it is translated.
     static QString itemText(const Parameter &parameter, const Item &item);
+    // A label trimmed and without its closing colon, a full-width one as the Chinese texts
+    // end some labels with included. Only one colon goes, and a blank before it stays:
+    // "Debug Level :" gives "Debug Level ".
+    static QString withoutClosingColon(const QString &label);
     // The key of a channel's parameter: the key pattern with "%1" replaced by the channel.
     static QString channelKey(const QString &keyPattern, int channel);
 };

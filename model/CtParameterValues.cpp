@@ -5,13 +5,13 @@
 #include "CtProtocol.h"
 #include "CtSettingLine.h"
 
-bool CtParameterValues::isChange(CtParameterCatalogue::Kind kind, int scope, int deviceTypeIndex,
-                                 const QString &current, const QString &old)
+bool CtParameterValues::isChange(const CtParameterCatalogue::Parameter &parameter,
+                                 int deviceTypeIndex, const QString &current, const QString &old)
 {
-    if (scope != deviceTypeIndex && scope != CtDeviceModel::AllDeviceTypes) {
+    if (!parameter.countsFor(deviceTypeIndex)) {
         return false;
     }
-    if (kind == CtParameterCatalogue::ComboBox && current.isEmpty()) {
+    if (parameter.kind == CtParameterCatalogue::ComboBox && current.isEmpty()) {
         return false;
     }
     return current != old;
@@ -61,7 +61,7 @@ CtParameterValues::Changes CtParameterValues::changes() const
     const int type = deviceTypeIndex();
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
         const QString value = current(parameter.key);
-        if (!isChange(parameter.kind, parameter.scope, type, value, old(parameter.key))) {
+        if (!isChange(parameter, type, value, old(parameter.key))) {
             continue;
         }
         QString line;

@@ -15,7 +15,7 @@ class CtParameterValues
 public:
     // Whether a parameter counts as changed on the device type: it counts for it and its
     // current value is not the old one. A combo box showing no item has no value to write.
-    static bool isChange(CtParameterCatalogue::Kind kind, int scope, int deviceTypeIndex,
+    static bool isChange(const CtParameterCatalogue::Parameter &parameter, int deviceTypeIndex,
                          const QString &current, const QString &old);
 
     // Takes the device type and, for each listed parameter, its value as old and current one.

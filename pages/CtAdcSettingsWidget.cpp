@@ -13,7 +13,8 @@ enum Parent
 };
 
 const int Margin = 10;
-const int InputCapture = 1;
+// The work mode that collects values, the one the other rows belong to.
+const char InputCapture[] = "1";
 
 using Table = CtRowTable;
 
@@ -49,9 +50,10 @@ void CtAdcSettingsWidget::retranslateTexts()
     m_rows.retranslate(Table::NoItem);
 }
 
-void CtAdcSettingsWidget::onWorkModeChanged(int index)
+void CtAdcSettingsWidget::onWorkModeChanged()
 {
-    const bool capturing = index == InputCapture;
+    const bool capturing =
+        m_rows.combo(WorkMode)->currentData().toString() == QLatin1String(InputCapture);
     m_container->setEnabled(capturing);
     m_container->setVisible(capturing);
     const char *lastRow = capturing ? UpperThreshold : WorkMode;

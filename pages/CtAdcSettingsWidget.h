@@ -18,7 +18,7 @@ signals:
     void sigChangeLayout();
 
 private slots:
-    void onWorkModeChanged(int index);
+    void onWorkModeChanged();
 
 private:
     int m_channel;

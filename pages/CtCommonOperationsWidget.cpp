@@ -148,7 +148,6 @@ void CtCommonOperationsWidget::onAdjustTimeSet()
         timeSet->setEnabled(CtDeviceModel::hasTimeSet(type));
         timeSet->setVisible(CtDeviceModel::hasTimeSet(type));
     }
-    placeButtons();
 }
 
 void CtCommonOperationsWidget::retranslateTexts()

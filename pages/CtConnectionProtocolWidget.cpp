@@ -88,34 +88,34 @@ void CtConnectionProtocolWidget::retranslateTexts()
     setGroupTitle(tr("Connection agreement"));
 }
 
-void CtConnectionProtocolWidget::onWorkProtocolChanged(int index)
+void CtConnectionProtocolWidget::onWorkProtocolChanged()
 {
-    if (index == 0) {
+    if (isProtocol()) {
         emit sigCloseCenterServer(false);
         m_protPanel->show();
         m_custPanel->hide();
     } else {
-        applyDeviceModeRule(m_rows.combo("deviceMode")->currentIndex());
+        applyDeviceModeRule();
         m_protPanel->hide();
         m_custPanel->show();
     }
-    applyHeightRule(index == 1, isClient(), isRegistrationOpen());
+    applyHeightRule(isCustom(), isClient(), isRegistrationOpen());
 }
 
-void CtConnectionProtocolWidget::onDeviceModeChanged(int index)
+void CtConnectionProtocolWidget::onDeviceModeChanged()
 {
-    applyDeviceModeRule(index);
-    applyHeightRule(isCustom(), index == 0, isRegistrationOpen());
+    applyDeviceModeRule();
+    applyHeightRule(isCustom(), isClient(), isRegistrationOpen());
 }
 
-void CtConnectionProtocolWidget::onRegistrationChanged(int index)
+void CtConnectionProtocolWidget::onRegistrationChanged()
 {
-    applyHeightRule(isCustom(), isClient(), index == 1);
+    applyHeightRule(isCustom(), isClient(), isRegistrationOpen());
 }
 
-void CtConnectionProtocolWidget::applyDeviceModeRule(int deviceModeIndex)
+void CtConnectionProtocolWidget::applyDeviceModeRule()
 {
-    const bool server = deviceModeIndex == 1 && isCustom();
+    const bool server = isServer() && isCustom();
     emit sigCloseCenterServer(server);
     m_clientPanel->setVisible(!server);
     m_serverPanel->setVisible(server);
@@ -135,17 +135,34 @@ int CtConnectionProtocolWidget::collapsedHeight() const
     return CtRowTable::bottomOf(m_rows.row("registrationAndHeartbeat"), rowGap);
 }
 
+// The value of the list's current item: empty while none is current, the unit's own value
+// while the extra item is, so neither reads as any of the catalogue's values.
+QString CtConnectionProtocolWidget::currentValue(const char *key) const
+{
+    return m_rows.combo(key)->currentData().toString();
+}
+
+bool CtConnectionProtocolWidget::isProtocol() const
+{
+    return currentValue("workProtocol") == QLatin1String("PROT");
+}
+
 bool CtConnectionProtocolWidget::isCustom() const
 {
-    return m_rows.combo("workProtocol")->currentData().toString() == QLatin1String("CUST");
+    return currentValue("workProtocol") == QLatin1String("CUST");
 }
 
 bool CtConnectionProtocolWidget::isClient() const
 {
-    return m_rows.combo("deviceMode")->currentIndex() == 0;
+    return currentValue("deviceMode") == QLatin1String("CLI");
+}
+
+bool CtConnectionProtocolWidget::isServer() const
+{
+    return currentValue("deviceMode") == QLatin1String("SVR");
 }
 
 bool CtConnectionProtocolWidget::isRegistrationOpen() const
 {
-    return m_rows.combo("registrationAndHeartbeat")->currentData().toString() == QLatin1String("1");
+    return currentValue("registrationAndHeartbeat") == QLatin1String("1");
 }

@@ -21,17 +21,20 @@ signals:
     void sigCPChangeLayout();
 
 private slots:
-    void onWorkProtocolChanged(int index);
-    void onDeviceModeChanged(int index);
-    void onRegistrationChanged(int index);
+    void onWorkProtocolChanged();
+    void onDeviceModeChanged();
+    void onRegistrationChanged();
 
 private:
     void createPanels();
-    void applyDeviceModeRule(int deviceModeIndex);
+    void applyDeviceModeRule();
     void applyHeightRule(bool custom, bool client, bool registration);
     int collapsedHeight() const;
+    QString currentValue(const char *key) const;
+    bool isProtocol() const;
     bool isCustom() const;
     bool isClient() const;
+    bool isServer() const;
     bool isRegistrationOpen() const;
 
     QWidget *m_protPanel;

@@ -52,9 +52,11 @@ void CtDebugInformationWidget::adjustInterface()
 }
 
 // The output port is offered only while debug output is on.
-void CtDebugInformationWidget::onDebugLevelChanged(int index)
+void CtDebugInformationWidget::onDebugLevelChanged()
 {
-    m_debugPortPanel->setVisible(index != 0);
+    // A cleared list and the unit's own value show it too, as neither is "Close".
+    m_debugPortPanel->setVisible(m_rows.combo(DebugLevel)->currentData().toString() !=
+                                 QLatin1String("0"));
 }
 
 void CtDebugInformationWidget::onAdjustOutputPorts()

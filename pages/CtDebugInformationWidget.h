@@ -16,7 +16,7 @@ public:
     void adjustInterface() override;
 
 private slots:
-    void onDebugLevelChanged(int index);
+    void onDebugLevelChanged();
     void onAdjustOutputPorts();
 
 private:

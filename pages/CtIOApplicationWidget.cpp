@@ -11,9 +11,9 @@ CtIOApplicationWidget::CtIOApplicationWidget(int width, int height, QWidget *par
     : PxBaseWidget(width, height, parent)
 {
     const int groupWidth = width - 25;
-    for (int i = 0; i < DigitalChannelCount; ++i)
+    for (int i = 0; i < CtParameterCatalogue::DigitalChannels; ++i)
         m_digitalGroups[i] = new CtIOWidget(groupWidth, GroupHeight, this, i + 1);
-    for (int i = 0; i < AnalogueChannelCount; ++i)
+    for (int i = 0; i < CtParameterCatalogue::AnalogueChannels; ++i)
         m_analogueGroups[i] = new CtAdcSettingsWidget(groupWidth, GroupHeight, this, i + 1);
 
     onRestack();

@@ -1,6 +1,7 @@
 #ifndef CTIOAPPLICATIONWIDGET_H
 #define CTIOAPPLICATIONWIDGET_H
 
+#include "CtParameterCatalogue.h"
 #include "PxBaseWidget.h"
 
 class CtAdcSettingsWidget;
@@ -14,9 +15,6 @@ class CtIOApplicationWidget : public PxBaseWidget
 public:
     CtIOApplicationWidget(int width, int height, QWidget *parent);
 
-    static constexpr int DigitalChannelCount = 3;
-    static constexpr int AnalogueChannelCount = 2;
-
     CtIOWidget *digitalGroup(int index) const { return m_digitalGroups[index]; }
     CtAdcSettingsWidget *analogueGroup(int index) const { return m_analogueGroups[index]; }
 
@@ -27,8 +25,8 @@ private slots:
     void onRestack();
 
 private:
-    CtIOWidget *m_digitalGroups[DigitalChannelCount] = {};
-    CtAdcSettingsWidget *m_analogueGroups[AnalogueChannelCount] = {};
+    CtIOWidget *m_digitalGroups[CtParameterCatalogue::DigitalChannels] = {};
+    CtAdcSettingsWidget *m_analogueGroups[CtParameterCatalogue::AnalogueChannels] = {};
 };
 
 #endif // CTIOAPPLICATIONWIDGET_H

@@ -62,9 +62,12 @@ const WorkModeSets WorkModeTable[] = {
 };
 const int WorkModeCount = 4;
 
-const int SmsInterface = 3;
-const int SearchMethod = 0;
-const int TimingMethod = 1;
+// The item values the rows below depend on.
+const char SmsInterface[] = "3";
+const char SearchMethod[] = "0";
+const char TimingMethod[] = "1";
+const char ModbusProtocol[] = "0";
+const char CustomProtocol[] = "1";
 } // namespace
 
 CtIOWidget::CtIOWidget(int width, int height, QWidget *parent, int channel)
@@ -121,12 +124,13 @@ void CtIOWidget::resizeWidget(int index)
         break;
     case 1:
     case 2:
-        onInterfaceChanged(r.combo(Interface)->currentIndex());
+        onInterfaceChanged();
         if (index == 2)
-            onReportMethodChanged(r.combo(ReportMethod)->currentIndex());
-        setHeight(Table::bottomOf(
-            r.row(currentValue(Protocol) == QLatin1String("1") ? HighLevel : OutputResult),
-            Margin));
+            onReportMethodChanged();
+        setHeight(Table::bottomOf(r.row(currentValue(Protocol) == QLatin1String(CustomProtocol)
+                                            ? HighLevel
+                                            : OutputResult),
+                                  Margin));
         break;
     case 3:
         setHeight(Table::bottomOf(r.row(MappingCentre), Margin));
@@ -154,14 +158,16 @@ void CtIOWidget::onWorkModeChanged(int index)
     emit sigChangeLayout();
 }
 
-void CtIOWidget::onProtocolChanged(int index)
+void CtIOWidget::onProtocolChanged()
 {
+    const QString protocol = currentValue(Protocol);
     const QString workMode = currentValue(WorkMode);
-    if (index == 0 && workMode != QLatin1String("0")) {
+    if (protocol == QLatin1String(ModbusProtocol) && workMode != QLatin1String("0")) {
         for (const char *row : {DataFormat, LowLevel, HighLevel})
             m_rows.row(row)->setEnabled(false);
         setHeight(Table::bottomOf(m_rows.row(OutputResult), Margin));
-    } else if (index == 1 && (workMode == QLatin1String("1") || workMode == QLatin1String("2"))) {
+    } else if (protocol == QLatin1String(CustomProtocol) &&
+               (workMode == QLatin1String("1") || workMode == QLatin1String("2"))) {
         for (const char *row : {DataFormat, LowLevel, HighLevel})
             m_rows.row(row)->setEnabled(true);
         setHeight(Table::bottomOf(m_rows.row(HighLevel), Margin));
@@ -171,15 +177,16 @@ void CtIOWidget::onProtocolChanged(int index)
     emit sigChangeLayout();
 }
 
-void CtIOWidget::onInterfaceChanged(int index)
+void CtIOWidget::onInterfaceChanged()
 {
-    setRowActive(SmsNumber, index == SmsInterface);
+    setRowActive(SmsNumber, currentValue(Interface) == QLatin1String(SmsInterface));
 }
 
-void CtIOWidget::onReportMethodChanged(int index)
+void CtIOWidget::onReportMethodChanged()
 {
-    setRowActive(QueryCommand, index == SearchMethod);
-    setRowActive(ReportInterval, index == TimingMethod);
+    const QString method = currentValue(ReportMethod);
+    setRowActive(QueryCommand, method == QLatin1String(SearchMethod));
+    setRowActive(ReportInterval, method == QLatin1String(TimingMethod));
 }
 
 void CtIOWidget::setRowActive(const char *row, bool active) const

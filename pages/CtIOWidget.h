@@ -22,9 +22,9 @@ signals:
 
 private slots:
     void onWorkModeChanged(int index);
-    void onProtocolChanged(int index);
-    void onInterfaceChanged(int index);
-    void onReportMethodChanged(int index);
+    void onProtocolChanged();
+    void onInterfaceChanged();
+    void onReportMethodChanged();
 
 private:
     void createContainers();

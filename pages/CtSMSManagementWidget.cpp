@@ -13,7 +13,7 @@ enum Parent
     DetailPanel
 };
 
-const int Closed = 0;
+const char Closed[] = "0";
 
 using Table = CtRowTable;
 
@@ -44,11 +44,12 @@ void CtSMSManagementWidget::retranslateTexts()
     m_rows.retranslate();
 }
 
-void CtSMSManagementWidget::onSmsConfigurationChanged(int index)
+void CtSMSManagementWidget::onSmsConfigurationChanged()
 {
     // Password and administrator only matter while configuration by SMS is open;
     // a cleared list (-1) shows them too.
-    const bool open = index != Closed;
+    const bool open =
+        m_rows.combo(Configuration)->currentData().toString() != QLatin1String(Closed);
     m_detailPanel->setEnabled(open);
     m_detailPanel->setVisible(open);
     const char *lastRow = open ? Administrator : Configuration;

@@ -15,7 +15,7 @@ public:
     void retranslateTexts() override;
 
 private slots:
-    void onSmsConfigurationChanged(int index);
+    void onSmsConfigurationChanged();
 
 private:
     QWidget *m_detailPanel = nullptr;

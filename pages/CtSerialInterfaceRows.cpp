@@ -15,7 +15,6 @@ const int rowPitch = 26 + 5;
 
 void CtSerialInterfaceRows::create(CtBaseGroupBoxWidget *group, const Keys &keys)
 {
-    m_keys = keys;
     const CtRowTable::Place places[] = {
         {keys.baudRate, 0, rowX, firstRowY},
         {keys.communicationMode, 0, rowX, firstRowY + rowPitch},

@@ -29,7 +29,6 @@ public:
     void retranslate(CtBaseGroupBoxWidget *group, const QString &title) const;
 
 private:
-    Keys m_keys = {};
     CtRowTable m_rows;
 };
 

@@ -8,5 +8,11 @@ CtSerialPortTwoWidget::CtSerialPortTwoWidget(int width, int height, QWidget *par
 
 void CtSerialPortTwoWidget::retranslateTexts()
 {
-    m_rows.retranslate(this, tr("Serial Port Two"));
+    m_rows.retranslate(this, m_sharesRs485 ? tr("Serial Port Two/RS485") : tr("Serial Port Two"));
+}
+
+void CtSerialPortTwoWidget::setSharesRs485(bool shares)
+{
+    m_sharesRs485 = shares;
+    retranslateTexts();
 }

@@ -13,9 +13,13 @@ public:
     CtSerialPortTwoWidget(int width, int height, QWidget *parent);
 
     void retranslateTexts() override;
+    // Whether the device type shares serial port two with its RS485 interface: the title says
+    // so, in every language.
+    void setSharesRs485(bool shares);
 
 private:
     CtSerialInterfaceRows m_rows;
+    bool m_sharesRs485 = false;
 };
 
 #endif // CTSERIALPORTTWOWIDGET_H

@@ -52,9 +52,7 @@ void CtSerialPortWidget::onAdjustSize()
     }
     setPresent(m_serialPortTwo, CtDeviceModel::hasSerialPortTwo(type));
     if (CtDeviceModel::hasSerialPortTwo(type)) {
-        m_serialPortTwo->setGroupTitle(CtDeviceModel::serialPortTwoIsRs485(type)
-                                           ? tr("Serial Port Two/RS485")
-                                           : tr("Serial Port Two"));
+        m_serialPortTwo->setSharesRs485(CtDeviceModel::serialPortTwoIsRs485(type));
     }
     setPresent(m_rs485, CtDeviceModel::hasRs485(type));
 }

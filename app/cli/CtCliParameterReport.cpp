@@ -86,11 +86,7 @@ QString CtCliParameterReport::bareLabel(const CtParameterCatalogue::Parameter &p
 // Labels end in a colon on the screen and in the listing, in the Chinese texts a full-width one.
 QString CtCliParameterReport::withoutColon(const QString &label)
 {
-    QString text = label.trimmed();
-    if (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a))) {
-        text.chop(1);
-    }
-    return text;
+    return CtParameterCatalogue::withoutClosingColon(label);
 }
 
 // The listing's lines that name a catalogued parameter, each once, in listing order.

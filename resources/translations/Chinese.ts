@@ -570,6 +570,10 @@
         <translation>串口二</translation>
     </message>
     <message>
+        <source>Serial Port Two/RS485</source>
+        <translation>串口二/RS485</translation>
+    </message>
+    <message>
         <source>Baud Rate:</source>
         <translation>波特率：</translation>
     </message>
@@ -655,17 +659,6 @@
     <message>
         <source>All Central</source>
         <translation>全部中心</translation>
-    </message>
-</context>
-<context>
-    <name>CtSerialPortWidget</name>
-    <message>
-        <source>Serial Port Two</source>
-        <translation>串口二</translation>
-    </message>
-    <message>
-        <source>Serial Port Two/RS485</source>
-        <translation>串口二/RS485</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "CtDeviceModel.h"
 #include "CtParametersManager.h"
 #include "KeptFolder.h"
 
@@ -59,7 +60,7 @@ void TestParametersManager::startLoadsTheStoredChoices()
     QCOMPARE(manager()->getBaudRate(), QString("4800"));
     QCOMPARE(manager()->getCheck(), QString("7E2"));
     QCOMPARE(manager()->getDeviceType(), QString());
-    QCOMPARE(manager()->getDeviceTypeIndex(), int(CtParametersManager::UnknownDeviceType));
+    QCOMPARE(manager()->getDeviceTypeIndex(), int(CtDeviceModel::UnknownDeviceType));
     QCoreApplication::processEvents();
     QCOMPARE(adjusted.count(), 0);
 }

@@ -8,6 +8,7 @@
 #include "CtControlsManager.h"
 #include "CtParameterCatalogue.h"
 #include "CtParametersManager.h"
+#include "CtSettingLine.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -128,7 +129,7 @@ void TestRegistry::labelLookupIgnoresCaseAndColon_data()
     QTest::newRow("lower case") << "access point name" << 1;
     QTest::newRow("upper case with colon") << "ACCESS POINT NAME:" << 1;
     QTest::newRow("two colons") << "Access Point Name::" << 0;
-    QTest::newRow("surrounding blank") << " Access Point Name" << 0;
+    QTest::newRow("surrounding blank") << " Access Point Name" << 1;
     QTest::newRow("another registered label") << "server1's ip" << 3;
     QTest::newRow("catalogue label without a row") << "PPP Authentication User Id:" << 0;
     QTest::newRow("unknown") << "Access Point" << 0;
@@ -306,7 +307,8 @@ void TestRegistry::missingOrMismatchedControlReadsEmpty()
     detached.setOldValue("3");
     QCOMPARE(detached.getCurrentValue(), QString());
     QCOMPARE(detached.getOldValue(), QString("3"));
-    QCOMPARE(detached.getAtCommand(" 7 ", "\r\n"), QString("AT+PHON=7\r\n"));
+    QCOMPARE(CtSettingLine::compose(detached.getCommand(), " 7 ", "\r\n"),
+             QString("AT+PHON=7\r\n"));
 
     PxLabelAndComboBox combo(ControlGeometry{115, 26, 85, 26, 5});
     combo.addItems({"one"}, {"1"});

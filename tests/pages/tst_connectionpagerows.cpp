@@ -4,6 +4,7 @@
 #include "CtDeviceModel.h"
 #include "CtMODBUSWidget.h"
 #include "CtSerialPortWidget.h"
+#include "CtSettingLine.h"
 #include "CtWirelessDialingWidget.h"
 #include "CtWorkModeWidget.h"
 #include "KeptFolder.h"
@@ -183,7 +184,9 @@ void TestConnectionPageRows::rows()
     }
 
     choose(information, expected);
-    QCOMPARE(information->getAtCommand("\r\n"), writeLine(expected));
+    QCOMPARE(
+        CtSettingLine::compose(information->getCommand(), information->getCurrentValue(), "\r\n"),
+        writeLine(expected));
     QVERIFY(registry->getChangedAtCommands().contains(writeLine(expected)));
 
     // The same value from a listing shows the choice and leaves nothing to write.

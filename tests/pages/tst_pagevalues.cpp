@@ -3,6 +3,7 @@
 #include "CtControlsManager.h"
 #include "CtIOWidget.h"
 #include "CtParametersManager.h"
+#include "CtSettingLine.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -67,7 +68,7 @@ PxLabelAndComboBox *combo(const char *label)
 // The line a Write would send for the parameter with this value.
 QString lineOf(const CtControlInformation *information, const QString &value)
 {
-    return information->getAtCommand(value, "\r\n");
+    return CtSettingLine::compose(information->getCommand(), value, "\r\n");
 }
 
 } // namespace

@@ -137,8 +137,8 @@ void TestSerialPortPage::languageChangeKeepsValues()
     auto *binding = qobject_cast<PxLabelAndComboBox *>(
         parameter("A serial port binding center:")->getControl());
     QCOMPARE(binding->currentText(), QString("Central 3"));
-    // The group's own title holds until the next device-type change.
-    QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two"));
+    // The group keeps the model's title through a language change.
+    QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two/RS485"));
 }
 
 QTEST_MAIN(TestSerialPortPage)
