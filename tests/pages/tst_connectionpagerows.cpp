@@ -1,12 +1,8 @@
-#include "CtCentralServicesWidget.h"
+#include "ConnectionPages.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtDeviceModel.h"
-#include "CtMODBUSWidget.h"
-#include "CtSerialPortWidget.h"
 #include "CtSettingLine.h"
-#include "CtWirelessDialingWidget.h"
-#include "CtWorkModeWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -138,11 +134,7 @@ QString writeLine(const CatalogueRow &row)
 void TestConnectionPageRows::initTestCase()
 {
     m_window.reset(new QWidget);
-    new CtWorkModeWidget(593, 548, m_window.get());
-    new CtCentralServicesWidget(593, 548, m_window.get());
-    new CtWirelessDialingWidget(593, 548, m_window.get());
-    new CtSerialPortWidget(593, 548, m_window.get());
-    new CtMODBUSWidget(568, 100, m_window.get());
+    ConnectionPages::create(m_window.get());
     // No translator is installed: the lists are filled with their source texts.
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_window.get(), &languageChange);

@@ -1,10 +1,6 @@
-#include "CtCentralServicesWidget.h"
+#include "ConnectionPages.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
-#include "CtMODBUSWidget.h"
-#include "CtSerialPortWidget.h"
-#include "CtWirelessDialingWidget.h"
-#include "CtWorkModeWidget.h"
 #include "KeptFolder.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
@@ -71,11 +67,7 @@ QString labelOf(const char *listingLabel)
 void TestConnectionPageTexts::initTestCase()
 {
     m_window.reset(new QWidget);
-    new CtWorkModeWidget(593, 548, m_window.get());
-    new CtCentralServicesWidget(593, 548, m_window.get());
-    new CtWirelessDialingWidget(593, 548, m_window.get());
-    new CtSerialPortWidget(593, 548, m_window.get());
-    new CtMODBUSWidget(568, 100, m_window.get());
+    ConnectionPages::create(m_window.get());
 }
 
 void TestConnectionPageTexts::cleanupTestCase()
