@@ -9,6 +9,7 @@
 #include "CtBaseWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtSettingLine.h"
 #include "CtTranscriptMask.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
@@ -71,7 +72,8 @@ void CtChangePreviewDialog::fillTable(const QVector<Change> &changes)
         if (control == nullptr) {
             cells[ParameterColumn] = CtTranscriptMask::maskCommand(line).trimmed();
         } else {
-            const QString value = control->valueOfLine(line);
+            const QString value =
+                CtSettingLine::valueOf(control->getParameter().commandPrefix, line);
             cells[PageColumn] = pageTitle(control);
             cells[ParameterColumn] = control->getScreenLabel();
             cells[UnitValueColumn] = shownValue(control, line, changes.at(row).unitValue);

@@ -18,10 +18,9 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtImportSelection.h"
-#include "CtListingValues.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterFile.h"
-#include "CtParametersManager.h"
+#include "CtParameterValues.h"
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -39,7 +38,6 @@
 
 namespace {
 const char *const Version = "v" CONFIGTOOL_VERSION;
-const QString DeviceTypeLabel = CtProtocol::deviceTypeLabel();
 const char *const ParameterFileName = "RX-3XX";
 const char *const ParameterFileSuffix = "cfg";
 const int WindowWidth = 1039;
@@ -144,8 +142,6 @@ void MainWidget::connectSignalToActionBar()
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     connect(m_countingDownWidget, &PxCountingDownWidget::sigCancel, this,
             &MainWidget::onWaitCancel);
-    connect(this, &MainWidget::sigBackup, this, &MainWidget::onBackup);
-    connect(this, &MainWidget::sigImportParameters, this, &MainWidget::importParameters);
     connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigLoginEnable, this,
             &MainWidget::onPortOpenResult);
     connect(m_serialPortWidget, &CtSerialPortConfigurationWidget::sigClose, this,
@@ -251,10 +247,10 @@ void MainWidget::onActionButtonClicked(int type)
         readParameters();
         break;
     case Import:
-        emit sigImportParameters();
+        importParameters();
         break;
     case Backup:
-        emit sigBackup();
+        onBackup();
         break;
     case Translate:
         translate();
@@ -331,33 +327,19 @@ void MainWidget::translate()
                                         PxMultiLanguage::languageCode(language));
 }
 
+// The values show in the pages as the listing gives them; the device type is taken where the
+// listing names it, so that the pages adapt before the values that follow it.
 void MainWidget::onGetParameters(QString params)
 {
-    CtControlsManager *controls = CtControlsManager::getInstance();
-    for (const CtListingValues::Entry &entry : CtListingValues::entries(params)) {
-        if (entry.label == DeviceTypeLabel) {
-            CtParametersManager::getInstance()->setDeviceType(entry.value);
-        }
-        CtControlInformation *control = controls->findControlByLabel(entry.label);
-        if (control == nullptr) {
-            qCDebug(lcApp) << Q_FUNC_INFO << "infomation not found";
-            continue;
-        }
-        qCDebug(lcApp) << Q_FUNC_INFO << "infomation: "
-                       << CtTranscriptMask::maskReceived(entry.label + ":" + entry.value);
-        control->setOldValue(entry.value);
-    }
+    qCDebug(lcApp) << Q_FUNC_INFO << params.size();
+    CtParameterValues::getInstance()->readListing(params);
 }
 
 void MainWidget::onWriteSuccess(QString command)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << CtTranscriptMask::maskCommand(command);
     m_writeTally.confirm(command);
-    CtControlInformation *control = CtControlsManager::getInstance()->findControlByLine(command);
-    if (control != nullptr) {
-        qCDebug(lcApp) << Q_FUNC_INFO << control->getLabel();
-        control->setOldValue(control->valueOfLine(command));
-    }
+    CtParameterValues::getInstance()->confirmLine(command);
     setPagesStatus(true);
 }
 

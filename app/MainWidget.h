@@ -38,8 +38,6 @@ signals:
     void sigHideDial();
     void sigLogin();
     void sigExit();
-    void sigBackup();
-    void sigImportParameters();
 
 private slots:
     void onBackup();

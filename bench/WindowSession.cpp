@@ -245,7 +245,7 @@ bool WindowSession::changeValue(CtControlInformation *control)
 WindowSession::WriteTiming WindowSession::write()
 {
     WriteTiming timing;
-    timing.lines = CtControlsManager::getInstance()->getChangedAtCommands();
+    timing.lines = CtControlsManager::getInstance()->collectChanges().lines;
     QElapsedTimer clock;
     qint64 drainedAt = -1;
     // Every queued line starts the runner once more; the first drained queue ends the write.
@@ -270,7 +270,7 @@ WindowSession::WriteTiming WindowSession::write()
     disconnect(connection);
     timing.worstLatenessMs = probe.worstLatenessMs();
     timing.durationMs = drainedAt;
-    timing.unconfirmed = CtControlsManager::getInstance()->getChangedAtCommands().size();
+    timing.unconfirmed = CtControlsManager::getInstance()->collectChanges().lines.size();
     return timing;
 }
 

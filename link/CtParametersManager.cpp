@@ -1,6 +1,6 @@
 #include "CtParametersManager.h"
 
-#include "CtDeviceModel.h"
+#include "CtParameterValues.h"
 #include "CtSettings.h"
 
 CtParametersManager *CtParametersManager::getInstance()
@@ -11,6 +11,8 @@ CtParametersManager *CtParametersManager::getInstance()
 
 CtParametersManager::CtParametersManager() : m_settings(CtSettings::getInstance())
 {
+    connect(CtParameterValues::getInstance(), &CtParameterValues::sigDeviceTypeChanged, this,
+            &CtParametersManager::sigAdjustSize);
     const int group = CtSettings::SerialPortGroup;
     m_portName = m_settings->getValue(group, CtSettings::NameKey).toString();
     m_baudRate = m_settings->getValue(group, CtSettings::BaudRateKey).toString();
@@ -77,14 +79,15 @@ QString CtParametersManager::getCheck() const
 
 void CtParametersManager::setDeviceType(const QString &deviceType)
 {
-    if (deviceType == m_deviceType) {
-        return;
-    }
-    m_deviceType = deviceType;
-    emit sigAdjustSize();
+    CtParameterValues::getInstance()->setDeviceType(deviceType);
+}
+
+QString CtParametersManager::getDeviceType() const
+{
+    return CtParameterValues::getInstance()->deviceType();
 }
 
 int CtParametersManager::getDeviceTypeIndex() const
 {
-    return CtDeviceModel::indexOf(m_deviceType);
+    return CtParameterValues::getInstance()->deviceTypeIndex();
 }

@@ -6,8 +6,9 @@
 
 class CtSettings;
 
-// Which model of unit is connected and how the serial link was last set up. The
-// link choices are written through to the port settings as they are set.
+// Which model of unit is connected and how the serial link was last set up. The link choices
+// are written through to the port settings as they are set; the device type is the one the
+// connected unit's values hold (CtParameterValues::getInstance).
 class CtParametersManager : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
 
     // Announces a change with sigAdjustSize; setting the same type again does not.
     void setDeviceType(const QString &deviceType);
-    QString getDeviceType() const { return m_deviceType; }
+    QString getDeviceType() const;
     // The index of the current device type, CtDeviceModel::UnknownDeviceType for any other name
     // (the empty type before the first listing included).
     int getDeviceTypeIndex() const;
@@ -47,7 +48,6 @@ private:
     QString m_parity;
     QString m_dataBits;
     QString m_stopBits;
-    QString m_deviceType;
     CtSettings *m_settings;
 };
 

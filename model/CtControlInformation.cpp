@@ -1,34 +1,41 @@
 #include "CtControlInformation.h"
 
 #include "CtParameterValues.h"
-#include "CtParametersManager.h"
-#include "CtSettingLine.h"
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
-#include "PxLogCategories.h"
 
 CtControlInformation::CtControlInformation(const CtParameterCatalogue::Parameter &parameter,
-                                           PxBaseWidget *control)
-    : m_parameter(&parameter), m_control(control)
+                                           PxBaseWidget *control, CtParameterValues *values)
+    : m_parameter(&parameter), m_control(control), m_values(values)
 {
+    connectControl();
+    if (m_values->current(m_parameter->key).isNull()) {
+        onControlChanged();
+    } else {
+        showCurrentValue();
+    }
+}
+
+void CtControlInformation::connectControl()
+{
+    if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
+        QObject::connect(comboBox, &PxLabelAndComboBox::sigComboBoxChange, comboBox,
+                         [this] { onControlChanged(); });
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
+        QObject::connect(lineEdit, &PxLabelAndLineEdit::sigLineEditTextChange, lineEdit,
+                         [this] { onControlChanged(); });
+    }
+}
+
+QString CtControlInformation::getOldValue() const
+{
+    return m_values->old(m_parameter->key);
 }
 
 QString CtControlInformation::getCurrentValue() const
 {
-    if (isComboBox()) {
-        if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
-            return comboBox->currentData().toString();
-        }
-    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
-        return lineEdit->text();
-    }
-    return QString();
-}
-
-QString CtControlInformation::valueOfLine(const QString &line) const
-{
-    return CtSettingLine::valueOf(m_parameter->commandPrefix, line);
+    return m_values->current(m_parameter->key);
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -47,25 +54,37 @@ QString CtControlInformation::getScreenLabel() const
 
 bool CtControlInformation::isValueChanged() const
 {
-    qCDebug(lcModel) << Q_FUNC_INFO << "Value Changed";
-    const int deviceTypeIndex = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    return CtParameterValues::isChange(*m_parameter, deviceTypeIndex, getCurrentValue(),
-                                       m_oldValue);
+    return m_values->isChanged(*m_parameter);
 }
 
-void CtControlInformation::setOldValue(const QString &value)
+// The control may not show the value as it is (a list refilled meanwhile): what it shows is what
+// a write sends, so it is taken back as the current value.
+void CtControlInformation::showCurrentValue()
 {
-    m_oldValue = value;
-    setCurrentValue(value);
+    const QString value = getCurrentValue();
+    if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
+        comboBox->showValue(value);
+    } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
+        lineEdit->setText(value);
+    }
+    onControlChanged();
 }
 
-void CtControlInformation::setCurrentValue(const QString &value)
+QString CtControlInformation::controlValue() const
 {
     if (isComboBox()) {
         if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
-            comboBox->showValue(value);
+            return comboBox->currentData().toString();
         }
     } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {
-        lineEdit->setText(value);
+        return lineEdit->text();
+    }
+    return QString();
+}
+
+void CtControlInformation::onControlChanged()
+{
+    if (!m_control.isNull()) {
+        m_values->setCurrent(m_parameter->key, controlValue());
     }
 }

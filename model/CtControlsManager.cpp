@@ -2,7 +2,7 @@
 
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
-#include "CtSettingLine.h"
+#include "CtParameterValues.h"
 #include "PxLogCategories.h"
 
 CtControlsManager *CtControlsManager::getInstance()
@@ -11,14 +11,18 @@ CtControlsManager *CtControlsManager::getInstance()
     return instance;
 }
 
-// A later registration of the same parameter replaces the earlier one in the lookups; both
-// stay in the write scan.
-void CtControlsManager::addControlInformation(CtControlInformation *information)
+CtControlsManager::CtControlsManager() : m_values(CtParameterValues::getInstance())
 {
+    connect(m_values, &CtParameterValues::sigValueTaken, this, &CtControlsManager::onValueTaken);
+}
+
+void CtControlsManager::addControlInformation(const CtParameterCatalogue::Parameter &parameter,
+                                              PxBaseWidget *control)
+{
+    auto *information = new CtControlInformation(parameter, control, m_values);
     m_controls.append(information);
-    const QString &key = information->getParameter().key;
-    m_controlsByKey.insert(key, information);
-    qCDebug(lcModel) << Q_FUNC_INFO << key;
+    m_controlsByKey[parameter.key].append(information);
+    qCDebug(lcModel) << Q_FUNC_INFO << parameter.key;
 }
 
 CtControlInformation *CtControlsManager::findControlByLabel(const QString &label) const
@@ -29,36 +33,38 @@ CtControlInformation *CtControlsManager::findControlByLabel(const QString &label
 
 CtControlInformation *CtControlsManager::findControlByKey(const QString &key) const
 {
-    return m_controlsByKey.value(key, nullptr);
+    const auto found = m_controlsByKey.constFind(key);
+    return found == m_controlsByKey.constEnd() ? nullptr : found->constLast();
 }
 
 CtControlInformation *CtControlsManager::findControlByLine(const QString &line) const
 {
-    const CtParameterCatalogue::Parameter *parameter =
-        CtParameterCatalogue::findByCommandLine(line);
+    const CtParameterCatalogue::Parameter *parameter = CtParameterValues::parameterOfLine(line);
     return parameter ? findControlByKey(parameter->key) : nullptr;
 }
 
+// A refused parameter is named by the label its control shows.
 CtControlsManager::Changes CtControlsManager::collectChanges() const
 {
+    const CtParameterValues::Changes valueChanges = m_values->changes();
     Changes changes;
-    for (CtControlInformation *information : m_controls) {
-        if (!information->isValueChanged()) {
-            continue;
-        }
-        QString line;
-        if (CtSettingLine::composeSendable(information->getCommand(),
-                                           information->getCurrentValue(), &line)) {
-            changes.lines.append(line);
-        } else {
-            changes.refused.append(
-                {information, CtCommandValue::refusalText(information->getScreenLabel())});
-        }
+    changes.lines = valueChanges.lines;
+    for (const CtParameterCatalogue::Parameter *parameter : valueChanges.refused) {
+        CtControlInformation *control = findControlByKey(parameter->key);
+        const QString label =
+            control ? control->getScreenLabel() : CtParameterCatalogue::screenText(*parameter);
+        changes.refused.append({control, CtCommandValue::refusalText(label)});
     }
     return changes;
 }
 
-QStringList CtControlsManager::getChangedAtCommands() const
+void CtControlsManager::onValueTaken(const QString &key)
 {
-    return collectChanges().lines;
+    const auto found = m_controlsByKey.constFind(key);
+    if (found == m_controlsByKey.constEnd()) {
+        return;
+    }
+    for (CtControlInformation *control : *found) {
+        control->showCurrentValue();
+    }
 }

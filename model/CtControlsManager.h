@@ -8,11 +8,15 @@
 #include <QStringList>
 #include <QVector>
 
-class CtControlInformation;
+#include "CtParameterCatalogue.h"
 
-// The process-wide registry of parameter controls: found by listing label (read
-// and import) and by command line (write confirmation), and the one place that
-// knows which parameters changed.
+class CtControlInformation;
+class CtParameterValues;
+class PxBaseWidget;
+
+// The process-wide registry of the window's parameter controls, each bound to the connected
+// unit's values (CtParameterValues::getInstance): found by listing label, key or setting line,
+// and shown anew whenever the unit gives a value.
 class CtControlsManager : public QObject
 {
     Q_OBJECT
@@ -26,43 +30,44 @@ public:
         QString text;
     };
 
-    // What a Write sends and what it leaves out.
+    // What a Write sends and what it leaves out, as the values say.
     struct Changes
     {
         // One setting line per changed parameter of the current device type whose value may
-        // be sent, in registration order.
+        // be sent, in write order.
         QStringList lines;
-        // The changed parameters whose value may not be sent, in registration order.
+        // The changed parameters whose value may not be sent, in write order.
         QVector<Refusal> refused;
     };
 
     static CtControlsManager *getInstance();
 
-    // Takes the registration for the rest of the process.
-    void addControlInformation(CtControlInformation *information);
+    // Binds a catalogue parameter's control to its values and registers it for the rest of
+    // the process.
+    void addControlInformation(const CtParameterCatalogue::Parameter &parameter,
+                               PxBaseWidget *control);
 
     // The control of the catalogue parameter the listing label names
     // (CtParameterCatalogue::findByLabel); null when none is registered.
     CtControlInformation *findControlByLabel(const QString &label) const;
     // The control of the catalogue parameter with this key; null when none is registered.
     CtControlInformation *findControlByKey(const QString &key) const;
-    // The control a setting line belongs to: the control of the catalogue parameter whose
-    // prefix is the longest start of the line (CtParameterCatalogue::findByCommandLine), so
-    // that a value holding "," or "=" still finds its own control.
+    // The control a setting line belongs to (CtParameterValues::parameterOfLine).
     CtControlInformation *findControlByLine(const QString &line) const;
 
-    // Every registration, in registration order (the write order).
+    // Every registration, in registration order.
     const QList<CtControlInformation *> &controls() const { return m_controls; }
 
     Changes collectChanges() const;
-    // The lines of collectChanges: what a Write sends.
-    QStringList getChangedAtCommands() const;
 
 private:
-    CtControlsManager() = default;
+    CtControlsManager();
+    void onValueTaken(const QString &key);
 
+    CtParameterValues *m_values;
     QList<CtControlInformation *> m_controls;
-    QHash<QString, CtControlInformation *> m_controlsByKey;
+    // Every registration of a key, the latest last; a page built again registers its rows anew.
+    QHash<QString, QList<CtControlInformation *>> m_controlsByKey;
 };
 
 #endif // CTCONTROLSMANAGER_H

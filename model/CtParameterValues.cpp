@@ -1,9 +1,18 @@
 #include "CtParameterValues.h"
 
+#include "CtCommandValue.h"
 #include "CtDeviceModel.h"
 #include "CtListingValues.h"
 #include "CtProtocol.h"
 #include "CtSettingLine.h"
+
+CtParameterValues::CtParameterValues(QObject *parent) : QObject(parent) {}
+
+CtParameterValues *CtParameterValues::getInstance()
+{
+    static CtParameterValues *instance = new CtParameterValues();
+    return instance;
+}
 
 bool CtParameterValues::isChange(const CtParameterCatalogue::Parameter &parameter,
                                  int deviceTypeIndex, const QString &current, const QString &old)
@@ -17,18 +26,38 @@ bool CtParameterValues::isChange(const CtParameterCatalogue::Parameter &paramete
     return current != old;
 }
 
+const CtParameterCatalogue::Parameter *CtParameterValues::parameterOfLine(const QString &line)
+{
+    return CtParameterCatalogue::findByCommandLine(line);
+}
+
 void CtParameterValues::readListing(const QString &listing)
 {
-    for (const CtListingValues::Entry &entry : CtListingValues::entries(listing)) {
+    readListing(listing.split(CtProtocol::lineEnd()));
+}
+
+// The device type is taken where the listing names it, so that what follows it is shown for
+// the model it belongs to.
+void CtParameterValues::readListing(const QStringList &lines)
+{
+    for (const CtListingValues::Entry &entry : CtListingValues::entries(lines)) {
         if (entry.label == CtProtocol::deviceTypeLabel()) {
-            m_deviceType = entry.value;
+            setDeviceType(entry.value);
         }
         if (const CtParameterCatalogue::Parameter *parameter =
                 CtParameterCatalogue::findByLabel(entry.label)) {
-            m_old.insert(parameter->key, entry.value);
-            m_current.insert(parameter->key, entry.value);
+            take(*parameter, entry.value);
         }
     }
+}
+
+const CtParameterCatalogue::Parameter *CtParameterValues::confirmLine(const QString &line)
+{
+    const CtParameterCatalogue::Parameter *parameter = parameterOfLine(line);
+    if (parameter != nullptr) {
+        take(*parameter, CtSettingLine::valueOf(parameter->commandPrefix, line));
+    }
+    return parameter;
 }
 
 bool CtParameterValues::setCurrent(const QString &key, const QString &value)
@@ -38,6 +67,15 @@ bool CtParameterValues::setCurrent(const QString &key, const QString &value)
     }
     m_current.insert(key, value);
     return true;
+}
+
+void CtParameterValues::setDeviceType(const QString &deviceType)
+{
+    if (deviceType == m_deviceType) {
+        return;
+    }
+    m_deviceType = deviceType;
+    emit sigDeviceTypeChanged();
 }
 
 int CtParameterValues::deviceTypeIndex() const
@@ -55,21 +93,46 @@ QString CtParameterValues::old(const QString &key) const
     return m_old.value(key);
 }
 
+bool CtParameterValues::isChanged(const CtParameterCatalogue::Parameter &parameter) const
+{
+    return isChange(parameter, deviceTypeIndex(), current(parameter.key), old(parameter.key));
+}
+
+bool CtParameterValues::isAllowed(const CtParameterCatalogue::Parameter &parameter,
+                                  const QString &value) const
+{
+    if (!CtCommandValue::isSendable(value)) {
+        return false;
+    }
+    if (parameter.kind != CtParameterCatalogue::ComboBox) {
+        return true;
+    }
+    const QString trimmed = value.trimmed();
+    return trimmed == old(parameter.key) ||
+           CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex()).contains(trimmed);
+}
+
 CtParameterValues::Changes CtParameterValues::changes() const
 {
     Changes changes;
-    const int type = deviceTypeIndex();
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
-        const QString value = current(parameter.key);
-        if (!isChange(parameter, type, value, old(parameter.key))) {
+        if (!isChanged(parameter)) {
             continue;
         }
         QString line;
-        if (CtSettingLine::composeSendable(parameter.commandPrefix, value, &line)) {
+        if (CtSettingLine::composeSendable(parameter.commandPrefix, current(parameter.key),
+                                           &line)) {
             changes.lines.append(line);
         } else {
-            changes.refusedKeys.append(parameter.key);
+            changes.refused.append(&parameter);
         }
     }
     return changes;
+}
+
+void CtParameterValues::take(const CtParameterCatalogue::Parameter &parameter, const QString &value)
+{
+    m_old.insert(parameter.key, value);
+    m_current.insert(parameter.key, value);
+    emit sigValueTaken(parameter.key);
 }

@@ -42,8 +42,7 @@ PxBaseWidget *CtBaseWidget::addParameterRow(const CtParameterCatalogue::Paramete
         }
         row = edit;
     }
-    CtControlsManager::getInstance()->addControlInformation(
-        new CtControlInformation(parameter, row));
+    CtControlsManager::getInstance()->addControlInformation(parameter, row);
     return row;
 }
 

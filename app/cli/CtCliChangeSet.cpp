@@ -2,14 +2,9 @@
 
 #include "CtCliParameterReport.h"
 #include "CtCommandValue.h"
-#include "CtDeviceModel.h"
 #include "CtImportSelection.h"
-#include "CtProtocol.h"
+#include "CtParameterValues.h"
 #include "CtSettingLine.h"
-
-namespace {
-const QString lineEnd = CtProtocol::lineEnd();
-} // namespace
 
 bool CtCliChangeSet::parseAssignment(const QString &argument, Assignment *assignment,
                                      QString *problem)
@@ -57,24 +52,29 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &f
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
         *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
     }
-    return selection.changes;
+    CtParameterValues values;
+    values.readListing(unitLines);
+    for (const Change &change : selection.changes) {
+        values.setCurrent(change.parameter->key, newValue(change));
+    }
+    return changesOf(values);
 }
 
 QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assignment> &assignments,
                                                             const QStringList &unitLines,
                                                             bool force, QStringList *problems)
 {
-    const int model = CtDeviceModel::indexOf(CtCliParameterReport::deviceType(unitLines));
-    QVector<Change> changes;
+    CtParameterValues values;
+    values.readListing(unitLines);
     for (const Assignment &assignment : assignments) {
-        const QString problem = problemOf(assignment, model, force);
+        const QString problem = problemOf(assignment, values, force);
         if (problem.isEmpty()) {
-            changes << changeOf(*assignment.parameter, unitLines, assignment.value);
+            values.setCurrent(assignment.parameter->key, assignment.value);
         } else {
             *problems << problem;
         }
     }
-    return changes;
+    return changesOf(values);
 }
 
 QString CtCliChangeSet::newValue(const Change &change)
@@ -91,28 +91,30 @@ QString CtCliChangeSet::describe(const Change &change, bool showSecrets)
              CtCliParameterReport::shownValue(parameter, newValue(change), showSecrets));
 }
 
-CtCliChangeSet::Change CtCliChangeSet::changeOf(const CtParameterCatalogue::Parameter &parameter,
-                                                const QStringList &unitLines, const QString &value)
+QVector<CtCliChangeSet::Change> CtCliChangeSet::changesOf(const CtParameterValues &values)
 {
-    return Change{&parameter, CtSettingLine::compose(parameter.commandPrefix, value, lineEnd),
-                  CtCliParameterReport::listedValue(unitLines, parameter)};
+    QVector<Change> changes;
+    for (const QString &line : values.changes().lines) {
+        const CtParameterCatalogue::Parameter *parameter = CtParameterValues::parameterOfLine(line);
+        changes << Change{parameter, line, values.old(parameter->key)};
+    }
+    return changes;
 }
 
-// A model the tool does not know is offered everything, as the window offers it.
-QString CtCliChangeSet::problemOf(const Assignment &assignment, int deviceTypeIndex, bool force)
+QString CtCliChangeSet::problemOf(const Assignment &assignment, const CtParameterValues &values,
+                                  bool force)
 {
     const CtParameterCatalogue::Parameter &parameter = *assignment.parameter;
     const QString label = CtCliParameterReport::bareLabel(parameter);
-    if (CtDeviceModel::isKnown(deviceTypeIndex) && !parameter.countsFor(deviceTypeIndex)) {
-        return tr("%1: the %2 has no such parameter")
-            .arg(label, CtDeviceModel::name(deviceTypeIndex));
+    if (!parameter.countsFor(values.deviceTypeIndex())) {
+        return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
     }
     if (!CtCommandValue::isSendable(assignment.value)) {
         return CtCommandValue::refusalText(label);
     }
-    const QStringList allowed = CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex);
-    if (parameter.kind == CtParameterCatalogue::ComboBox && !force &&
-        !allowed.contains(assignment.value.trimmed())) {
+    if (!force && !values.isAllowed(parameter, assignment.value)) {
+        const QStringList allowed =
+            CtParameterCatalogue::allowedValues(parameter, values.deviceTypeIndex());
         return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
             .arg(label, assignment.value, allowed.join(QStringLiteral(", ")));
     }

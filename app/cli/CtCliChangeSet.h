@@ -9,10 +9,13 @@
 #include "CtImportSelection.h"
 #include "CtParameterCatalogue.h"
 
+class CtParameterValues;
+
 // The values to write to one unit, from a parameter file (diff, import) or from KEY=VALUE
-// arguments (set), each checked against the catalogue before anything is sent: a value goes
-// into one command line only, a list takes only its items (unless forced), and a parameter only
-// goes to a model that has it.
+// arguments (set), each checked by the unit's values (CtParameterValues) before anything is
+// sent: a value goes into one command line only, a list takes only its items (unless forced),
+// and a parameter only goes to a model that has it. What changed is what the values say, in
+// their write order; a parameter named twice is written once, with its last value.
 class CtCliChangeSet
 {
     Q_DECLARE_TR_FUNCTIONS(CtCliChangeSet)
@@ -33,8 +36,8 @@ public:
 
     // Reads a parameter file as the window's Import does; false with the reason.
     static bool readFile(const QString &fileName, QStringList *lines, QString *problem);
-    // The file's values that differ from the unit's, compared line by line as the window's
-    // Import does; values that cannot be sent go to refusals, one line each.
+    // The file's values that differ from the unit's, chosen as the window's Import chooses
+    // them; values that cannot be sent go to refusals, one line each.
     static QVector<Change> differences(const QStringList &fileLines, const QStringList &unitLines,
                                        QStringList *refusals);
     // The assignments as changes for this unit; problems, one line each, for every one that may
@@ -49,9 +52,9 @@ public:
     static QString describe(const Change &change, bool showSecrets);
 
 private:
-    static Change changeOf(const CtParameterCatalogue::Parameter &parameter,
-                           const QStringList &unitLines, const QString &value);
-    static QString problemOf(const Assignment &assignment, int deviceTypeIndex, bool force);
+    static QVector<Change> changesOf(const CtParameterValues &values);
+    static QString problemOf(const Assignment &assignment, const CtParameterValues &values,
+                             bool force);
 };
 
 #endif // CTCLICHANGESET_H

@@ -201,7 +201,7 @@ QByteArray TestBackupImport::backupBytes()
     const QString name = m_files.filePath("backup.cfg");
     QFile::remove(name);
     chooseBackupFile(name);
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -513,7 +513,7 @@ void TestBackupImport::cancelledDialogDoesNothing()
     chooseImportFile(QString());
     const QString log = logText();
     const QStringList before = m_unit->recordedLines();
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     m_window->importParameters();
     QTest::qWait(300);
     QCOMPARE(logText(), log);
@@ -525,7 +525,7 @@ void TestBackupImport::backupNameWithoutSuffixGetsCfg()
 {
     const QString typed = m_files.filePath("without-suffix");
     chooseBackupFile(typed);
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     QVERIFY(QFile::exists(typed + ".cfg"));
     QVERIFY(!QFile::exists(typed));
 }
@@ -545,7 +545,7 @@ void TestBackupImport::fileDialogsStartInTheLastFolder()
     settings->setValue(CtSettings::ParameterFilesGroup, CtSettings::FolderKey, QString());
 
     const auto started = chooseFileSeeingFolder(firstBackup);
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(*started, QFileInfo(documents).isDir() ? QFileInfo(documents).absoluteFilePath()
                                                     : QDir::homePath());
@@ -559,7 +559,7 @@ void TestBackupImport::fileDialogsStartInTheLastFolder()
              secondFolder);
 
     const auto backupStarted = chooseFileSeeingFolder(QString());
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     QCOMPARE(*backupStarted, secondFolder);
 }
 
@@ -586,7 +586,7 @@ void TestBackupImport::silentUnitKeepsTheEarlierBackup()
     chooseBackupFile(name);
     const int logSize = logText().size();
 
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     QVERIFY(logText().mid(logSize).contains(text("Back up Error")));
     QVERIFY(!logText().mid(logSize).contains(text("Back up Success")));
     QFile file(name);
@@ -622,7 +622,7 @@ void TestBackupImport::backupWaitsUnderTheOverlayWithCancel()
     QElapsedTimer elapsed;
     elapsed.start();
 
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     QVERIFY(cancelled);
     QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
     QVERIFY(ticks >= 5);
@@ -649,7 +649,7 @@ void TestBackupImport::fullDiskKeepsTheEarlierBackup()
     const struct rlimit tight = {1000, limit.rlim_max};
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    emit m_window->sigBackup();
+    emit m_window->findChild<CtActionBar *>()->sigButtonClicked(Backup);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -454,7 +454,7 @@ void TestMainWindow::readFillsThePages()
     QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,b"));
     QCOMPARE(control("Access Point Name")->getCurrentValue(), QString("cmnet"));
     QCOMPARE(region<CtConfigurationWidget>()->findChild<QTabWidget *>()->count(), 8);
-    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     saveScreenshot("screenshot-chinese.png");
 }
 
@@ -510,7 +510,7 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
         }));
     QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     QCOMPARE(control("Custom Register Info")->getOldValue(), QString("ID:7,a"));
     QCOMPARE(control("Server's Ip")->getOldValue(), QString("2001:db8::1"));
     const QMap<QString, QString> state = m_unit->state();
@@ -547,7 +547,7 @@ void TestMainWindow::writeAnsweredInThePreview()
 
     setValue("Server's Port:", "6001");
     const QString line = "AT+PORT=6001\r\n";
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList{line});
     const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
@@ -566,14 +566,14 @@ void TestMainWindow::writeAnsweredInThePreview()
     if (sent) {
         QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), QStringList{line});
         QTRY_COMPARE(enabledButtons(), QString("0111111"));
-        QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+        QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList());
         return;
     }
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
     QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
     QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList{line});
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList{line});
 }
 
 void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
@@ -585,7 +585,7 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
     press(Write);
     QTRY_COMPARE(m_unit->recordedLines().count(line), 1);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList({line}));
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList({line}));
     QCOMPARE(m_unit->state().value("Access Point Name"), oldName);
 
     // The refusal is summed up in the log pane and listed in a warning box by the parameter's
@@ -616,7 +616,7 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 // No preview opens; the log pane says why nothing happened.
 void TestMainWindow::writeWithNothingChangedSendsNothing()
 {
-    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().isEmpty());
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     const QString logBefore = logText();
     const int answeredBefore = m_answerer->answered();
     const int recordedBefore = m_unit->recordedLines().size();
@@ -827,7 +827,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
         qobject_cast<PxLabelAndComboBox *>(control("The PPP authentication")->getControl());
     QVERIFY(choice != nullptr);
     choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
-    const QStringList changed = registry->getChangedAtCommands();
+    const QStringList changed = registry->collectChanges().lines;
     QCOMPARE(changed.size(), 2);
     const QStringList labels = m_unit->state().keys();
     QStringList shown;
@@ -853,14 +853,14 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
         shownAfter << (information != nullptr ? information->getCurrentValue() : QString());
     }
     QCOMPARE(shownAfter, shown);
-    QCOMPARE(registry->getChangedAtCommands(), changed);
+    QCOMPARE(registry->collectChanges().lines, changed);
     QCOMPARE(m_unit->recordedLines().count("AT+SHOW\r\n"), showsBefore);
 
     const int recordedBefore = m_unit->recordedLines().size();
     press(Write);
     QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), changed);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(registry->getChangedAtCommands(), QStringList());
+    QCOMPARE(registry->collectChanges().lines, QStringList());
     press(Translate);
     QTRY_COMPARE(action(Translate)->text(), QString("English"));
 }

@@ -148,7 +148,7 @@ void TestWindowFaults::unitVanishes()
         QVERIFY(m_harness->setValue("Custom Register Info", "ID:9"));
         QVERIFY(m_harness->setValue("Server's Ip", "10.1.2.3"));
         QVERIFY(m_harness->setValue("Access Point Name", "vanish.test"));
-        const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
+        const QStringList lines = CtControlsManager::getInstance()->collectChanges().lines;
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), vanishingLine);
     }
@@ -197,7 +197,7 @@ void TestWindowFaults::longWriteStoppedHalfWay()
     QVERIFY(m_harness->openAndLogIn({"--reply-delay", "60"}));
     QVERIFY(m_harness->readParameters());
     changeEveryParameter(m_harness->unit->state().keys());
-    const QStringList lines = CtControlsManager::getInstance()->getChangedAtCommands();
+    const QStringList lines = CtControlsManager::getInstance()->collectChanges().lines;
     QVERIFY2(lines.size() >= 100, qPrintable(QString::number(lines.size())));
     const int recordedBefore = m_harness->unit->recordedLines().size();
     auto written = [&] { return m_harness->unit->recordedLines().mid(recordedBefore); };
@@ -228,7 +228,7 @@ void TestWindowFaults::longWriteStoppedHalfWay()
     QCOMPARE(m_harness->status(), byPanel ? 0 : 3);
 
     // What was not written stays changed, for the next Write.
-    const QStringList changed = CtControlsManager::getInstance()->getChangedAtCommands();
+    const QStringList changed = CtControlsManager::getInstance()->collectChanges().lines;
     for (const QString &line : lines.mid(stoppedAt)) {
         QVERIFY2(changed.contains(line), qPrintable(line));
     }

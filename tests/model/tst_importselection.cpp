@@ -157,7 +157,11 @@ void TestImportSelection::writeAfterARead()
         QCOMPARE(values.setCurrent(key, typed), key != "noSuchKey");
     }
     QCOMPARE(values.changes().lines, lines);
-    QCOMPARE(values.changes().refusedKeys, refused);
+    QStringList refusedKeys;
+    for (const CtParameterCatalogue::Parameter *parameter : values.changes().refused) {
+        refusedKeys << parameter->key;
+    }
+    QCOMPARE(refusedKeys, refused);
 }
 
 QTEST_GUILESS_MAIN(TestImportSelection)

@@ -7,12 +7,14 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtParameterCatalogue.h"
+#include "CtParameterValues.h"
 #include "CtParametersManager.h"
 #include "CtSettingLine.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "UnitValues.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ const CtParameterCatalogue::Parameter &parameter(const char *key)
 QStringList linesOf(const QStringList &keys)
 {
     QStringList lines;
-    for (const QString &line : registry()->getChangedAtCommands()) {
+    for (const QString &line : registry()->collectChanges().lines) {
         const CtParameterCatalogue::Parameter *owner =
             CtParameterCatalogue::findByCommandLine(line);
         if (owner && keys.contains(owner->key)) {
@@ -67,10 +69,10 @@ private slots:
     void laterRegistrationWinsTheLookupsOnly();
     void changeTestFollowsTheDeviceType_data();
     void changeTestFollowsTheDeviceType();
-    void writeListKeepsRegistrationOrderAndTrims();
+    void writeListKeepsTheWindowsOrderAndTrims();
     void oldValueIsShownInTheControl_data();
     void oldValueIsShownInTheControl();
-    void missingOrMismatchedControlReadsEmpty();
+    void controlsAndValuesGoBothWays();
     void comboWithoutCurrentItemIsNoChange();
     void valueWithControlCharacterIsNeverSent_data();
     void valueWithControlCharacterIsNeverSent();
@@ -114,7 +116,7 @@ void TestRegistry::cleanup()
     m_owner.reset();
     for (CtControlInformation *information : registry()->controls()) {
         if (!information->getControl()) {
-            information->setOldValue(QString());
+            UnitValues::take(information, QString());
         }
     }
 }
@@ -181,9 +183,10 @@ void TestRegistry::laterRegistrationWinsTheLookupsOnly()
     QCOMPARE(registry()->findControlByLabel("second dns server's ip")->getControl(), second);
     QCOMPARE(registry()->findControlByLine("AT+DNSSV2=1.1.1.1\r\n")->getControl(), second);
 
+    // Both show one value: the parameter's; the latest edit is what a write sends, once.
     first->setText("1");
     second->setText("2");
-    QCOMPARE(linesOf({"standbyDns"}), QStringList({"AT+DNSSV2=1\r\n", "AT+DNSSV2=2\r\n"}));
+    QCOMPARE(linesOf({"standbyDns"}), QStringList({"AT+DNSSV2=2\r\n"}));
 }
 
 void TestRegistry::changeTestFollowsTheDeviceType_data()
@@ -222,12 +225,12 @@ void TestRegistry::changeTestFollowsTheDeviceType()
     QCOMPARE(information->isValueChanged(), changed);
     QCOMPARE(linesOf({key}), changed ? QStringList{entry.commandPrefix + "5\r\n"} : QStringList());
 
-    information->setOldValue("5");
+    UnitValues::take(information, "5");
     QVERIFY(!information->isValueChanged());
 }
 
 // Registered out of listing order; on the RX-330-V the I/O channel's number does not count.
-void TestRegistry::writeListKeepsRegistrationOrderAndTrims()
+void TestRegistry::writeListKeepsTheWindowsOrderAndTrims()
 {
     setDeviceType("RX-330-V");
     auto *padded = addRow<PxLabelAndLineEdit>("primaryDns");
@@ -240,9 +243,9 @@ void TestRegistry::writeListKeepsRegistrationOrderAndTrims()
                               "authentication", "smsAdministrator",  "dio1SmsNumber"};
 
     protocol->addItems({"TCP", "UDP"}, {"TCP", "UDP"});
-    registry()->findControlByLabel("Dns Server's Ip")->setOldValue("10");
-    registry()->findControlByLabel("Transfer protocol")->setOldValue("TCP");
-    registry()->findControlByLabel("Max Tcp Frame Len")->setOldValue("1460");
+    UnitValues::take(registry()->findControlByLabel("Dns Server's Ip"), "10");
+    UnitValues::take(registry()->findControlByLabel("Transfer protocol"), "TCP");
+    UnitValues::take(registry()->findControlByLabel("Max Tcp Frame Len"), "1460");
     QVERIFY(empty->currentIndex() == -1);
 
     padded->setText(" 10 ");
@@ -251,8 +254,9 @@ void TestRegistry::writeListKeepsRegistrationOrderAndTrims()
     blanks->setText(" 139 0000 ");
     other->setText("ignored on RX-330-V");
 
+    // The window's order, that of its tabs and groups, whatever order the rows came in.
     QCOMPARE(linesOf(keys),
-             QStringList({"AT+DNSSVR=10\r\n", "At+TRNPRO=UDP\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
+             QStringList({"At+TRNPRO=UDP\r\n", "AT+DNSSVR=10\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
 }
 
 void TestRegistry::oldValueIsShownInTheControl_data()
@@ -291,7 +295,7 @@ void TestRegistry::oldValueIsShownInTheControl()
         registry()->findControlByLabel(comboBox ? "Debug Level :" : "Heartbeat poll time seconds:");
     QCOMPARE(information->getControl(), row);
 
-    information->setOldValue(value);
+    UnitValues::take(information, value);
 
     QCOMPARE(information->getOldValue(), value);
     QCOMPARE(information->getCurrentValue(), expectedCurrent);
@@ -301,26 +305,29 @@ void TestRegistry::oldValueIsShownInTheControl()
     QCOMPARE(information->isValueChanged(), value != expectedCurrent);
 }
 
-void TestRegistry::missingOrMismatchedControlReadsEmpty()
+// The values are the parameter's, not the control's: an edit sets the current value, a value
+// taken from the unit shows in every control of the parameter without counting as an edit, and a
+// control that goes takes nothing with it.
+void TestRegistry::controlsAndValuesGoBothWays()
 {
-    CtControlInformation detached(parameter("phoneNumber"), nullptr);
-    detached.setOldValue("3");
-    QCOMPARE(detached.getCurrentValue(), QString());
-    QCOMPARE(detached.getOldValue(), QString("3"));
-    QCOMPARE(CtSettingLine::compose(detached.getCommand(), " 7 ", "\r\n"),
-             QString("AT+PHON=7\r\n"));
+    setDeviceType("RX-300");
+    auto *first = addRow<PxLabelAndLineEdit>("phoneNumber");
+    auto *second = addRow<PxLabelAndLineEdit>("phoneNumber");
+    CtControlInformation *information = registry()->findControlByLabel("Modem's Phone Number");
+    UnitValues::take(information, "3");
+    QCOMPARE(first->text(), QString("3"));
+    QCOMPARE(second->text(), QString("3"));
+    QVERIFY(!information->isValueChanged());
 
-    PxLabelAndComboBox combo(ControlGeometry{115, 26, 85, 26, 5});
-    combo.addItems({"one"}, {"1"});
-    CtControlInformation mismatched(parameter("phoneNumber"), &combo);
-    QCOMPARE(mismatched.getCurrentValue(), QString());
+    first->lineEdit()->setText("7");
+    QCOMPARE(CtParameterValues::getInstance()->current("phoneNumber"), QString("7"));
+    QCOMPARE(CtParameterValues::getInstance()->old("phoneNumber"), QString("3"));
+    QCOMPARE(linesOf({"phoneNumber"}), QStringList{"AT+PHON=7\r\n"});
 
-    auto *gone = addRow<PxLabelAndLineEdit>("phoneNumber");
-    gone->setText("text");
-    CtControlInformation *deleted = registry()->findControlByLabel("Modem's Phone Number");
-    QCOMPARE(deleted->getCurrentValue(), QString("text"));
-    delete gone;
-    QCOMPARE(deleted->getCurrentValue(), QString());
+    delete first;
+    delete second;
+    QCOMPARE(information->getCurrentValue(), QString("7"));
+    QCOMPARE(linesOf({"phoneNumber"}), QStringList{"AT+PHON=7\r\n"});
 }
 
 // Whatever value the registry holds, a combo box that shows no item has nothing to write: an
@@ -331,15 +338,11 @@ void TestRegistry::comboWithoutCurrentItemIsNoChange()
     auto *clear = addRow<PxLabelAndComboBox>("clearSerialCache");
     clear->addItems({"Close", "Open"}, {"0", "1"});
     CtControlInformation *information = registry()->findControlByLabel("Clear Serial Buf");
-    information->setOldValue("1");
+    UnitValues::take(information, "1");
 
     clear->setCurrentIndex(-1);
     QVERIFY(!information->isValueChanged());
     QCOMPARE(linesOf({"clearSerialCache"}), QStringList());
-
-    CtControlInformation detached(parameter("clearSerialCache"), nullptr);
-    detached.setOldValue("3");
-    QVERIFY(!detached.isValueChanged());
 }
 
 void TestRegistry::valueWithControlCharacterIsNeverSent_data()
@@ -365,7 +368,7 @@ void TestRegistry::valueWithControlCharacterIsNeverSent()
     setDeviceType("RX-300");
     auto *edit = addRow<PxLabelAndLineEdit>("heartbeatPackage");
     CtControlInformation *information = registry()->findControlByLabel("Custom Keep Online Info");
-    information->setOldValue("cmnet");
+    UnitValues::take(information, "cmnet");
 
     edit->setText(value);
 
@@ -387,7 +390,8 @@ void TestRegistry::collectChangesSetsRefusedValuesApart()
                               "registrationResponse", "monitorPort"};
     user->setLabelText(QString::fromUtf8("用户名："));
     for (const QString &key : keys) {
-        registry()->findControlByLabel(parameter(qPrintable(key)).listingLabel)->setOldValue("old");
+        UnitValues::take(registry()->findControlByLabel(parameter(qPrintable(key)).listingLabel),
+                         "old");
     }
     server->setText("10.0.0.1");
     user->setText("cmiot\r\nAT+FACTORY");
@@ -416,10 +420,10 @@ void TestRegistry::collectChangesSetsRefusedValuesApart()
     }
     CtControlInformation *userInformation = registry()->findControlByLine("AT+USERNAME=\r\n");
     CtControlInformation *tabbedInformation = registry()->findControlByLine("AT+CONNRGSTREP=\r\n");
-    QCOMPARE(refused, QVector<CtControlInformation *>({userInformation, tabbedInformation}));
+    QCOMPARE(refused, QVector<CtControlInformation *>({tabbedInformation, userInformation}));
     // The on-screen label names the parameter; a row without one is named by its listing label.
-    QCOMPARE(texts, QStringList({CtCommandValue::refusalText(QString::fromUtf8("用户名")),
-                                 CtCommandValue::refusalText("Custom Register reply Info")}));
+    QCOMPARE(texts, QStringList({CtCommandValue::refusalText("Custom Register reply Info"),
+                                 CtCommandValue::refusalText(QString::fromUtf8("用户名"))}));
     QCOMPARE(userInformation->getOldValue(), QString("old"));
     QVERIFY(userInformation->isValueChanged());
 }
@@ -435,7 +439,7 @@ void TestRegistry::valueLongerThanTheFieldIsKeptWhole()
     const int room = field->lineEdit()->maxLength();
     const QString value = QString(room + 10, QLatin1Char('x')) + QStringLiteral("end");
 
-    information->setOldValue(value);
+    UnitValues::take(information, value);
     QCOMPARE(information->getCurrentValue(), value);
     QVERIFY(!information->isValueChanged());
     QCOMPARE(linesOf({"heartbeatResponse"}), QStringList());
@@ -451,7 +455,7 @@ void TestRegistry::valueLongerThanTheFieldIsKeptWhole()
     QCOMPARE(linesOf({"heartbeatResponse"}),
              QStringList{"AT+LINKRGSTREP=" + field->lineEdit()->text() + "\r\n"});
 
-    information->setOldValue("short");
+    UnitValues::take(information, "short");
     QVERIFY(!field->isShownCut());
     QVERIFY(field->lineEdit()->toolTip().isEmpty());
     QCOMPARE(information->getCurrentValue(), QString("short"));

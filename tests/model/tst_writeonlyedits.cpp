@@ -69,7 +69,7 @@ void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
         auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
         QCOMPARE(combo->currentText(), odd.value());
     }
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList());
     const int recorded = m_harness->unit->recordedLines().size();
 
     QVERIFY(m_harness->setValue("Access Point Name", "internet.test"));
@@ -79,7 +79,7 @@ void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
     QCOMPARE(linesSince(recorded), QStringList{"AT+APN=internet.test\r\n"});
     QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList());
 }
 
 // The rest of the Write goes out; the refused value stays changed for the user to correct.

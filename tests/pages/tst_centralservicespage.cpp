@@ -7,6 +7,7 @@
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "UnitValues.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -195,7 +196,7 @@ void TestCentralServicesPage::serverCount()
 
 void TestCentralServicesPage::zeroServersIsRefused()
 {
-    parameter(count)->setOldValue("2");
+    UnitValues::take(parameter(count), "2");
     MessageBoxAnswer answer;
 
     countRow()->setCurrentData("0");
@@ -205,17 +206,17 @@ void TestCentralServicesPage::zeroServersIsRefused()
     QCOMPARE(m_servers->height(), 113);
     QCOMPARE(seenAddresses(m_servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
     QCOMPARE(m_parameters->height(), 113);
-    QVERIFY(CtControlsManager::getInstance()->getChangedAtCommands().contains("AT+SVRCNT=1\r\n"));
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.contains("AT+SVRCNT=1\r\n"));
 }
 
 // A listing with no count value selects no item; the group keeps the single-server rows
 // and its own count row in sight.
 void TestCentralServicesPage::noCountValueKeepsSingleServerLayout()
 {
-    parameter(count)->setOldValue("4");
+    UnitValues::take(parameter(count), "4");
     MessageBoxAnswer answer;
 
-    parameter(count)->setOldValue(QString());
+    UnitValues::take(parameter(count), QString());
 
     QCOMPARE(countRow()->currentIndex(), -1);
     QVERIFY(answer.messages.isEmpty());
@@ -246,7 +247,7 @@ void TestCentralServicesPage::closeServer()
 void TestCentralServicesPage::languageChangeKeepsCountLayout()
 {
     countRow()->setCurrentData("2");
-    parameter(returnToMain)->setOldValue("1");
+    UnitValues::take(parameter(returnToMain), "1");
     QCOMPARE(shownLabel("Server's Ip:"), QString("First Server:"));
 
     retranslate();

@@ -6,6 +6,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -22,7 +23,7 @@ private slots:
     void cleanupTestCase();
     void rows_data();
     void rows();
-    void writeListFollowsRegistrationOrder();
+    void writeListFollowsTheWindowsOrder();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -116,7 +117,7 @@ QString itemsOf(const PxLabelAndComboBox *combo)
 // Starts from no value read, then makes the choice as a user would.
 void choose(CtControlInformation *information, const CatalogueRow &row)
 {
-    information->setOldValue(QString());
+    UnitValues::take(information, QString());
     if (row.items) {
         qobject_cast<PxLabelAndComboBox *>(information->getControl())->setCurrentText(row.choice);
     } else {
@@ -179,11 +180,11 @@ void TestConnectionPageRows::rows()
     QCOMPARE(
         CtSettingLine::compose(information->getCommand(), information->getCurrentValue(), "\r\n"),
         writeLine(expected));
-    QVERIFY(registry->getChangedAtCommands().contains(writeLine(expected)));
+    QVERIFY(registry->collectChanges().lines.contains(writeLine(expected)));
 
     // The same value from a listing shows the choice and leaves nothing to write.
-    information->setOldValue(QString());
-    information->setOldValue(expected.value);
+    UnitValues::take(information, QString());
+    UnitValues::take(information, expected.value);
     QVERIFY(!information->isValueChanged());
     if (expected.items) {
         QCOMPARE(qobject_cast<PxLabelAndComboBox *>(information->getControl())->currentText(),
@@ -191,15 +192,20 @@ void TestConnectionPageRows::rows()
     }
 }
 
-void TestConnectionPageRows::writeListFollowsRegistrationOrder()
+// The pages here are built in another order than the window's: a write still goes in the window's
+// order, that of its tabs and groups.
+void TestConnectionPageRows::writeListFollowsTheWindowsOrder()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
-    QStringList expected;
+    QMap<int, QString> expected;
     for (const CatalogueRow &row : catalogue) {
-        choose(registry->findControlByLabel(row.label), row);
-        expected << writeLine(row);
+        CtControlInformation *information = registry->findControlByLabel(row.label);
+        choose(information, row);
+        const int writePlace =
+            int(&information->getParameter() - CtParameterCatalogue::all().constData());
+        expected.insert(writePlace, writeLine(row));
     }
-    QCOMPARE(registry->getChangedAtCommands(), expected);
+    QCOMPARE(registry->collectChanges().lines, expected.values());
 }
 
 QTEST_MAIN(TestConnectionPageRows)

@@ -6,6 +6,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -109,8 +110,8 @@ void TestDeviceManagementPage::passwordIsMasked()
 
 void TestDeviceManagementPage::languageChangeKeepsValuesRead()
 {
-    registered("DTU SMS configure fun:")->setOldValue("1");
-    registered("DTU SMS reply or not:")->setOldValue("1");
+    UnitValues::take(registered("DTU SMS configure fun:"), "1");
+    UnitValues::take(registered("DTU SMS reply or not:"), "1");
     QCOMPARE(smsSetting()->currentText(), QString("Open"));
 
     const int heightBefore = m_group->height();

@@ -7,6 +7,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -126,28 +127,28 @@ void TestDevicePageRows::rowWritesItsLine()
     QVERIFY(information);
     QCOMPARE(registry->findControlByLine(prefix + value + "\r\n"), information);
 
-    const QStringList before = registry->getChangedAtCommands();
+    const QStringList before = registry->collectChanges().lines;
     QVERIFY(enter(information, input));
-    QCOMPARE(newLines(before, registry->getChangedAtCommands()),
+    QCOMPARE(newLines(before, registry->collectChanges().lines),
              QStringList{prefix + value + "\r\n"});
-    information->setOldValue(information->getCurrentValue());
+    UnitValues::take(information, information->getCurrentValue());
 }
 
 void TestDevicePageRows::digitalRowsOnlyForRx300()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     CtParametersManager::getInstance()->setDeviceType("RX-300-V");
-    const QStringList before = registry->getChangedAtCommands();
+    const QStringList before = registry->collectChanges().lines;
     QVERIFY(enter(registry->findControlByLabel("DIO2 workmode:"), "Status"));
     QVERIFY(enter(registry->findControlByLabel("DIO2 high level information:"), "UP"));
     QVERIFY(enter(registry->findControlByLabel("ADC2 workmode:"), "Input Capture"));
-    const QStringList after = registry->getChangedAtCommands();
+    const QStringList after = registry->collectChanges().lines;
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 
     QCOMPARE(newLines(before, after), QStringList{"AT+ADCWORKMODE=1,1\r\n"});
     for (const QString &line : after)
         QVERIFY2(!line.startsWith("AT+DIO"), qPrintable(line));
-    QVERIFY(registry->getChangedAtCommands().contains("AT+DIOWORKMODE=1,3\r\n"));
+    QVERIFY(registry->collectChanges().lines.contains("AT+DIOWORKMODE=1,3\r\n"));
 }
 
 QTEST_MAIN(TestDevicePageRows)

@@ -7,6 +7,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -113,7 +114,7 @@ void TestPagesListing::listingFillsEveryControl()
             deviceType = value;
             CtParametersManager::getInstance()->setDeviceType(value);
         } else if (CtControlInformation *information = registry->findControlByLabel(label)) {
-            information->setOldValue(value);
+            UnitValues::take(information, value);
             filled.insert(information);
         } else {
             unknownLabels.append(label);
@@ -124,7 +125,7 @@ void TestPagesListing::listingFillsEveryControl()
     QVERIFY(!filled.isEmpty());
 
     // Every control the listing reached shows the value read: nothing to write.
-    QCOMPARE(registry->getChangedAtCommands(), QStringList());
+    QCOMPARE(registry->collectChanges().lines, QStringList());
     QStringList unmatched;
     for (CtControlInformation *information : qAsConst(filled))
         if (information->getCurrentValue() != information->getOldValue())
@@ -144,7 +145,7 @@ void TestPagesListing::listingFillsEveryControl()
     for (PxBaseWidget *control : qAsConst(controls)) {
         if (reached.contains(control) || !alter(control))
             continue;
-        leftOut.append(registry->getChangedAtCommands());
+        leftOut.append(registry->collectChanges().lines);
     }
     QVERIFY2(leftOut.isEmpty(), qPrintable(leftOut.join(" | ")));
 }

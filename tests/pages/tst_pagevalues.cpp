@@ -9,6 +9,7 @@
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -98,7 +99,7 @@ bool TestPageValues::readListing()
     CtParametersManager::getInstance()->setDeviceType("RX-300");
     for (auto line = listing.cbegin(); line != listing.cend(); ++line) {
         if (CtControlInformation *information = registry()->findControlByLabel(line.key())) {
-            information->setOldValue(line.value().trimmed());
+            UnitValues::take(information, line.value().trimmed());
         }
     }
     return listing.size() > 100 && listing.value("net mode") == "5";
@@ -143,18 +144,18 @@ void TestPageValues::languageChangeKeepsEveryValue()
         qobject_cast<PxLabelAndLineEdit *>(parameter("Access Point Name")->getControl())
             ->setText("internet.test");
         // The list left without a selection is no change.
-        QCOMPARE(registry()->getChangedAtCommands(),
+        QCOMPARE(registry()->collectChanges().lines,
                  QStringList({"At+PROMODE=CUST\r\n", "At+ENHRT=1\r\n", "AT+DEBUG=2\r\n",
                               "AT+DIOWORKMODE=1,3\r\n", "AT+APN=internet.test\r\n",
                               "AT+NETMODE=3\r\n"}));
     }
     const QStringList shownBefore = shownValues();
-    const QStringList linesBefore = registry()->getChangedAtCommands();
+    const QStringList linesBefore = registry()->collectChanges().lines;
 
     for (int language : {PxMultiLanguage::English, PxMultiLanguage::Chinese}) {
         setLanguage(language);
         QCOMPARE(shownValues(), shownBefore);
-        QCOMPARE(registry()->getChangedAtCommands(), linesBefore);
+        QCOMPARE(registry()->collectChanges().lines, linesBefore);
     }
     for (const QString &line : linesBefore) {
         QVERIFY2(!line.endsWith("=\r\n") && !line.endsWith(",\r\n"), qPrintable(line));
@@ -220,10 +221,10 @@ void TestPageValues::oddValueIsShownAndKept()
     QVERIFY(information);
     auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
     QVERIFY(combo);
-    information->setOldValue(carried);
+    UnitValues::take(information, carried);
     const int items = combo->comboBox()->count();
 
-    information->setOldValue(odd);
+    UnitValues::take(information, odd);
     for (int language : {-1, int(PxMultiLanguage::English), int(PxMultiLanguage::Chinese)}) {
         if (language >= 0) {
             setLanguage(language);
@@ -231,17 +232,17 @@ void TestPageValues::oddValueIsShownAndKept()
         QCOMPARE(information->getCurrentValue(), odd);
         QCOMPARE(combo->currentText(), odd);
         QVERIFY(!information->isValueChanged());
-        QVERIFY(!registry()->getChangedAtCommands().contains(lineOf(information, odd)));
+        QVERIFY(!registry()->collectChanges().lines.contains(lineOf(information, odd)));
     }
 
     // The user's own choice is written; going back to the unit's value is no change.
     combo->setCurrentIndex(combo->comboBox()->findData(carried));
-    QVERIFY(registry()->getChangedAtCommands().contains(lineOf(information, carried)));
+    QVERIFY(registry()->collectChanges().lines.contains(lineOf(information, carried)));
     combo->setCurrentIndex(combo->comboBox()->findText(odd));
     QVERIFY(!information->isValueChanged());
 
     // A value confirmed by a write, read or imported later: the extra item goes.
-    information->setOldValue(carried);
+    UnitValues::take(information, carried);
     QCOMPARE(combo->comboBox()->count(), items);
     QCOMPARE(combo->comboBox()->findText(odd), -1);
     QCOMPARE(information->getCurrentValue(), carried);
@@ -255,8 +256,8 @@ void TestPageValues::oddWorkModeKeepsItsRowInView()
     auto *group = m_pages->findChildren<CtIOWidget *>().value(2);
     QVERIFY(group && group->isAncestorOf(row));
 
-    workMode->setOldValue("3");
-    workMode->setOldValue("9");
+    UnitValues::take(workMode, "3");
+    UnitValues::take(workMode, "9");
 
     QVERIFY(row->isVisibleTo(group));
     QVERIFY(row->mapTo(group, QPoint(0, row->height())).y() <= group->height());

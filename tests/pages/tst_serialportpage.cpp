@@ -7,6 +7,7 @@
 #include "CtSerialPortWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
+#include "UnitValues.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -124,7 +125,7 @@ void TestSerialPortPage::languageChangeKeepsValues()
         {"Serial 2 port commu mode:", "7O2"},   {"RS485 Baudrate:", "300"},
     };
     for (const auto &row : rows) {
-        parameter(row.label)->setOldValue(row.chosen);
+        UnitValues::take(parameter(row.label), row.chosen);
     }
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 

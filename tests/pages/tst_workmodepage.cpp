@@ -7,6 +7,7 @@
 #include "CtWorkOtherWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
+#include "UnitValues.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -165,9 +166,9 @@ void TestWorkModePage::groupHeight()
     QFETCH(int, height);
 
     // The rows come from a listing in the unit's order: protocol, device mode, registration.
-    parameter(protocol)->setOldValue(protocolValue);
-    parameter(deviceMode)->setOldValue(deviceModeValue);
-    parameter(registration)->setOldValue(registrationValue);
+    UnitValues::take(parameter(protocol), protocolValue);
+    UnitValues::take(parameter(deviceMode), deviceModeValue);
+    UnitValues::take(parameter(registration), registrationValue);
 
     QCOMPARE(m_connection->height(), height);
     QCOMPARE(m_connection->pos(), QPoint(10, 0));
@@ -248,7 +249,7 @@ void TestWorkModePage::oddOutputPortSurvivesDeviceType()
 {
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType("RX-300-V");
-    parameter(outputPort)->setOldValue("7");
+    UnitValues::take(parameter(outputPort), "7");
 
     for (const char *type : {"RX-330-V", "RX-300"}) {
         identity->setDeviceType(type);
@@ -277,10 +278,10 @@ void TestWorkModePage::languageChangeKeepsChoices()
         {"Register And Keep Online Info Is Hex:", "1", "1"},
     };
     for (const auto &list : lists) {
-        parameter(list.label)->setOldValue(list.read);
+        UnitValues::take(parameter(list.label), list.read);
         combo(list.label)->setCurrentData(list.chosen);
     }
-    const QStringList changedBefore = CtControlsManager::getInstance()->getChangedAtCommands();
+    const QStringList changedBefore = CtControlsManager::getInstance()->collectChanges().lines;
     QCOMPARE(m_connection->height(), 206);
 
     retranslate();
@@ -294,7 +295,7 @@ void TestWorkModePage::languageChangeKeepsChoices()
     QCOMPARE(m_debug->pos(), QPoint(10, 206));
     QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(m_page.get()));
     QVERIFY(row(outputPort)->isVisibleTo(m_page.get()));
-    QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), changedBefore);
+    QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, changedBefore);
 }
 
 // The refilled texts are the connected model's list, not every model's.
@@ -302,7 +303,7 @@ void TestWorkModePage::languageChangeKeepsTheModelsOutputPorts()
 {
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType("RX-300-V");
-    parameter(outputPort)->setOldValue("2");
+    UnitValues::take(parameter(outputPort), "2");
 
     retranslate();
 
