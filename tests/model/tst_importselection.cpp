@@ -14,6 +14,9 @@ private slots:
     void linesAreComparedByPlace();
     void writeAfterARead_data();
     void writeAfterARead();
+    void allowedValues_data();
+    void allowedValues();
+    void confirmedLineIsTheUnitsValue();
 };
 
 void TestImportSelection::choosesDifferingFileValues_data()
@@ -162,6 +165,65 @@ void TestImportSelection::writeAfterARead()
         refusedKeys << parameter->key;
     }
     QCOMPARE(refusedKeys, refused);
+}
+
+void TestImportSelection::allowedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("an item of the list") << "transportProtocol"
+                                         << "UDP" << true;
+    QTest::newRow("an item, blanks around it") << "transportProtocol"
+                                               << " UDP " << true;
+    QTest::newRow("an item's text, not its value") << "networkMode"
+                                                   << "LTE" << false;
+    QTest::newRow("no item of the list") << "transportProtocol"
+                                         << "SCTP" << false;
+    QTest::newRow("the value the unit listed") << "networkMode"
+                                               << "5" << true;
+    QTest::newRow("a port of another model") << "debugOutputPort"
+                                             << "4" << false;
+    QTest::newRow("a port of this model") << "debugOutputPort"
+                                          << "3" << true;
+    QTest::newRow("free text") << "accessPoint"
+                               << "any thing" << true;
+    QTest::newRow("a line break") << "accessPoint"
+                                  << "a\r\nAT+FACTORY" << false;
+    QTest::newRow("a tab") << "accessPoint"
+                           << "a\tb" << false;
+    QTest::newRow("DEL") << "accessPoint" << QString("a") + QChar(0x7f) << false;
+}
+
+// What the unit lists is kept even where no item carries it; anything else a list takes must be
+// one of its own values on the unit's model, never an item's text.
+void TestImportSelection::allowedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, allowed);
+    CtParameterValues values;
+    values.readListing("Device Type:RX-300\r\nnet mode:5\r\nTransfer protocol:TCP\r\nOK\r\n");
+    QCOMPARE(values.isAllowed(*CtParameterCatalogue::findByKey(key), value), allowed);
+}
+
+// A line the unit took makes its value the unit's and is announced as such; a line of no
+// parameter changes nothing.
+void TestImportSelection::confirmedLineIsTheUnitsValue()
+{
+    CtParameterValues values;
+    values.readListing("Device Type:RX-300\r\nAccess Point Name:cmnet\r\nOK\r\n");
+    values.setCurrent("accessPoint", "cmiot");
+    QSignalSpy taken(&values, &CtParameterValues::sigValueTaken);
+
+    QCOMPARE(values.confirmLine("at+apn=cmiot\r\n")->key, QString("accessPoint"));
+    QCOMPARE(values.old("accessPoint"), QString("cmiot"));
+    QVERIFY(values.changes().lines.isEmpty());
+    QCOMPARE(taken.count(), 1);
+    QCOMPARE(taken.at(0).at(0).toString(), QString("accessPoint"));
+
+    QCOMPARE(values.confirmLine("AT+NOPE=1\r\n"), nullptr);
+    QCOMPARE(taken.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestImportSelection)
