@@ -1,9 +1,10 @@
 #include "CtImportSelection.h"
 
+#include "CtCommandValue.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
+#include "CtParameterValues.h"
 #include "CtProtocol.h"
-#include "CtSettingLine.h"
 
 CtImportSelection::Kind CtImportSelection::kindOf(const QStringList &fileLines,
                                                   const QStringList &unitLines)
@@ -23,10 +24,14 @@ QString CtImportSelection::otherDeviceTypeText(const QStringList &fileLines,
              listedValue(unitLines, CtProtocol::deviceTypeLabel()));
 }
 
+// The file's values go into the unit's values as edits would, so that what an import sends is
+// what a write of the same edits sends, in the same order.
 CtImportSelection::Selection CtImportSelection::differingLines(const QStringList &fileLines,
                                                                const QStringList &unitLines)
 {
     Selection selection;
+    CtParameterValues values;
+    values.readListing(unitLines);
     for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
         const QString &fileLine = fileLines.at(i);
         QString label;
@@ -40,12 +45,15 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
         if (parameter == nullptr) {
             continue;
         }
-        QString line;
-        if (CtSettingLine::composeSendable(parameter->commandPrefix, value, &line)) {
-            selection.changes.append({parameter, line, listedValue(unitLines, label)});
+        if (CtCommandValue::isSendable(value)) {
+            values.setCurrent(parameter->key, value);
         } else {
             selection.refused.append(parameter);
         }
+    }
+    for (const QString &line : values.changes().lines) {
+        const CtParameterCatalogue::Parameter *parameter = CtParameterValues::parameterOfLine(line);
+        selection.changes.append({parameter, line, values.old(parameter->key)});
     }
     return selection;
 }

@@ -42,8 +42,10 @@ public:
     static QString otherDeviceTypeText(const QStringList &fileLines, const QStringList &unitLines);
 
     // Lines are compared by their place in the listing. A differing file line is written back
-    // when its label is a catalogue parameter and its value may be sent; a unit's value that a
-    // file cannot hold exactly reads back as its saved form, which is no change.
+    // when its label is a catalogue parameter of the unit's model, its value may be sent and it
+    // differs from the unit's as a write would send it (CtParameterValues); a unit's value that a
+    // file cannot hold exactly reads back as its saved form, which is no change. The changes come
+    // in write order.
     static Selection differingLines(const QStringList &fileLines, const QStringList &unitLines);
 
     // Whether a file's label is one an import can take: the device type or a parameter's.

@@ -52,12 +52,7 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &f
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
         *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
     }
-    CtParameterValues values;
-    values.readListing(unitLines);
-    for (const Change &change : selection.changes) {
-        values.setCurrent(change.parameter->key, newValue(change));
-    }
-    return changesOf(values);
+    return selection.changes;
 }
 
 QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assignment> &assignments,

@@ -38,10 +38,14 @@ void TestImportSelection::choosesDifferingFileValues_data()
                                    << "Server's Port:5002"
                                    << "AT+PORT=5001\r\n"
                                    << "5002";
+    QTest::newRow("only blanks differ") << "PPP Authentication Password:secret1  "
+                                        << "PPP Authentication Password:secret1"
+                                        << ""
+                                        << "";
     QTest::newRow("label in other letter case") << "access point name:x"
                                                 << "Access Point Name:y"
                                                 << "AT+APN=x\r\n"
-                                                << "";
+                                                << "y";
     QTest::newRow("listed with a blank before its colon") << "Debug Level :2"
                                                           << "Debug Level :0"
                                                           << "AT+DEBUG=2\r\n"
@@ -86,8 +90,9 @@ void TestImportSelection::choosesDifferingFileValues()
     QFETCH(QString, unitLine);
     QFETCH(QString, chosen);
     QFETCH(QString, unitValue);
+    const QString deviceType = "Device Type:RX-300";
     const CtImportSelection::Selection selection =
-        CtImportSelection::differingLines({fileLine}, {unitLine});
+        CtImportSelection::differingLines({deviceType, fileLine}, {deviceType, unitLine});
     if (chosen == "refused") {
         QCOMPARE(selection.changes.size(), 0);
         QCOMPARE(selection.refused.size(), 1);
@@ -103,17 +108,23 @@ void TestImportSelection::choosesDifferingFileValues()
 }
 
 // A line is compared with the unit's line at its place only, and a file longer than the listing
-// is compared as far as the listing goes.
+// is compared as far as the listing goes; what differs goes out in write order, and only when the
+// unit does not hold the value already.
 void TestImportSelection::linesAreComparedByPlace()
 {
-    const QStringList file{"Access Point Name:a", "User:b", "Server's Port:1", "Server's Ip:x"};
-    const QStringList unit{"Server's Port:1", "User:b", "Access Point Name:a"};
+    const QStringList file{"Access Point Name:a", "User:b", "Server's Port:1", "Total Servers:1",
+                           "Server's Ip:x"};
+    const QStringList unit{"Server's Port:2", "User:b", "Access Point Name:c", "Total Servers:1"};
     QStringList lines;
     for (const CtImportSelection::Change &change :
          CtImportSelection::differingLines(file, unit).changes) {
         lines << change.line;
     }
-    QCOMPARE(lines, QStringList({"AT+APN=a\r\n", "AT+PORT=1\r\n"}));
+    QCOMPARE(lines, QStringList({"AT+PORT=1\r\n", "AT+APN=a\r\n"}));
+
+    const QStringList moved{"Total Servers:1", "Server's Port:2"};
+    QVERIFY(CtImportSelection::differingLines(moved, {"Server's Port:2", "Total Servers:1"})
+                .changes.isEmpty());
 }
 
 void TestImportSelection::writeAfterARead_data()
