@@ -23,7 +23,8 @@ bool CtParameterValues::isChange(const CtParameterCatalogue::Parameter &paramete
     if (parameter.kind == CtParameterCatalogue::ComboBox && current.isEmpty()) {
         return false;
     }
-    return current != old;
+    // Compared as a setting line carries them: blanks around a value never reach the unit.
+    return current.trimmed() != old.trimmed();
 }
 
 const CtParameterCatalogue::Parameter *CtParameterValues::parameterOfLine(const QString &line)

@@ -23,7 +23,8 @@ public:
     static CtParameterValues *getInstance();
 
     // Whether a parameter counts as changed on the device type: it counts for it and its
-    // current value is not the old one. A list showing no item has no value to write.
+    // current value, as a setting line would carry it, is not the old one. A list showing no
+    // item has no value to write.
     static bool isChange(const CtParameterCatalogue::Parameter &parameter, int deviceTypeIndex,
                          const QString &current, const QString &old);
     // The parameter a setting line sets: the one whose prefix is the longest start of the line,

@@ -248,7 +248,11 @@ void TestRegistry::writeListKeepsTheWindowsOrderAndTrims()
     UnitValues::take(registry()->findControlByLabel("Max Tcp Frame Len"), "1460");
     QVERIFY(empty->currentIndex() == -1);
 
+    // The unit's value with blanks around it is no change: a setting line would not carry them.
     padded->setText(" 10 ");
+    QCOMPARE(linesOf({"primaryDns"}), QStringList());
+
+    padded->setText(" 11 ");
     protocol->setCurrentText("UDP");
     same->setText("1460");
     blanks->setText(" 139 0000 ");
@@ -256,7 +260,7 @@ void TestRegistry::writeListKeepsTheWindowsOrderAndTrims()
 
     // The window's order, that of its tabs and groups, whatever order the rows came in.
     QCOMPARE(linesOf(keys),
-             QStringList({"At+TRNPRO=UDP\r\n", "AT+DNSSVR=10\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
+             QStringList({"At+TRNPRO=UDP\r\n", "AT+DNSSVR=11\r\n", "AT+SMSADMNUM=139 0000\r\n"}));
 }
 
 void TestRegistry::oldValueIsShownInTheControl_data()
