@@ -31,6 +31,7 @@
 #include "PxLabelAndLineEdit.h"
 #include "PxPushButton.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
 // unit simulator, its file dialogs and the import's preview answered as the user would.
@@ -429,9 +430,8 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
     QCOMPARE(m_unit->state().value("Access Point Name"), apn);
-    QCOMPARE(CtControlsManager::getInstance()
-                 ->findControlByLabel("Access Point Name")
-                 ->getCurrentValue(),
+    QCOMPARE(UnitValues::current(
+                 CtControlsManager::getInstance()->findControlByLabel("Access Point Name")),
              apn);
 }
 

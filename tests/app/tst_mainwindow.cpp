@@ -36,6 +36,7 @@
 #include "PxTitleBar.h"
 #include "PxUtility.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 // The user's flows end to end: the real main window, offscreen, against the unit simulator
 // on a pseudo-terminal. The window and the unit are shared along one session (open, login,
@@ -450,9 +451,9 @@ void TestMainWindow::readFillsThePages()
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
 
-    QCOMPARE(control("Server's Ip")->getCurrentValue(), QString("192.168.10.20"));
-    QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,b"));
-    QCOMPARE(control("Access Point Name")->getCurrentValue(), QString("cmnet"));
+    QCOMPARE(UnitValues::current(control("Server's Ip")), QString("192.168.10.20"));
+    QCOMPARE(UnitValues::current(control("Custom Register Info")), QString("ID:7,b"));
+    QCOMPARE(UnitValues::current(control("Access Point Name")), QString("cmnet"));
     QCOMPARE(region<CtConfigurationWidget>()->findChild<QTabWidget *>()->count(), 8);
     QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     saveScreenshot("screenshot-chinese.png");
@@ -521,8 +522,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     setValue("Server's Ip:", "10.0.0.1");
     press(Read);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(control("Server's Ip")->getCurrentValue(), QString("2001:db8::1"));
-    QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,a"));
+    QCOMPARE(UnitValues::current(control("Server's Ip")), QString("2001:db8::1"));
+    QCOMPARE(UnitValues::current(control("Custom Register Info")), QString("ID:7,a"));
     QVERIFY(logText().contains(":AT+PASSWORD=******\n"));
     QVERIFY(!logText().contains("s3cret"));
     QVERIFY(!tracesContain("s3cret"));
@@ -572,7 +573,7 @@ void TestMainWindow::writeAnsweredInThePreview()
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
     QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
-    QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
+    QCOMPARE(UnitValues::current(control("Server's Port")), QString("6001"));
     QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList{line});
 }
 
@@ -833,7 +834,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     QStringList shown;
     for (const QString &label : labels) {
         CtControlInformation *information = control(label);
-        shown << (information != nullptr ? information->getCurrentValue() : QString());
+        shown << (information != nullptr ? UnitValues::current(information) : QString());
     }
     const int showsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
 
@@ -850,7 +851,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     QStringList shownAfter;
     for (const QString &label : labels) {
         CtControlInformation *information = control(label);
-        shownAfter << (information != nullptr ? information->getCurrentValue() : QString());
+        shownAfter << (information != nullptr ? UnitValues::current(information) : QString());
     }
     QCOMPARE(shownAfter, shown);
     QCOMPARE(registry->collectChanges().lines, changed);

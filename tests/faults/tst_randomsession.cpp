@@ -16,6 +16,7 @@
 #include <sys/types.h>
 
 #include "ConnectionStatus.h"
+#include "UnitValues.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -208,7 +209,7 @@ QString TestRandomSession::edit(bool withLineBreak)
         }
         // A page may answer a choice with another (no zero servers): what it shows counts.
         choice->setCurrentIndex(m_random.bounded(choice->comboBox()->count()));
-        value = control->getCurrentValue();
+        value = UnitValues::current(control);
     } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {
         value = withLineBreak ? LineBreakValue : QString("v%1").arg(m_random.bounded(100000));
         line->setText(value);
@@ -267,7 +268,7 @@ QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &bef
     QMap<QString, QString> expected = before;
     for (auto edit = m_pending.begin(); edit != m_pending.end();) {
         CtControlInformation *control = WindowFaultHarness::control(edit.key());
-        if (!control->isValueChanged()) {
+        if (!UnitValues::isChanged(control)) {
             expected.insert(edit.key(), edit.value());
             edit = m_pending.erase(edit);
         } else {
@@ -410,13 +411,13 @@ QString TestRandomSession::checkPages() const
             continue;
         }
         const QString expected = m_pending.value(value.key(), value.value());
-        if (control->getCurrentValue() != expected) {
+        if (UnitValues::current(control) != expected) {
             return QString("%1 shows \"%2\", expected \"%3\" (pending: %4)")
-                .arg(value.key(), control->getCurrentValue(), expected, describe(m_pending));
+                .arg(value.key(), UnitValues::current(control), expected, describe(m_pending));
         }
-        if (control->isValueChanged() != m_pending.contains(value.key())) {
+        if (UnitValues::isChanged(control) != m_pending.contains(value.key())) {
             return QString("%1 counts as %2")
-                .arg(value.key(), control->isValueChanged() ? "changed" : "unchanged");
+                .arg(value.key(), UnitValues::isChanged(control) ? "changed" : "unchanged");
         }
     }
     return QString();

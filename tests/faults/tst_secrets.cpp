@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CtSerialPortThread.h"
+#include "UnitValues.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -105,8 +106,8 @@ void TestSecrets::passwordsStayHidden()
 
     QVERIFY(m_harness->openAndLogIn(options, {{PppLabel, oldPpp}, {SmsLabel, oldSms}}));
     QVERIFY(m_harness->readParameters());
-    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), oldPpp);
-    QCOMPARE(m_harness->control(SmsLabel)->getCurrentValue(), oldSms);
+    QCOMPARE(UnitValues::current(m_harness->control(PppLabel)), oldPpp);
+    QCOMPARE(UnitValues::current(m_harness->control(SmsLabel)), oldSms);
 
     QVERIFY(m_harness->setValue(PppLabel, newPpp));
     QVERIFY(m_harness->setValue(SmsLabel, newSms));
@@ -122,7 +123,7 @@ void TestSecrets::passwordsStayHidden()
 
     // The next listing carries the new values.
     QVERIFY(m_harness->readParameters());
-    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), newPpp);
+    QCOMPARE(UnitValues::current(m_harness->control(PppLabel)), newPpp);
     const QString portName = m_harness->unit->portName();
     QVERIFY(m_harness->closePortAndUnit());
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "../faults/WindowFaultHarness.h"
+#include "UnitValues.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
 {
     for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
         CtControlInformation *information = m_harness->control(odd.key());
-        QCOMPARE(information->getCurrentValue(), odd.value());
+        QCOMPARE(UnitValues::current(information), odd.value());
         auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
         QCOMPARE(combo->currentText(), odd.value());
     }
@@ -94,7 +95,7 @@ void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
     QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
     QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
-    QVERIFY(m_harness->control("Access Point Name")->isValueChanged());
+    QVERIFY(UnitValues::isChanged(m_harness->control("Access Point Name")));
 }
 
 QTEST_MAIN(TestWriteOnlyEdits)

@@ -257,8 +257,8 @@ void TestCentralServicesPage::languageChangeKeepsCountLayout()
     QCOMPARE(m_servers->height(), 113);
     QCOMPARE(m_parameters->groupBox()->title(),
              QString("Many Connection Parameter Settings Widget"));
-    QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("1"));
-    QVERIFY(!parameter(returnToMain)->isValueChanged());
+    QCOMPARE(UnitValues::current(parameter(returnToMain)), QString("1"));
+    QVERIFY(!UnitValues::isChanged(parameter(returnToMain)));
 
     countRow()->setCurrentData("1");
     retranslate();

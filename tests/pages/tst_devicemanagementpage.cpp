@@ -123,8 +123,8 @@ void TestDeviceManagementPage::languageChangeKeepsValuesRead()
         qobject_cast<PxLabelAndComboBox *>(registered("DTU SMS reply or not:")->getControl());
     QCOMPARE(reply->currentText(), QString("Return"));
     QCOMPARE(m_group->height(), heightBefore);
-    QVERIFY(!registered("DTU SMS configure fun:")->isValueChanged());
-    QVERIFY(!registered("DTU SMS reply or not:")->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(registered("DTU SMS configure fun:")));
+    QVERIFY(!UnitValues::isChanged(registered("DTU SMS reply or not:")));
 }
 
 QTEST_MAIN(TestDeviceManagementPage)

@@ -131,7 +131,7 @@ void TestDevicePageRows::rowWritesItsLine()
     QVERIFY(enter(information, input));
     QCOMPARE(newLines(before, registry->collectChanges().lines),
              QStringList{prefix + value + "\r\n"});
-    UnitValues::take(information, information->getCurrentValue());
+    UnitValues::take(information, UnitValues::current(information));
 }
 
 void TestDevicePageRows::digitalRowsOnlyForRx300()

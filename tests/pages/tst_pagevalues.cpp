@@ -69,7 +69,7 @@ PxLabelAndComboBox *combo(const char *label)
 // The line a Write would send for the parameter with this value.
 QString lineOf(const CtControlInformation *information, const QString &value)
 {
-    return CtSettingLine::compose(information->getCommand(), value, "\r\n");
+    return CtSettingLine::compose(information->getParameter().commandPrefix, value, "\r\n");
 }
 
 } // namespace
@@ -229,9 +229,9 @@ void TestPageValues::oddValueIsShownAndKept()
         if (language >= 0) {
             setLanguage(language);
         }
-        QCOMPARE(information->getCurrentValue(), odd);
+        QCOMPARE(UnitValues::current(information), odd);
         QCOMPARE(combo->currentText(), odd);
-        QVERIFY(!information->isValueChanged());
+        QVERIFY(!UnitValues::isChanged(information));
         QVERIFY(!registry()->collectChanges().lines.contains(lineOf(information, odd)));
     }
 
@@ -239,14 +239,14 @@ void TestPageValues::oddValueIsShownAndKept()
     combo->setCurrentIndex(combo->comboBox()->findData(carried));
     QVERIFY(registry()->collectChanges().lines.contains(lineOf(information, carried)));
     combo->setCurrentIndex(combo->comboBox()->findText(odd));
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
 
     // A value confirmed by a write, read or imported later: the extra item goes.
     UnitValues::take(information, carried);
     QCOMPARE(combo->comboBox()->count(), items);
     QCOMPARE(combo->comboBox()->findText(odd), -1);
-    QCOMPARE(information->getCurrentValue(), carried);
-    QVERIFY(!information->isValueChanged());
+    QCOMPARE(UnitValues::current(information), carried);
+    QVERIFY(!UnitValues::isChanged(information));
 }
 
 void TestPageValues::oddWorkModeKeepsItsRowInView()

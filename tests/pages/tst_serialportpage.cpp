@@ -132,8 +132,8 @@ void TestSerialPortPage::languageChangeKeepsValues()
     retranslate();
 
     for (const auto &row : rows) {
-        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.chosen));
-        QVERIFY(!parameter(row.label)->isValueChanged());
+        QCOMPARE(UnitValues::current(parameter(row.label)), QString(row.chosen));
+        QVERIFY(!UnitValues::isChanged(parameter(row.label)));
     }
     auto *binding = qobject_cast<PxLabelAndComboBox *>(
         parameter("A serial port binding center:")->getControl());

@@ -12,6 +12,7 @@
 #include "PxLineEdit.h"
 #include "SerialPortParameters.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -106,8 +107,8 @@ void TestWirelessDialingPage::textsAndListsSurviveLanguageChange()
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_page.get(), &languageChange);
 
-    QCOMPARE(parameter("net mode:")->getCurrentValue(), QString("2"));
-    QCOMPARE(parameter("The PPP authentication:")->getCurrentValue(), QString("CHAP"));
+    QCOMPARE(UnitValues::current(parameter("net mode:")), QString("2"));
+    QCOMPARE(UnitValues::current(parameter("The PPP authentication:")), QString("CHAP"));
     QCOMPARE(edit("Access Point Name:")->label()->text(), QString("APN Access Point:"));
 }
 

@@ -254,7 +254,7 @@ void TestWorkModePage::oddOutputPortSurvivesDeviceType()
     for (const char *type : {"RX-330-V", "RX-300"}) {
         identity->setDeviceType(type);
         QCOMPARE(combo(outputPort)->currentText(), QString("7"));
-        QVERIFY(!parameter(outputPort)->isValueChanged());
+        QVERIFY(!UnitValues::isChanged(parameter(outputPort)));
     }
     identity->setDeviceType(QString());
 }
@@ -287,7 +287,7 @@ void TestWorkModePage::languageChangeKeepsChoices()
     retranslate();
 
     for (const auto &list : lists) {
-        QCOMPARE(parameter(list.label)->getCurrentValue(), QString(list.chosen));
+        QCOMPARE(UnitValues::current(parameter(list.label)), QString(list.chosen));
         QCOMPARE(parameter(list.label)->getOldValue(), QString(list.read));
     }
     QCOMPARE(combo(outputPort)->comboBox()->count(), 4);
@@ -309,7 +309,7 @@ void TestWorkModePage::languageChangeKeepsTheModelsOutputPorts()
 
     QCOMPARE(itemTexts(combo(outputPort)), (QStringList{"debug output", "Port1 output"}));
     QCOMPARE(combo(outputPort)->currentData().toString(), QString("2"));
-    QVERIFY(!parameter(outputPort)->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(parameter(outputPort)));
     identity->setDeviceType(QString());
 }
 
