@@ -794,6 +794,8 @@ void TestMainWindow::everyButtonAndControlIsNamed()
     PxPushButton *clear =
         region<CtLogInformationConfigurationWidget>()->findChild<PxPushButton *>("clearButton");
     QVERIFY(!logText().isEmpty());
+    // The transcript is recent: Clear asks first.
+    m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     QAccessible::queryAccessibleInterface(clear)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     QCOMPARE(logText(), QString());

@@ -112,6 +112,9 @@ void TestRandomSession::initTestCase()
     connect(m_harness->region<CtLogInformationConfigurationWidget>(),
             &CtLogInformationConfigurationWidget::writeLogInfomation, this,
             [this](const QString &text) { m_stepLog += text; });
+    connect(m_harness->region<CtLogInformationConfigurationWidget>(),
+            &CtLogInformationConfigurationWidget::sigNoteShown, this,
+            [this](const QString &note) { m_stepLog += note + QLatin1Char('\n'); });
     QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
     // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
     // network mode the list does not name.
