@@ -30,6 +30,7 @@
 #include "PxPaths.h"
 #include "PxPushButton.h"
 #include "PxUtility.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 
 namespace {
@@ -212,7 +213,7 @@ QStringList WindowSession::changeParameters(const QString &listing, int count)
     const int deviceType = CtParametersManager::getInstance()->getDeviceTypeIndex();
     for (const QString &line : listing.split(LineEnd, Qt::SkipEmptyParts)) {
         const QString label = line.left(line.indexOf(QLatin1Char(':')));
-        CtControlInformation *control = CtControlsManager::getInstance()->findControlByLabel(label);
+        CtControlInformation *control = Registry::parameter(label);
         if (control == nullptr) {
             continue;
         }

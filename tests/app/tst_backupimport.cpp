@@ -30,6 +30,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxPushButton.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
@@ -353,10 +354,8 @@ void TestBackupImport::editedLineIsWrittenBack()
     m_window->importParameters();
     QTRY_COMPARE(sentSettings().mid(sentBefore), QStringList{command});
     QTRY_COMPARE(m_unit->state().value("Access Point Name"), stored);
-    CtControlInformation *control =
-        CtControlsManager::getInstance()->findControlByLabel("Access Point Name");
-    QTRY_COMPARE(control->getOldValue(), stored);
-    QCOMPARE(qobject_cast<PxLabelAndLineEdit *>(control->getControl())->text(), stored);
+    QTRY_COMPARE(Registry::parameter("Access Point Name")->getOldValue(), stored);
+    QCOMPARE(Registry::edit("Access Point Name")->text(), stored);
 }
 
 // The preview lists each line the file would change, in listing order: page, parameter, the
@@ -364,11 +363,9 @@ void TestBackupImport::editedLineIsWrittenBack()
 // exactly those lines.
 void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
 {
-    CtControlsManager *controls = CtControlsManager::getInstance();
-    const QString oldMode = controls->findControlByLabel("net mode")->getOldValue();
+    const QString oldMode = Registry::parameter("net mode")->getOldValue();
     QVERIFY(oldMode != "3");
-    const QString oldPassword =
-        controls->findControlByLabel("PPP Authentication Password")->getOldValue();
+    const QString oldPassword = Registry::parameter("PPP Authentication Password")->getOldValue();
     const QString oldApn = m_unit->state().value("Access Point Name");
     chooseImportFile(editedBackup("preview.cfg", {{"Access Point Name", "file.apn"},
                                                   {"PPP Authentication Password", "filepass"},
@@ -393,11 +390,10 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     QCOMPARE(title, translated("CtChangePreviewDialog", "Parameters to import: %1").arg(3));
     QCOMPARE(fileColumn, translated("CtChangePreviewDialog", "In the file"));
     const QString page = translated("CtConfigurationWidget", "Wireless Dialing");
-    const auto label = [controls](const char *listingLabel) {
-        return controls->findControlByLabel(listingLabel)->getScreenLabel();
+    const auto label = [](const char *listingLabel) {
+        return Registry::parameter(listingLabel)->getScreenLabel();
     };
-    auto *modes =
-        qobject_cast<PxLabelAndComboBox *>(controls->findControlByLabel("net mode")->getControl());
+    PxLabelAndComboBox *modes = Registry::combo("net mode");
     QCOMPARE(rows, QStringList({
                        page + "|" + label("Access Point Name") + "|" + oldApn + "|file.apn",
                        page + "|" + label("PPP Authentication Password") + "|" +
@@ -429,10 +425,7 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
     QCOMPARE(m_unit->state().value("Access Point Name"), apn);
-    QCOMPARE(CtControlsManager::getInstance()
-                 ->findControlByLabel("Access Point Name")
-                 ->getCurrentValue(),
-             apn);
+    QCOMPARE(Registry::parameter("Access Point Name")->getCurrentValue(), apn);
 }
 
 void TestBackupImport::deletedLineIsADeviceTypeMismatch()

@@ -3,7 +3,11 @@
 // were; a value with a line break in it is not sent at all.
 #include <QtTest>
 
-#include "../faults/WindowFaultHarness.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "PxLabelAndComboBox.h"
+#include "Registry.h"
+#include "WindowFaultHarness.h"
 
 namespace {
 
@@ -64,9 +68,9 @@ void TestWriteOnlyEdits::verifyUnitKeepsOddValues() const
 void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
 {
     for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
-        CtControlInformation *information = m_harness->control(odd.key());
+        CtControlInformation *information = Registry::parameter(odd.key());
         QCOMPARE(information->getCurrentValue(), odd.value());
-        auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
+        PxLabelAndComboBox *combo = Registry::combo(odd.key());
         QCOMPARE(combo->currentText(), odd.value());
     }
     QCOMPARE(CtControlsManager::getInstance()->getChangedAtCommands(), QStringList());
@@ -94,7 +98,7 @@ void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
     QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
     QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
-    QVERIFY(m_harness->control("Access Point Name")->isValueChanged());
+    QVERIFY(Registry::parameter("Access Point Name")->isValueChanged());
 }
 
 QTEST_MAIN(TestWriteOnlyEdits)

@@ -6,6 +6,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -196,7 +197,7 @@ void TestConnectionPageRows::writeListFollowsRegistrationOrder()
     CtControlsManager *registry = CtControlsManager::getInstance();
     QStringList expected;
     for (const CatalogueRow &row : catalogue) {
-        choose(registry->findControlByLabel(row.label), row);
+        choose(Registry::parameter(row.label), row);
         expected << writeLine(row);
     }
     QCOMPARE(registry->getChangedAtCommands(), expected);

@@ -7,6 +7,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -138,9 +139,9 @@ void TestDevicePageRows::digitalRowsOnlyForRx300()
     CtControlsManager *registry = CtControlsManager::getInstance();
     CtParametersManager::getInstance()->setDeviceType("RX-300-V");
     const QStringList before = registry->getChangedAtCommands();
-    QVERIFY(enter(registry->findControlByLabel("DIO2 workmode:"), "Status"));
-    QVERIFY(enter(registry->findControlByLabel("DIO2 high level information:"), "UP"));
-    QVERIFY(enter(registry->findControlByLabel("ADC2 workmode:"), "Input Capture"));
+    QVERIFY(enter(Registry::parameter("DIO2 workmode:"), "Status"));
+    QVERIFY(enter(Registry::parameter("DIO2 high level information:"), "UP"));
+    QVERIFY(enter(Registry::parameter("ADC2 workmode:"), "Input Capture"));
     const QStringList after = registry->getChangedAtCommands();
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 

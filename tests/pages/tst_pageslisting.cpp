@@ -6,6 +6,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 
 #include <QComboBox>
@@ -112,7 +113,7 @@ void TestPagesListing::listingFillsEveryControl()
         if (label == "Device Type") {
             deviceType = value;
             CtParametersManager::getInstance()->setDeviceType(value);
-        } else if (CtControlInformation *information = registry->findControlByLabel(label)) {
+        } else if (CtControlInformation *information = Registry::parameter(label)) {
             information->setOldValue(value);
             filled.insert(information);
         } else {

@@ -7,6 +7,7 @@
 #include "CtSerialPortWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
+#include "Registry.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -36,11 +37,6 @@ private:
 };
 
 namespace {
-
-CtControlInformation *parameter(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
 
 } // namespace
 
@@ -124,18 +120,17 @@ void TestSerialPortPage::languageChangeKeepsValues()
         {"Serial 2 port commu mode:", "7O2"},   {"RS485 Baudrate:", "300"},
     };
     for (const auto &row : rows) {
-        parameter(row.label)->setOldValue(row.chosen);
+        Registry::parameter(row.label)->setOldValue(row.chosen);
     }
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 
     retranslate();
 
     for (const auto &row : rows) {
-        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.chosen));
-        QVERIFY(!parameter(row.label)->isValueChanged());
+        QCOMPARE(Registry::parameter(row.label)->getCurrentValue(), QString(row.chosen));
+        QVERIFY(!Registry::parameter(row.label)->isValueChanged());
     }
-    auto *binding = qobject_cast<PxLabelAndComboBox *>(
-        parameter("A serial port binding center:")->getControl());
+    auto *binding = Registry::combo("A serial port binding center:");
     QCOMPARE(binding->currentText(), QString("Central 3"));
     // The group keeps the model's title through a language change.
     QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two/RS485"));
