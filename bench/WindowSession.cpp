@@ -29,7 +29,6 @@
 #include "PxLineEdit.h"
 #include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
 #include "Registry.h"
 #include "SimulatorProcess.h"
 
@@ -138,8 +137,7 @@ bool WindowSession::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 QString WindowSession::deviceLogDirectory()
 {
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-           QStringLiteral("log/");
+    return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
 }
 
 bool WindowSession::start(const QStringList &unitOptions, int baud)

@@ -376,8 +376,9 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
-        fileColumn =
-            preview->table()->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)->text();
+        fileColumn = DialogAnswerer::previewTable(preview)
+                         ->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)
+                         ->text();
         rows = DialogAnswerer::previewRows(preview);
         DialogAnswerer::acceptPreview()(dialog);
     });
@@ -414,7 +415,7 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
     chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
-        rowsShown = qobject_cast<CtChangePreviewDialog *>(dialog)->table()->rowCount();
+        rowsShown = DialogAnswerer::previewTable(dialog)->rowCount();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const int sentBefore = sentSettings().size();

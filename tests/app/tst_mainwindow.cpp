@@ -547,12 +547,12 @@ void TestMainWindow::writeAnsweredInThePreview()
     const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
-        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
-        rowsShown = preview->table()->rowCount();
+        QTableWidget *table = DialogAnswerer::previewTable(dialog);
+        rowsShown = table->rowCount();
         if (key == 0) {
             DialogAnswerer::cancelPreview()(dialog);
         } else {
-            QTest::keyClick(preview->table(), Qt::Key(key));
+            QTest::keyClick(table, Qt::Key(key));
         }
     });
 
