@@ -35,6 +35,7 @@
 #include "PxPushButton.h"
 #include "PxTitleBar.h"
 #include "PxUtility.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 #include "UnitValues.h"
 
@@ -103,7 +104,6 @@ private:
     bool startUnit(const QStringList &arguments);
     bool openAndLogIn(const QStringList &arguments);
     void closePortAndUnit();
-    CtControlInformation *control(const QString &label) const;
     void setValue(const QString &label, const QString &value);
     // The window, or the dialog given.
     void saveScreenshot(const QString &name, QWidget *shown = nullptr);
@@ -248,14 +248,9 @@ void TestMainWindow::closePortAndUnit()
     m_unit = nullptr;
 }
 
-CtControlInformation *TestMainWindow::control(const QString &label) const
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
-
 void TestMainWindow::setValue(const QString &label, const QString &value)
 {
-    auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control(label)->getControl());
+    PxLabelAndLineEdit *lineEdit = Registry::edit(label);
     QVERIFY2(lineEdit != nullptr, qPrintable(label));
     lineEdit->setText(value);
 }
@@ -451,9 +446,9 @@ void TestMainWindow::readFillsThePages()
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
 
-    QCOMPARE(UnitValues::current(control("Server's Ip")), QString("192.168.10.20"));
-    QCOMPARE(UnitValues::current(control("Custom Register Info")), QString("ID:7,b"));
-    QCOMPARE(UnitValues::current(control("Access Point Name")), QString("cmnet"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Ip")), QString("192.168.10.20"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Custom Register Info")), QString("ID:7,b"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Access Point Name")), QString("cmnet"));
     QCOMPARE(region<CtConfigurationWidget>()->findChild<QTabWidget *>()->count(), 8);
     QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     saveScreenshot("screenshot-chinese.png");
@@ -467,8 +462,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     setValue("PPP Authentication Password:", "s3cret");
     setValue("Server's Ip:", "2001:db8::1");
     setValue("Custom Register Info:", "ID:7,a");
-    auto *networkMode = qobject_cast<PxLabelAndComboBox *>(control("net mode")->getControl());
-    const QString oldMode = control("net mode")->getOldValue();
+    auto *networkMode = Registry::combo("net mode");
+    const QString oldMode = Registry::parameter("net mode")->getOldValue();
     QVERIFY(oldMode != "3");
     networkMode->setCurrentData("3");
     const QStringList expected = {"AT+CONNRGST=ID:7,a\r\n", "AT+IPAD=2001:db8::1\r\n",
@@ -494,11 +489,12 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
         return QCoreApplication::translate("CtConfigurationWidget", title);
     };
     const auto label = [this](const char *listingLabel) {
-        return control(listingLabel)->getScreenLabel();
+        return Registry::parameter(listingLabel)->getScreenLabel();
     };
-    const QString password = control("PPP Authentication Password")->getOldValue().isEmpty()
-                                 ? QString()
-                                 : QString("********");
+    const QString password =
+        Registry::parameter("PPP Authentication Password")->getOldValue().isEmpty()
+            ? QString()
+            : QString("********");
     const QString modeText = networkMode->itemTextOf(oldMode) + " (" + oldMode + ")";
     QCOMPARE(
         rows,
@@ -512,8 +508,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
-    QCOMPARE(control("Custom Register Info")->getOldValue(), QString("ID:7,a"));
-    QCOMPARE(control("Server's Ip")->getOldValue(), QString("2001:db8::1"));
+    QCOMPARE(Registry::parameter("Custom Register Info")->getOldValue(), QString("ID:7,a"));
+    QCOMPARE(Registry::parameter("Server's Ip")->getOldValue(), QString("2001:db8::1"));
     const QMap<QString, QString> state = m_unit->state();
     QCOMPARE(state.value("Custom Register Info"), QString("ID:7,a"));
     QCOMPARE(state.value("Server's Ip"), QString("2001:db8::1"));
@@ -522,8 +518,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     setValue("Server's Ip:", "10.0.0.1");
     press(Read);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(UnitValues::current(control("Server's Ip")), QString("2001:db8::1"));
-    QCOMPARE(UnitValues::current(control("Custom Register Info")), QString("ID:7,a"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Ip")), QString("2001:db8::1"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Custom Register Info")), QString("ID:7,a"));
     QVERIFY(logText().contains(":AT+PASSWORD=******\n"));
     QVERIFY(!logText().contains("s3cret"));
     QVERIFY(!tracesContain("s3cret"));
@@ -552,12 +548,12 @@ void TestMainWindow::writeAnsweredInThePreview()
     const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
-        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
-        rowsShown = preview->table()->rowCount();
+        QTableWidget *table = DialogAnswerer::previewTable(dialog);
+        rowsShown = table->rowCount();
         if (key == 0) {
             DialogAnswerer::cancelPreview()(dialog);
         } else {
-            QTest::keyClick(preview->table(), Qt::Key(key));
+            QTest::keyClick(table, Qt::Key(key));
         }
     });
 
@@ -573,13 +569,13 @@ void TestMainWindow::writeAnsweredInThePreview()
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
     QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
-    QCOMPARE(UnitValues::current(control("Server's Port")), QString("6001"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Port")), QString("6001"));
     QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList{line});
 }
 
 void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 {
-    const QString oldName = control("Access Point Name")->getOldValue();
+    const QString oldName = Registry::parameter("Access Point Name")->getOldValue();
     QCOMPARE(oldName, QString("cmnet"));
     const QString line = "AT+APN=internet.test\r\n";
     setValue("Access Point Name:", "internet.test");
@@ -591,7 +587,7 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 
     // The refusal is summed up in the log pane and listed in a warning box by the parameter's
     // on-screen label, and the Operation page is given back.
-    const QString label = control("Access Point Name")->getScreenLabel();
+    const QString label = Registry::parameter("Access Point Name")->getScreenLabel();
     QVERIFY(!label.isEmpty());
     QTRY_VERIFY(logText().contains(
         text("Write finished: %1 of %2 lines written, %3 refused").arg(0).arg(1).arg(1) + " (" +
@@ -826,8 +822,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     setValue("Modem's ID number:", "00000042");
-    auto *choice =
-        qobject_cast<PxLabelAndComboBox *>(control("The PPP authentication")->getControl());
+    auto *choice = Registry::combo("The PPP authentication");
     QVERIFY(choice != nullptr);
     choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
     const QStringList changed = registry->collectChanges().lines;
@@ -835,7 +830,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     const QStringList labels = m_unit->state().keys();
     QStringList shown;
     for (const QString &label : labels) {
-        CtControlInformation *information = control(label);
+        CtControlInformation *information = Registry::parameter(label);
         shown << (information != nullptr ? UnitValues::current(information) : QString());
     }
     const int showsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
@@ -852,7 +847,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
 
     QStringList shownAfter;
     for (const QString &label : labels) {
-        CtControlInformation *information = control(label);
+        CtControlInformation *information = Registry::parameter(label);
         shownAfter << (information != nullptr ? UnitValues::current(information) : QString());
     }
     QCOMPARE(shownAfter, shown);

@@ -16,6 +16,11 @@
 #include <sys/types.h>
 
 #include "ConnectionStatus.h"
+#include "CtControlInformation.h"
+#include "CtLogInformationConfigurationWidget.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "UnitValues.h"
 #include "WindowFaultHarness.h"
 
@@ -34,7 +39,7 @@ QMap<QString, QString> valuesOf(const QStringList &lines)
     for (const QString &line : lines) {
         const int colon = line.indexOf(QLatin1Char(':'));
         const QString label = line.left(colon);
-        if (colon > 0 && (label == DeviceTypeLabel || WindowFaultHarness::control(label))) {
+        if (colon > 0 && (label == DeviceTypeLabel || Registry::parameter(label))) {
             values.insert(label, line.mid(colon + 1).trimmed());
         }
     }
@@ -204,9 +209,9 @@ QString TestRandomSession::edit(bool withLineBreak)
         return QString("no parameter to edit");
     }
     const QString label = labels.at(m_random.bounded(labels.size()));
-    CtControlInformation *control = WindowFaultHarness::control(label);
+    CtControlInformation *control = Registry::parameter(label);
     QString value;
-    if (auto *choice = qobject_cast<PxLabelAndComboBox *>(control->getControl())) {
+    if (PxLabelAndComboBox *choice = Registry::combo(label)) {
         if (withLineBreak || choice->comboBox()->count() < 2) {
             return QString();
         }
@@ -270,7 +275,7 @@ QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &bef
 {
     QMap<QString, QString> expected = before;
     for (auto edit = m_pending.begin(); edit != m_pending.end();) {
-        CtControlInformation *control = WindowFaultHarness::control(edit.key());
+        CtControlInformation *control = Registry::parameter(edit.key());
         if (!UnitValues::isChanged(control)) {
             expected.insert(edit.key(), edit.value());
             edit = m_pending.erase(edit);
@@ -349,7 +354,7 @@ QString TestRandomSession::importLastBackup()
     // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
     QMap<QString, QString> expected = before;
     for (auto value = m_lastBackupValues.cbegin(); value != m_lastBackupValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (before.value(value.key()) != value.value() && control != nullptr &&
             control->getOldValue() == value.value()) {
             expected.insert(value.key(), value.value());
@@ -409,7 +414,7 @@ void TestRandomSession::answerMessageBoxes()
 QString TestRandomSession::checkPages() const
 {
     for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (control == nullptr || !inScope(control) || value.key() == DeviceTypeLabel) {
             continue;
         }
@@ -430,7 +435,7 @@ QStringList TestRandomSession::editableLabels() const
 {
     QStringList labels;
     for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (control != nullptr && inScope(control) && value.key() != DeviceTypeLabel) {
             labels << value.key();
         }

@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
 
 #include "CtSerialPortThread.h"
 #include "KeptFolder.h"
+#include "ProcessUsage.h"
 #include "SimulatorProcess.h"
 
 using StateValues = QMap<QString, QString>;
@@ -45,13 +45,6 @@ QByteArray simulatedLog(int lines)
         text += "\r\n";
     }
     return text;
-}
-
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 } // namespace
 
@@ -497,7 +490,7 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     const qint64 logBytes = simulatedLog(logLines).size();
     QVERIFY(logBytes > 2000000);
     QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
-    const long peakBefore = peakResidentKiB();
+    const qint64 peakBefore = ProcessUsage::peakResidentKiB();
     emit sigReadLog();
     QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 60000);
 
@@ -513,7 +506,7 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     // AddressSanitizer keeps freed memory in quarantine: resident memory tells nothing there.
     QSKIP("Resident memory is no measure under AddressSanitizer");
 #endif
-    const long growthKiB = peakResidentKiB() - peakBefore;
+    const qint64 growthKiB = ProcessUsage::peakResidentKiB() - peakBefore;
     QVERIFY2(
         growthKiB * 1024 < logBytes / 4,
         qPrintable(

@@ -5,6 +5,7 @@
 #include "CtIOWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -29,8 +30,7 @@ const QStringList DigitalRows = {
 
 PxBaseWidget *rowOf(const QString &label, int channel)
 {
-    CtControlInformation *information =
-        CtControlsManager::getInstance()->findControlByLabel(label.arg(channel));
+    CtControlInformation *information = Registry::parameter(label.arg(channel));
     return information ? information->getControl() : nullptr;
 }
 
