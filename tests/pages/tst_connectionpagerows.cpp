@@ -163,7 +163,9 @@ void TestConnectionPageRows::rows()
     QVERIFY(information);
     QCOMPARE(information->getLabel(), QString(expected.label));
     QCOMPARE(information->getCommand(), QString(expected.command));
-    QCOMPARE(information->getParameter().scope, int(CtDeviceModel::AllDeviceTypes));
+    for (int model = 0; model < CtDeviceModel::count(); ++model) {
+        QVERIFY(information->getParameter().countsFor(model));
+    }
     QCOMPARE(registry->findControlByLine(writeLine(expected)), information);
     if (expected.items) {
         QCOMPARE(information->getParameter().kind, CtParameterCatalogue::ComboBox);
