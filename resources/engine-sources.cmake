@@ -24,9 +24,11 @@ set(CONFIGTOOL_ENGINE_SOURCES
     model/CtCommandValue.cpp model/CtCommandValue.h
     model/CtDeviceModel.cpp model/CtDeviceModel.h
     model/CtImportSelection.cpp model/CtImportSelection.h
+    model/CtLayoutValues.h
     model/CtListingValues.cpp model/CtListingValues.h
     model/CtParameterCatalogue.cpp model/CtParameterCatalogue.h
     model/CtParameterFile.cpp model/CtParameterFile.h
+    model/CtParameterItem.h
     model/CtParameterListing.cpp model/CtParameterListing.h
     model/CtParameterValues.cpp model/CtParameterValues.h
     model/CtProtocol.cpp model/CtProtocol.h

@@ -165,7 +165,9 @@ void TestConnectionPageRows::rows()
     QVERIFY(information);
     QCOMPARE(information->getParameter().listingLabel, QString(expected.label));
     QCOMPARE(information->getParameter().commandPrefix, QString(expected.command));
-    QCOMPARE(information->getParameter().scope, int(CtDeviceModel::AllDeviceTypes));
+    for (int model = 0; model < CtDeviceModel::count(); ++model) {
+        QVERIFY(information->getParameter().countsFor(model));
+    }
     QCOMPARE(registry->findControlByLine(writeLine(expected)), information);
     if (expected.items) {
         QCOMPARE(information->getParameter().kind, CtParameterCatalogue::ComboBox);

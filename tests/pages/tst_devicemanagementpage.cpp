@@ -79,7 +79,8 @@ void TestDeviceManagementPage::smsSettingShowsDetails_data()
     QTest::addColumn<bool>("detailsShown");
     QTest::addColumn<int>("height");
 
-    QTest::newRow("Open") << "Open" << true << 128;
+    // Open or closed, the group ends the same margin below its lowest row.
+    QTest::newRow("Open") << "Open" << true << 113;
     QTest::newRow("Close") << "Close" << false << 51;
 }
 

@@ -169,7 +169,9 @@ void TestIOApplicationPage::workModeShowsItsRows()
 
     QCOMPARE(digitalGroup(channel)->height(), height);
     QCOMPARE(shownRows(digitalGroup(channel), channel), shown);
-    QCOMPARE(rowOf("DIO%1 SMS number:", channel)->isEnabled(), interface == "3");
+    // A row out of view takes no input either.
+    for (const QString &label : DigitalRows)
+        QCOMPARE(rowOf(label, channel)->isEnabled(), shown.contains(label));
 }
 
 void TestIOApplicationPage::protocolEnablesLevelRows_data()
