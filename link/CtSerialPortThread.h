@@ -53,10 +53,11 @@ public slots:
     void onReadLog();
     void onAutoEnterDebug();
     // Runs the operation on the link, on the worker thread, judges its reply through the table
-    // of operations and starts what follows it: after a confirmed factory reset the listing is
-    // read back, queued behind the result, as a read of its own (sigGetParamters,
-    // sigReadResult). Reports the result with sigOperationFinished and returns it; a caller on
-    // another thread waits, as for sendAtCommandThenReadLines.
+    // of operations and starts what follows a confirmed one: a read-back of the listing is
+    // queued behind the result, as a read of its own (sigGetParamters, sigReadResult); a unit
+    // that restarts needs nothing here, the look for its boot text answers it. Reports the
+    // result with sigOperationFinished and returns it; a caller on another thread waits, as
+    // for sendAtCommandThenReadLines.
     CtDeviceOperation::Result onRunOperation(const CtDeviceOperation &operation);
     void onStartTask();
     // A direct call from the user-interface thread: stops the running exchange and
