@@ -23,6 +23,7 @@
 #include "CtPortOpenFailure.h"
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "CtWaitingExchange.h"
 #include "DialogAnswerer.h"
 #include "KeptFolder.h"
 #include "MainWidget.h"
@@ -85,6 +86,8 @@ private slots:
     void readThatTimesOutKeepsTheStatus();
     void cancelOnTheWaitOverlayStopsTheRead_data();
     void cancelOnTheWaitOverlayStopsTheRead();
+    void factoryResetReadsBackIntoThePages_data();
+    void factoryResetReadsBackIntoThePages();
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
@@ -101,8 +104,9 @@ private:
     void press(int type);
     QComboBox *portChoice() const;
     void openPort(const QString &name);
-    bool startUnit(const QStringList &arguments);
-    bool openAndLogIn(const QStringList &arguments);
+    // A unit of its own, holding the state's values where it gives any.
+    bool startUnit(const QStringList &arguments, const QMap<QString, QString> &state = {});
+    bool openAndLogIn(const QStringList &arguments, const QMap<QString, QString> &state = {});
     void closePortAndUnit();
     void setValue(const QString &label, const QString &value);
     // The window, or the dialog given.
@@ -217,16 +221,16 @@ void TestMainWindow::openPort(const QString &name)
                       Qt::LeftButton);
 }
 
-bool TestMainWindow::startUnit(const QStringList &arguments)
+bool TestMainWindow::startUnit(const QStringList &arguments, const QMap<QString, QString> &state)
 {
     closePortAndUnit();
     m_unit = new SimulatorProcess(this);
-    return m_unit->start(arguments);
+    return (state.isEmpty() || m_unit->writeState(state)) && m_unit->start(arguments);
 }
 
-bool TestMainWindow::openAndLogIn(const QStringList &arguments)
+bool TestMainWindow::openAndLogIn(const QStringList &arguments, const QMap<QString, QString> &state)
 {
-    if (!startUnit(arguments)) {
+    if (!startUnit(arguments, state)) {
         return false;
     }
     openPort(m_unit->portName());
@@ -999,6 +1003,50 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
     QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));
     QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
+    closePortAndUnit();
+}
+
+void TestMainWindow::factoryResetReadsBackIntoThePages_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QStringList>("received");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("confirmed: the pages show the factory values")
+        << QStringList() << QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+CSQ\r\n"} << "cmnet";
+    QTest::newRow("refused: nothing follows")
+        << QStringList{"--refuse", "AT+FACTORY"} << QStringList{"AT+FACTORY\r\n", "AT+CSQ\r\n"}
+        << "changed";
+}
+
+// The window waits for the reset under its overlay; once the unit has confirmed it, the listing
+// is read back ahead of anything asked later, and the pages show what the unit holds now.
+void TestMainWindow::factoryResetReadsBackIntoThePages()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QStringList, received);
+    QFETCH(QString, shown);
+
+    QVERIFY(openAndLogIn(unitOptions, {{"Access Point Name", "changed"}}));
+    press(Read);
+    QTRY_COMPARE(m_window->getStatus(), 3);
+    QCOMPARE(UnitValues::current(Registry::parameter("Access Point Name")), QString("changed"));
+    CtCommonOperationsWidget *operations = showOperations();
+    const int before = m_unit->recordedLines().size();
+    QSignalSpy waits(CtWaitingExchange::getInstance(), &CtWaitingExchange::sigWaitStarted);
+
+    m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::ReturnToFactory),
+                      Qt::LeftButton);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
+    QCOMPARE(waits.count(), 1);
+    QCOMPARE(waits.first().first().toString(), QString("AT+FACTORY\r\n"));
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::DetectionSignal),
+                      Qt::LeftButton);
+    QTRY_COMPARE(m_unit->recordedLines().mid(before), received);
+    QTRY_COMPARE(UnitValues::current(Registry::parameter("Access Point Name")), shown);
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
+    QTRY_COMPARE(enabledButtons(), QString("0111111"));
     closePortAndUnit();
 }
 
