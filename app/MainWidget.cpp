@@ -393,6 +393,7 @@ void MainWidget::onReadResult(bool result)
     if (result) {
         m_status = ParametersRead;
         emit sigHideDial();
+        reportUnofferedValues();
     } else {
         // The prompt is hidden once the parameters have been read: the log pane always shows.
         m_promptWidget->appendText(tr("Read configuration fail"));
@@ -401,6 +402,21 @@ void MainWidget::onReadResult(bool result)
     stopWait();
     changeStatus(m_status);
     setPagesStatus(true);
+}
+
+// A value the unit holds that no item of its list carries is shown and kept as it is; the
+// user learns of it here rather than from a list that looks chosen.
+void MainWidget::reportUnofferedValues()
+{
+    CtParameterValues *values = CtParameterValues::getInstance();
+    for (const CtParameterCatalogue::Parameter *parameter : values->unofferedValues()) {
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByKey(parameter->key);
+        const QString label =
+            control ? control->getScreenLabel() : CtParameterCatalogue::screenText(*parameter);
+        writeLog(tr("%1: the unit holds %2, which is none of the list's choices; it is kept")
+                     .arg(label, values->old(parameter->key).trimmed()));
+    }
 }
 
 void MainWidget::onExitResult(bool result)

@@ -83,6 +83,7 @@ private:
     QString nextStepPrompt() const;
     void readParameters();
     void translate();
+    void reportUnofferedValues();
     void setPagesStatus(bool enabled);
     QString askBackupFileName();
     QString askImportFileName();

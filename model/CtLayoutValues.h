@@ -39,7 +39,7 @@ public:
     // "serverCount": its value is the number of central servers.
     struct ServerCount
     {
-        // Refused: the unit needs a server.
+        // No item: the unit needs a server.
         static constexpr int None = 0;
         // One server, which comes with a standby server.
         static constexpr int Single = 1;

@@ -115,12 +115,13 @@ Items bindings(const char *const (&texts)[7])
     return items;
 }
 
-// From none to the most central servers the unit takes, each item's value its number.
+// From one to the most central servers the unit takes, each item's value its number. None is
+// no choice: the unit needs a server, and a unit that lists none shows it as its own value.
 const Items &serverCounts()
 {
-    static const char *const counts[] = {"0", "1", "2", "3", "4", "5"};
-    static_assert(std::size(counts) == CtLayoutValues::ServerCount::Most + 1,
-                  "one item for every count from none to the most");
+    static const char *const counts[] = {"1", "2", "3", "4", "5"};
+    static_assert(std::size(counts) == CtLayoutValues::ServerCount::Most,
+                  "one item for every count from one to the most");
     static const Items items = [] {
         Items all;
         for (const char *count : counts) {

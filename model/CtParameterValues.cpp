@@ -108,6 +108,20 @@ bool CtParameterValues::isAllowed(const CtParameterCatalogue::Parameter &paramet
            CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex()).contains(trimmed);
 }
 
+QVector<const CtParameterCatalogue::Parameter *> CtParameterValues::unofferedValues() const
+{
+    QVector<const CtParameterCatalogue::Parameter *> found;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        const QString value = old(parameter.key).trimmed();
+        if (parameter.kind == CtParameterCatalogue::ComboBox && !value.isEmpty() &&
+            parameter.countsFor(deviceTypeIndex()) &&
+            !CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex()).contains(value)) {
+            found.append(&parameter);
+        }
+    }
+    return found;
+}
+
 CtParameterValues::Changes CtParameterValues::changes() const
 {
     Changes changes;

@@ -51,6 +51,10 @@ public:
     // unit listed.
     bool isAllowed(const CtParameterCatalogue::Parameter &parameter, const QString &value) const;
 
+    // The lists, of the parameters that count for the device type, whose unit value is none of
+    // their items: the value is kept and shown as it is, and the user is told.
+    QVector<const CtParameterCatalogue::Parameter *> unofferedValues() const;
+
     // What a write sends: one line per changed parameter whose value may be sent, in catalogue
     // order (the window's write order), and the changed ones whose value may not.
     struct Changes

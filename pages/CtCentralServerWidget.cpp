@@ -5,7 +5,6 @@
 #include "PxLabelAndLineEdit.h"
 
 #include <QGroupBox>
-#include <QMessageBox>
 #include <iterator>
 
 namespace {
@@ -42,8 +41,10 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
     };
 
     m_rows.create(this, std::begin(places), std::end(places), {groupBox()});
-    // Connected only after the first filling, so that start-up shows no message: until a count
-    // is chosen or read the group shows its count row alone.
+    // No count is chosen until one is read or picked: every count then lays the group out.
+    m_rows.combo(ServerCount)->setCurrentIndex(-1);
+    // Connected only after the first filling: until a count is chosen or read the group shows
+    // its count row alone.
     connect(m_rows.combo(ServerCount), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtCentralServerWidget::onServerCountChanged);
 }
@@ -57,9 +58,6 @@ void CtCentralServerWidget::retranslateTexts()
 
 void CtCentralServerWidget::onServerCountChanged()
 {
-    if (serverCount() == Count::None) {
-        refuseZeroServers();
-    }
     const int servers = laidOutServers();
     labelFirstAddress(servers == Count::Single);
     resize(width(), m_rows.showOnly(shownRows(servers), Margin));
@@ -101,12 +99,4 @@ void CtCentralServerWidget::labelFirstAddress(bool singleServer)
 {
     m_rows.edit(ServerAddress)
         ->setLabelText(singleServer ? tr("Main Server:") : tr("First Server:"));
-}
-
-// Selecting the single server runs the count handler for it before the refused run goes on.
-void CtCentralServerWidget::refuseZeroServers()
-{
-    QMessageBox::information(nullptr, tr("Tips"), tr("The number of servers cannot be set to 0"),
-                             QMessageBox::Ok);
-    m_rows.combo(ServerCount)->setCurrentData(QString::number(Count::Single));
 }

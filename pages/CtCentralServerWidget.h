@@ -30,7 +30,6 @@ private:
     int serverCount() const;
     int laidOutServers() const;
     QVector<const char *> shownRows(int servers) const;
-    void refuseZeroServers();
     void labelFirstAddress(bool singleServer);
 
     CtRowTable m_rows;

@@ -92,6 +92,10 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>%1: the unit holds %2, which is none of the list&apos;s choices; it is kept</source>
+        <translation>%1：设备中的值为 %2，不是列表中的选项；保持不变</translation>
+    </message>
+    <message>
         <source>no complete listing</source>
         <translation>未读到完整的参数列表</translation>
     </message>
@@ -426,10 +430,6 @@
     <message>
         <source>Tips</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>The number of servers cannot be set to 0</source>
-        <translation>服务器数量不能设置为0</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ QString TestRandomSession::edit(bool withLineBreak)
         if (withLineBreak || choice->comboBox()->count() < 2) {
             return QString();
         }
-        // A page may answer a choice with another (no zero servers): what it shows counts.
+        // A page may answer a choice with another: what it shows counts.
         choice->setCurrentIndex(m_random.bounded(choice->comboBox()->count()));
         value = UnitValues::current(control);
     } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {

@@ -29,7 +29,7 @@ private slots:
     void startsWithCountRowOnly();
     void serverCount_data();
     void serverCount();
-    void zeroServersIsRefused();
+    void zeroServersAreShownUnchanged();
     void noCountValueKeepsSingleServerLayout();
     void closeServer();
     void languageChangeKeepsCountLayout();
@@ -129,7 +129,7 @@ void TestCentralServicesPage::startsWithCountRowOnly()
     MessageBoxAnswer answer;
     retranslate();
 
-    QCOMPARE(countRow()->currentText(), QString("0"));
+    QCOMPARE(countRow()->currentIndex(), -1);
     QVERIFY(answer.messages.isEmpty());
     QCOMPARE(m_servers->geometry(), QRect(10, 0, 568, 50));
     QCOMPARE(seenAddresses(m_servers), QStringList());
@@ -189,19 +189,22 @@ void TestCentralServicesPage::serverCount()
     QVERIFY(isSeen(Registry::parameter("Link Fail Retry Times:")->getControl(), m_parameters));
 }
 
-void TestCentralServicesPage::zeroServersIsRefused()
+// A unit that lists no server shows that value as it is, laid out like a single server, with
+// no message and no change: none is no choice of the list, so it cannot be picked either.
+void TestCentralServicesPage::zeroServersAreShownUnchanged()
 {
     UnitValues::take(Registry::parameter(count), "2");
     MessageBoxAnswer answer;
 
-    countRow()->setCurrentData("0");
+    UnitValues::take(Registry::parameter(count), "0");
 
-    QCOMPARE(answer.messages, QStringList{"Tips|The number of servers cannot be set to 0"});
-    QCOMPARE(countRow()->currentText(), QString("1"));
+    QVERIFY(answer.messages.isEmpty());
+    QCOMPARE(countRow()->currentText(), QString("0"));
+    QCOMPARE(countRow()->extraValue(), QString("0"));
     QCOMPARE(m_servers->height(), 113);
     QCOMPARE(seenAddresses(m_servers), (QStringList{"Server's Ip:", "Secondary Server's Ip:"}));
-    QCOMPARE(m_parameters->height(), 113);
-    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.contains("AT+SVRCNT=1\r\n"));
+    const QStringList lines = CtControlsManager::getInstance()->collectChanges().lines;
+    QVERIFY2(!lines.join(QString()).contains("AT+SVRCNT="), qPrintable(lines.join(QString())));
 }
 
 // A listing with no count value selects no item; the group keeps the single-server rows

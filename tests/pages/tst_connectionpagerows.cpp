@@ -69,7 +69,7 @@ const CatalogueRow catalogue[] = {
     {"Debugging information out port:", "AT+DEBUGPORT=",
      "debug output=1|Port1 output=2|Port2 output=3|RS485=4", "RS485", "4"},
     {"Clear Serial Buf:", "AT+SERHC=", closeOpen, "Open", "1"},
-    {"Total Servers:", "AT+SVRCNT=", "0=0|1=1|2=2|3=3|4=4|5=5", "3", "3"},
+    {"Total Servers:", "AT+SVRCNT=", "1=1|2=2|3=3|4=4|5=5", "3", "3"},
     {"Server's Ip:", "AT+IPAD=", nullptr, "203.0.113.5", "203.0.113.5"},
     {"Server's Port:", "AT+PORT=", nullptr, "5001", "5001"},
     {"Secondary Server's Ip:", "AT+IPSEC=", nullptr, "203.0.113.6", "203.0.113.6"},

@@ -1,0 +1,167 @@
+// The real window against the simulated unit, checked by what the unit received: a read shows
+// whatever the unit holds and makes no change of its own, so the next write sends exactly the
+// user's edit.
+#include <QApplication>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "ConnectionStatus.h"
+#include "CtDeviceModel.h"
+#include "CtParameterCatalogue.h"
+#include "WindowFaultHarness.h"
+
+namespace {
+using Values = QMap<QString, QString>;
+const QString Model = QStringLiteral("RX-300");
+const QString UnknownCode = QStringLiteral("97");
+const QString ApnLine = QStringLiteral("AT+APN=meant.apn\r\n");
+
+// The part of the log pane's note on a value no list item carries that follows the value.
+QString unofferedNoteEnd()
+{
+    return QCoreApplication::translate(
+               "MainWidget",
+               "%1: the unit holds %2, which is none of the list's choices; it is kept")
+        .section(QStringLiteral("%2"), 1);
+}
+
+// The unit's state label of a parameter: its listing label without the colon.
+QString stateLabel(const CtParameterCatalogue::Parameter &parameter)
+{
+    QString label = parameter.listingLabel;
+    label.chop(1);
+    return label;
+}
+
+// Every list of the model, each at the value the chooser picks from its items.
+QMap<QString, QString> everyList(const std::function<QString(const QStringList &)> &choose)
+{
+    const int model = CtDeviceModel::indexOf(Model);
+    QMap<QString, QString> values;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        if (parameter.kind == CtParameterCatalogue::ComboBox && parameter.countsFor(model)) {
+            values.insert(stateLabel(parameter),
+                          choose(CtParameterCatalogue::allowedValues(parameter, model)));
+        }
+    }
+    return values;
+}
+
+// The message boxes shown while it ran, answered with OK.
+class MessageBoxWatch : public QObject
+{
+public:
+    MessageBoxWatch()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box != nullptr && box->isVisible()) {
+                    texts << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+class TestMeantLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void readMakesNoChange_data();
+    void readMakesNoChange();
+
+private:
+    QStringList linesSentBy(const std::function<void()> &action);
+    bool waitIdle();
+
+    std::unique_ptr<WindowFaultHarness> m_harness;
+};
+
+void TestMeantLines::initTestCase()
+{
+    m_harness = std::make_unique<WindowFaultHarness>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
+}
+
+void TestMeantLines::cleanupTestCase()
+{
+    m_harness.reset();
+}
+
+bool TestMeantLines::waitIdle()
+{
+    return QTest::qWaitFor(
+        [this] {
+            return m_harness->status() == ParametersRead &&
+                   m_harness->enabledButtons() == QLatin1String("0111111") &&
+                   !m_harness->waitOverlay()->isVisible();
+        },
+        15000);
+}
+
+QStringList TestMeantLines::linesSentBy(const std::function<void()> &action)
+{
+    const int before = m_harness->unit->recordedLines().size();
+    action();
+    return m_harness->unit->recordedLines().mid(before);
+}
+
+void TestMeantLines::readMakesNoChange_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("every list at its first item")
+        << everyList([](const QStringList &items) { return items.first(); }) << false;
+    QTest::newRow("every list at its last item")
+        << everyList([](const QStringList &items) { return items.last(); }) << false;
+    QTest::newRow("every list at a code it does not name")
+        << everyList([](const QStringList &) { return UnknownCode; }) << true;
+    QTest::newRow("no server") << Values{{"Total Servers", "0"}} << true;
+}
+
+// The unit is read first with values the lists take, then with the row's values: nothing asks
+// during the read, a value no item carries is named in the log pane, and a Write of one edit
+// sends that one line.
+void TestMeantLines::readMakesNoChange()
+{
+    QFETCH(Values, values);
+    QFETCH(bool, named);
+
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    QVERIFY(m_harness->readParameters());
+    QVERIFY(m_harness->closePortAndUnit());
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}, values));
+    MessageBoxWatch boxes;
+    const int logBefore = m_harness->logText().size();
+    QVERIFY(m_harness->readParameters());
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" / ")));
+    const QString readLog = m_harness->logText().mid(logBefore);
+    const int namedCount = readLog.count(unofferedNoteEnd());
+    QCOMPARE(namedCount > 0, named);
+    if (values.size() == 1) {
+        QCOMPARE(namedCount, 1);
+    }
+
+    const QStringList sent = linesSentBy([this] {
+        QVERIFY(WindowFaultHarness::setValue("Access Point Name", "meant.apn"));
+        m_harness->press(Write);
+        QVERIFY(waitIdle());
+    });
+    QCOMPARE(sent, QStringList{ApnLine});
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" / ")));
+}
+
+QTEST_MAIN(TestMeantLines)
+#include "tst_meantlines.moc"
