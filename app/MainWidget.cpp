@@ -621,7 +621,8 @@ void MainWidget::importParameters()
     }
 }
 
-// A file of another kind is logged as a mismatch, naming both device types when they differ.
+// A file of another model is logged as a mismatch naming both device types; a file naming none
+// is refused for that reason.
 bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines)
 {
     switch (CtImportSelection::kindOf(fileLines, unitLines)) {
@@ -629,8 +630,9 @@ bool MainWidget::isFileOfThisUnit(const QStringList &fileLines, const QStringLis
         writeLog(tr("Device Type Mismatch") + QStringLiteral(": ") +
                  CtImportSelection::otherDeviceTypeText(fileLines, unitLines));
         return false;
-    case CtImportSelection::OtherLineCount:
-        writeLog(tr("Device Type Mismatch"));
+    case CtImportSelection::NoDeviceType:
+        writeLog(tr("Import refused") + QStringLiteral(": ") +
+                 CtImportSelection::noDeviceTypeText());
         return false;
     case CtImportSelection::SameKind:
         break;

@@ -6,14 +6,18 @@
 #include "CtParameterValues.h"
 #include "CtProtocol.h"
 
+// The device type is taken wherever its line stands, so that a listing with the command's echo
+// before it, a stray line of the unit or a file without its final empty line is still the
+// model's.
 CtImportSelection::Kind CtImportSelection::kindOf(const QStringList &fileLines,
                                                   const QStringList &unitLines)
 {
-    if (listedValue(fileLines, CtProtocol::deviceTypeLabel()) !=
-        listedValue(unitLines, CtProtocol::deviceTypeLabel())) {
-        return OtherDeviceType;
+    const QString fileType = listedValue(fileLines, CtProtocol::deviceTypeLabel());
+    if (fileType.isEmpty()) {
+        return NoDeviceType;
     }
-    return fileLines.size() == unitLines.size() ? SameKind : OtherLineCount;
+    return fileType == listedValue(unitLines, CtProtocol::deviceTypeLabel()) ? SameKind
+                                                                             : OtherDeviceType;
 }
 
 QString CtImportSelection::otherDeviceTypeText(const QStringList &fileLines,
@@ -24,25 +28,33 @@ QString CtImportSelection::otherDeviceTypeText(const QStringList &fileLines,
              listedValue(unitLines, CtProtocol::deviceTypeLabel()));
 }
 
+QString CtImportSelection::noDeviceTypeText()
+{
+    return tr("the file names no device type");
+}
+
 // The file's values go into the unit's values as edits would, so that what an import sends is
-// what a write of the same edits sends, in the same order.
+// what a write of the same edits sends, in the same order. A line is matched with the unit's
+// line of the same parameter, wherever either stands.
 CtImportSelection::Selection CtImportSelection::differingLines(const QStringList &fileLines,
                                                                const QStringList &unitLines)
 {
     Selection selection;
     CtParameterValues values;
     values.readListing(unitLines);
-    for (int i = 0; i < fileLines.size() && i < unitLines.size(); ++i) {
-        const QString &fileLine = fileLines.at(i);
+    const QHash<QString, QString> unitLineOf = linesByKey(unitLines);
+    for (const QString &fileLine : fileLines) {
         QString label;
         QString value;
-        if (fileLine == unitLines.at(i) ||
-            fileLine == CtParameterFile::savedForm(unitLines.at(i)) ||
-            !CtParameterListing::splitLine(fileLine, &label, &value)) {
+        if (!CtParameterListing::splitLine(fileLine, &label, &value)) {
             continue;
         }
         const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
-        if (parameter == nullptr) {
+        if (parameter == nullptr || !unitLineOf.contains(parameter->key)) {
+            continue;
+        }
+        const QString unitLine = unitLineOf.value(parameter->key);
+        if (fileLine == unitLine || fileLine == CtParameterFile::savedForm(unitLine)) {
             continue;
         }
         if (CtCommandValue::isSendable(value)) {
@@ -56,6 +68,25 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
         selection.changes.append({parameter, line, values.old(parameter->key)});
     }
     return selection;
+}
+
+// The listing's line of each catalogue parameter, by the parameter's key; the first line of a
+// parameter listed twice.
+QHash<QString, QString> CtImportSelection::linesByKey(const QStringList &lines)
+{
+    QHash<QString, QString> found;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        if (!CtParameterListing::splitLine(line, &label, &value)) {
+            continue;
+        }
+        const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+        if (parameter != nullptr && !found.contains(parameter->key)) {
+            found.insert(parameter->key, line);
+        }
+    }
+    return found;
 }
 
 bool CtImportSelection::isImportableLabel(const QString &label)
@@ -80,7 +111,8 @@ QString CtImportSelection::listedValue(const QStringList &lines, const QString &
     for (const QString &line : lines) {
         QString label;
         QString value;
-        if (CtParameterListing::splitLine(line, &label, &value) && label == wantedLabel) {
+        if (CtParameterListing::splitLine(line, &label, &value) &&
+            label.trimmed().compare(wantedLabel, Qt::CaseInsensitive) == 0) {
             return value.trimmed();
         }
     }

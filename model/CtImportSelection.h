@@ -4,6 +4,7 @@
 #include "CtParameterCatalogue.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,7 +20,7 @@ public:
     {
         SameKind,
         OtherDeviceType,
-        OtherLineCount
+        NoDeviceType
     };
     struct Change
     {
@@ -35,16 +36,18 @@ public:
         QVector<const CtParameterCatalogue::Parameter *> refused;
     };
 
-    // A file is of the unit's kind when it names the same device type and has as many lines as
-    // the unit's listing: only then are its lines compared with the unit's.
+    // A file is of the unit's kind when it names the unit's device type, on a line of its own
+    // wherever it stands: only then are its lines compared with the unit's.
     static Kind kindOf(const QStringList &fileLines, const QStringList &unitLines);
     // "the file is for <its device type>, the unit is <the unit's>", in the current language.
     static QString otherDeviceTypeText(const QStringList &fileLines, const QStringList &unitLines);
+    // Why a file without a device type is refused, in the current language.
+    static QString noDeviceTypeText();
 
-    // Lines are compared by their place in the listing. A differing file line is written back
-    // when its label is a catalogue parameter of the unit's model, its value may be sent and it
-    // differs from the unit's as a write would send it (CtParameterValues); a unit's value that a
-    // file cannot hold exactly reads back as its saved form, which is no change. The changes come
+    // Lines are compared by their parameter, wherever they stand. A differing file line is written
+    // back when its label is a catalogue parameter of the unit's model, its value may be sent and
+    // it differs from the unit's as a write would send it (CtParameterValues); a unit's value that
+    // a file cannot hold exactly reads back as its saved form, which is no change. The changes come
     // in write order.
     static Selection differingLines(const QStringList &fileLines, const QStringList &unitLines);
 
@@ -54,8 +57,12 @@ public:
     // language, when it is none an import can take.
     static bool readFile(const QString &fileName, QStringList *lines, QString *problem);
 
-    // The trimmed value of the first line under the label; empty when there is none.
+    // The trimmed value of the first line under the label, letter case and blanks around the
+    // label ignored; empty when there is none.
     static QString listedValue(const QStringList &lines, const QString &label);
+
+private:
+    static QHash<QString, QString> linesByKey(const QStringList &lines);
 };
 
 #endif // CTIMPORTSELECTION_H

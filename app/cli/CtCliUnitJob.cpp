@@ -298,11 +298,8 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
     case CtImportSelection::OtherDeviceType:
         return fail(tr("Device Type Mismatch: %1")
                         .arg(CtImportSelection::otherDeviceTypeText(fileLines, unitLines)));
-    case CtImportSelection::OtherLineCount:
-        return fail(tr("Device Type Mismatch: %1")
-                        .arg(tr("the file has %1 lines, the unit's listing %2")
-                                 .arg(fileLines.size())
-                                 .arg(unitLines.size())));
+    case CtImportSelection::NoDeviceType:
+        return fail(CtImportSelection::noDeviceTypeText());
     case CtImportSelection::SameKind:
         break;
     }

@@ -92,6 +92,10 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>Import refused</source>
+        <translation>导入被拒绝</translation>
+    </message>
+    <message>
         <source>%1: the unit holds %2, which is none of the list&apos;s choices; it is kept</source>
         <translation>%1：设备中的值为 %2，不是列表中的选项；保持不变</translation>
     </message>
@@ -1316,6 +1320,10 @@
 <context>
     <name>CtImportSelection</name>
     <message>
+        <source>the file names no device type</source>
+        <translation>文件未注明设备类型</translation>
+    </message>
+    <message>
         <source>the file is for %1, the unit is %2</source>
         <translation>文件适用于 %1，设备为 %2</translation>
     </message>
@@ -1683,10 +1691,6 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>Device Type Mismatch: %1</source>
         <translation>设备类型不匹配：%1</translation>
-    </message>
-    <message>
-        <source>the file has %1 lines, the unit's listing %2</source>
-        <translation>文件有 %1 行，设备清单有 %2 行</translation>
     </message>
     <message>
         <source>nothing to write: the unit holds these values</source>

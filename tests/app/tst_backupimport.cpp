@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "CtImportSelection.h"
+
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -51,7 +53,7 @@ private slots:
     void editedLineIsWrittenBack();
     void importPreviewListsTheFileAgainstTheUnit();
     void importCancelledInThePreviewSendsNothing();
-    void deletedLineIsADeviceTypeMismatch();
+    void fileWithoutDeviceTypeIsRefused();
     void unusableFileSendsNothing_data();
     void unusableFileSendsNothing();
     void cancelledDialogDoesNothing();
@@ -432,18 +434,22 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
              apn);
 }
 
-void TestBackupImport::deletedLineIsADeviceTypeMismatch()
+// A file that names no device type is refused for that reason, not as a mismatch.
+void TestBackupImport::fileWithoutDeviceTypeIsRefused()
 {
     QByteArray bytes = backupBytes();
-    const int cut = bytes.indexOf("Access Point Name:");
-    QVERIFY(cut > 0);
+    bytes.replace("Access Point Name:cmnet", "Access Point Name:other");
+    const int cut = bytes.indexOf("Device Type:");
+    QVERIFY(cut >= 0);
     bytes.remove(cut, bytes.indexOf("\r\n", cut) + 2 - cut);
-    chooseImportFile(writeFile("short.cfg", bytes));
+    chooseImportFile(writeFile("untyped.cfg", bytes));
     const int sentBefore = sentSettings().size();
     const int logSize = logText().size();
 
     m_window->importParameters();
-    QVERIFY(logText().mid(logSize).contains(text("Device Type Mismatch")));
+    const QString log = logText().mid(logSize);
+    QVERIFY2(log.contains(CtImportSelection::noDeviceTypeText()), qPrintable(log));
+    QVERIFY(!log.contains(text("Device Type Mismatch")));
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
 }

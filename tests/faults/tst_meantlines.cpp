@@ -2,7 +2,9 @@
 // whatever the unit holds and makes no change of its own, so the next write sends exactly the
 // user's edit.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ConnectionStatus.h"
@@ -10,8 +12,11 @@
 #include "CtParameterCatalogue.h"
 #include "WindowFaultHarness.h"
 
+Q_DECLARE_METATYPE(std::function<void(QByteArray &)>)
+
 namespace {
 using Values = QMap<QString, QString>;
+using FileEdit = std::function<void(QByteArray &)>;
 const QString Model = QStringLiteral("RX-300");
 const QString UnknownCode = QStringLiteral("97");
 const QString ApnLine = QStringLiteral("AT+APN=meant.apn\r\n");
@@ -80,12 +85,16 @@ private slots:
 
     void readMakesNoChange_data();
     void readMakesNoChange();
+    void importOfTheModelsFile_data();
+    void importOfTheModelsFile();
 
 private:
+    QString backupOfUnit(const QStringList &options);
     QStringList linesSentBy(const std::function<void()> &action);
     bool waitIdle();
 
     std::unique_ptr<WindowFaultHarness> m_harness;
+    QTemporaryDir m_files;
 };
 
 void TestMeantLines::initTestCase()
@@ -161,6 +170,87 @@ void TestMeantLines::readMakesNoChange()
     });
     QCOMPARE(sent, QStringList{ApnLine});
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" / ")));
+}
+
+// A backup of a unit started with these options, made through the window; empty on failure.
+QString TestMeantLines::backupOfUnit(const QStringList &options)
+{
+    static int backups = 0;
+    const QString name = m_files.filePath(QString("backup-%1.cfg").arg(++backups));
+    if (!m_harness->openAndLogIn(options) || !m_harness->readParameters()) {
+        return QString();
+    }
+    m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    m_harness->press(Backup);
+    return waitIdle() && QFile::exists(name) ? name : QString();
+}
+
+void TestMeantLines::importOfTheModelsFile_data()
+{
+    QTest::addColumn<QStringList>("backupUnit");
+    QTest::addColumn<QStringList>("importUnit");
+    // Applied to the backup's bytes before the import.
+    QTest::addColumn<FileEdit>("edit");
+    QTest::addColumn<QStringList>("sent");
+
+    const QStringList plain{"--type", Model};
+    const QStringList echoing = plain + QStringList{"--echo"};
+    const auto otherApn = [](QByteArray &bytes) {
+        bytes.replace("Access Point Name:cmnet", "Access Point Name:other");
+    };
+    const QStringList apnLine{"AT+APN=other\r\n"};
+    QTest::newRow("final empty line trimmed")
+        << plain << plain << FileEdit([otherApn](QByteArray &bytes) {
+               otherApn(bytes);
+               bytes.chop(2);
+           })
+        << apnLine;
+    QTest::newRow("from a unit that echoes") << echoing << plain << FileEdit(otherApn) << apnLine;
+    QTest::newRow("into a unit that echoes") << plain << echoing << FileEdit(otherApn) << apnLine;
+    QTest::newRow("blanks after every value")
+        << plain << plain << FileEdit([](QByteArray &bytes) { bytes.replace("\r\n", "  \r\n"); })
+        << QStringList();
+}
+
+// A backup of a unit of the model, made in any of the ways the model's units give one, is
+// imported into another of its units: only the line the file changes is sent.
+void TestMeantLines::importOfTheModelsFile()
+{
+    QFETCH(QStringList, backupUnit);
+    QFETCH(QStringList, importUnit);
+    QFETCH(FileEdit, edit);
+    QFETCH(QStringList, sent);
+
+    const QString name = backupOfUnit(backupUnit);
+    QVERIFY(!name.isEmpty());
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.contains("Access Point Name:cmnet"));
+    edit(bytes);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    QVERIFY(m_harness->openAndLogIn(importUnit));
+    QVERIFY(m_harness->readParameters());
+    const int logBefore = m_harness->logText().size();
+    QStringList lines = linesSentBy([&] {
+        m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+        m_harness->press(Import);
+        QVERIFY(waitIdle());
+    });
+    const QString log = m_harness->logText().mid(logBefore);
+    QVERIFY2(!log.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch")),
+             qPrintable(log));
+    QCOMPARE(lines.takeFirst(), QString("AT+SHOW\r\n"));
+    QCOMPARE(lines, sent);
+    if (sent.isEmpty()) {
+        QVERIFY2(log.contains(QCoreApplication::translate(
+                     "MainWidget", "Import: the file holds the unit's values, nothing sent")),
+                 qPrintable(log));
+    }
 }
 
 QTEST_MAIN(TestMeantLines)

@@ -342,14 +342,10 @@ QString TestRandomSession::importLastBackup()
     if (!failure.isEmpty()) {
         return failure;
     }
-    // A stray line in the backup or in the unit's listing now makes the two differ in length.
+    // A backup of this unit is of its model, stray lines of the unit in it or not.
     const QString importLog = m_stepLog;
     if (importLog.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch"))) {
-        QFile file(name);
-        const bool stray = (file.open(QIODevice::ReadOnly) && file.readAll().contains("+CREG")) ||
-                           importLog.contains("+CREG");
-        return stray ? checkUnitAfterWrite(before)
-                     : QString("a backup of this unit mismatched: %1").arg(importLog.right(300));
+        return QString("a backup of this unit mismatched: %1").arg(importLog.right(300));
     }
     // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
     QMap<QString, QString> expected = before;

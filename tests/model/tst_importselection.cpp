@@ -11,7 +11,9 @@ class TestImportSelection : public QObject
 private slots:
     void choosesDifferingFileValues_data();
     void choosesDifferingFileValues();
-    void linesAreComparedByPlace();
+    void linesAreMatchedByParameter();
+    void deviceTypeWhereverItStands_data();
+    void deviceTypeWhereverItStands();
     void writeAfterARead_data();
     void writeAfterARead();
     void allowedValues_data();
@@ -107,10 +109,11 @@ void TestImportSelection::choosesDifferingFileValues()
     }
 }
 
-// A line is compared with the unit's line at its place only, and a file longer than the listing
-// is compared as far as the listing goes; what differs goes out in write order, and only when the
-// unit does not hold the value already.
-void TestImportSelection::linesAreComparedByPlace()
+// A line is compared with the unit's line of the same parameter wherever either stands, a
+// parameter the unit does not list is passed over, and lines that are no parameter's (an echo,
+// a verdict, a stray line) count for nothing; what differs goes out in write order, and only
+// when the unit does not hold the value already.
+void TestImportSelection::linesAreMatchedByParameter()
 {
     const QStringList file{"Access Point Name:a", "User:b", "Server's Port:1", "Total Servers:1",
                            "Server's Ip:x"};
@@ -122,9 +125,45 @@ void TestImportSelection::linesAreComparedByPlace()
     }
     QCOMPARE(lines, QStringList({"AT+PORT=1\r\n", "AT+APN=a\r\n"}));
 
-    const QStringList moved{"Total Servers:1", "Server's Port:2"};
-    QVERIFY(CtImportSelection::differingLines(moved, {"Server's Port:2", "Total Servers:1"})
+    const QStringList moved{"AT+SHOW", "Total Servers:1", "+CREG: 1", "Server's Port:2", "OK"};
+    QVERIFY(CtImportSelection::differingLines(moved, {"Server's Port:2", "Total Servers:1", ""})
                 .changes.isEmpty());
+}
+
+void TestImportSelection::deviceTypeWhereverItStands_data()
+{
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("unit");
+    QTest::addColumn<int>("kind");
+    const QStringList listing{"Device Type:RX-300", "Access Point Name:a", "OK", ""};
+    QTest::newRow("same listing") << listing << listing << int(CtImportSelection::SameKind);
+    QTest::newRow("final empty line trimmed")
+        << QStringList(listing.mid(0, 3)) << listing << int(CtImportSelection::SameKind);
+    QTest::newRow("file with the echoed command") << QStringList(QStringList{"AT+SHOW"} + listing)
+                                                  << listing << int(CtImportSelection::SameKind);
+    QTest::newRow("unit echoes the command")
+        << listing << QStringList(QStringList{"AT+SHOW"} + listing)
+        << int(CtImportSelection::SameKind);
+    QTest::newRow("stray line in the file") << QStringList(QStringList{"+CREG: 1"} + listing)
+                                            << listing << int(CtImportSelection::SameKind);
+    QTest::newRow("label in other letter case")
+        << QStringList{"device type: RX-300"} << listing << int(CtImportSelection::SameKind);
+    QTest::newRow("other model") << QStringList{"Device Type:RX-330-V"} << listing
+                                 << int(CtImportSelection::OtherDeviceType);
+    QTest::newRow("no device type")
+        << QStringList(listing.mid(1)) << listing << int(CtImportSelection::NoDeviceType);
+}
+
+void TestImportSelection::deviceTypeWhereverItStands()
+{
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, unit);
+    QFETCH(int, kind);
+    QCOMPARE(int(CtImportSelection::kindOf(file, unit)), kind);
+    if (kind == CtImportSelection::OtherDeviceType) {
+        const QString text = CtImportSelection::otherDeviceTypeText(file, unit);
+        QVERIFY2(text.contains("RX-330-V") && text.contains("RX-300"), qPrintable(text));
+    }
 }
 
 void TestImportSelection::writeAfterARead_data()
