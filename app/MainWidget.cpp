@@ -436,10 +436,13 @@ void MainWidget::onReadLogStarted()
     m_actionBar->setStatus(PortClosed);
     setPagesStatus(false);
     emit m_logWidget->writeLogInfomation(tr("Reading log"));
+    m_waitDelayTimer->stop();
+    m_countingDownWidget->startWaiting(tr("Reading the device log"));
 }
 
 void MainWidget::onReadLogFinished()
 {
+    stopWait();
     m_actionBar->setStatus(m_status);
     setPagesStatus(true);
 }
@@ -518,16 +521,23 @@ void MainWidget::onWriteLog(const QString &text)
     emit m_logWidget->writeLogInfomation(text);
 }
 
+// The overlay belongs to one exchange: its timeout and its Cancel end that one only.
+void MainWidget::stopWaitedExchange()
+{
+    if (!CtWaitingExchange::getInstance()->cancel()) {
+        CtSerialPortThread::getInstance()->onStopTask();
+    }
+}
+
 void MainWidget::onWaitTimeout()
 {
-    CtSerialPortThread::getInstance()->onStopTask();
     writeLog(tr("Timeout, stop test"));
     QMessageBox::information(this, tr("Tips"), tr("Timeout, reset"), QMessageBox::Ok);
 }
 
 void MainWidget::onWaitCancel()
 {
-    CtSerialPortThread::getInstance()->onStopTask();
+    stopWaitedExchange();
     qCDebug(lcApp) << Q_FUNC_INFO << "Cancel";
     writeLog(tr("Cancel"));
 }

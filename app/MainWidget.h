@@ -100,6 +100,7 @@ private:
     void writeLog(const QString &text);
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
+    void stopWaitedExchange();
 
     int m_status;
     bool m_languageFlag = true;

@@ -31,10 +31,17 @@ Value CtWaitingExchange::waitFor(const QString &command, const Value &unanswered
     auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
+    auto wait = std::make_shared<Wait>();
+    wait->loop = waiting;
+    m_current = wait;
     emit sigWaitStarted(command);
     QMetaObject::invokeMethod(
         worker,
-        [this, work, outcome, waiting] {
+        [this, work, outcome, waiting, wait] {
+            int queued = Queued;
+            if (!wait->stage.compare_exchange_strong(queued, Running)) {
+                return;
+            }
             const Value value = work();
             QMetaObject::invokeMethod(
                 this,
@@ -50,11 +57,31 @@ Value CtWaitingExchange::waitFor(const QString &command, const Value &unanswered
         Qt::QueuedConnection);
     // The completion is queued behind the exchange's transcript, so every line of it is in the
     // log pane before the caller adds its own note.
-    if (!outcome->done) {
+    if (!outcome->done && wait->stage != Withdrawn) {
         loop.exec();
+    }
+    if (m_current == wait) {
+        m_current.reset();
     }
     emit sigWaitFinished();
     return outcome->done ? outcome->value : unanswered;
+}
+
+bool CtWaitingExchange::cancel()
+{
+    const std::shared_ptr<Wait> wait = m_current;
+    if (wait == nullptr) {
+        return false;
+    }
+    int queued = Queued;
+    if (wait->stage.compare_exchange_strong(queued, Withdrawn)) {
+        if (wait->loop) {
+            wait->loop->quit();
+        }
+    } else {
+        CtSerialPortThread::getInstance()->onStopTask();
+    }
+    return true;
 }
 
 QStringList CtWaitingExchange::run(const QString &command)

@@ -1,9 +1,14 @@
 #ifndef CTWAITINGEXCHANGE_H
 #define CTWAITINGEXCHANGE_H
 
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 #include "CtDeviceOperation.h"
 
@@ -24,6 +29,12 @@ public:
     // it; a silent unit's result when the application quits during the wait.
     CtDeviceOperation::Result run(const CtDeviceOperation &operation);
 
+    // Whether the window waits for an exchange now.
+    bool isWaiting() const { return m_current != nullptr; }
+    // Ends the current wait, and only it: an exchange not started yet is withdrawn and never
+    // sent, a running one is stopped. False when nothing is waited for.
+    bool cancel();
+
 signals:
     // The command line the wait is for.
     void sigWaitStarted(const QString &command);
@@ -31,6 +42,21 @@ signals:
 
 private:
     CtWaitingExchange() = default;
+
+    // Where one waited exchange stands; the worker takes it from Queued to Running, a cancel
+    // from Queued to Withdrawn, whichever comes first.
+    enum Stage
+    {
+        Queued,
+        Running,
+        Withdrawn
+    };
+    struct Wait
+    {
+        std::atomic_int stage{Queued};
+        QPointer<QEventLoop> loop;
+    };
+    std::shared_ptr<Wait> m_current;
 
     // Runs work on the worker's thread and waits for what it returns; unanswered when the
     // application quits during the wait.

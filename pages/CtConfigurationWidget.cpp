@@ -48,6 +48,8 @@ CtConfigurationWidget::CtConfigurationWidget(int width, int height, QWidget *par
             &CtOperationWidget::onSetStatus);
     connect(m_tabWidget, &QTabWidget::currentChanged, this,
             &CtConfigurationWidget::onCurrentTabChanged);
+    connect(this, &CtConfigurationWidget::sigSetStatus, m_wirelessDialingPage,
+            &CtWirelessDialingWidget::onSetQueryEnabled);
     connect(this, &CtConfigurationWidget::sigHideDial, m_wirelessDialingPage,
             &CtWirelessDialingWidget::onHideDial);
     adjustInterface();

@@ -40,6 +40,11 @@ void CtDialWidget::onHide()
     m_networkQuery->clear();
 }
 
+void CtDialWidget::setQueryEnabled(bool enabled)
+{
+    m_networkQuery->setEnabled(enabled);
+}
+
 // The window waits for the answer under its wait overlay; a query the unit did not confirm
 // leaves the field as it was.
 void CtDialWidget::onQueryNetworkMode()

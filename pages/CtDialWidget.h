@@ -20,6 +20,7 @@ public:
 public slots:
     // Empties the network query field.
     void onHide();
+    void setQueryEnabled(bool enabled);
 
 private slots:
     void onQueryNetworkMode();

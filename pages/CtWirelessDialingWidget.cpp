@@ -27,6 +27,11 @@ CtWirelessDialingWidget::CtWirelessDialingWidget(int width, int height, QWidget 
     m_dnsServer->move(m_redial->x(), m_redial->y() + m_redial->height() + dnsGap);
 }
 
+void CtWirelessDialingWidget::onSetQueryEnabled(bool enabled)
+{
+    m_dial->setQueryEnabled(enabled);
+}
+
 void CtWirelessDialingWidget::onHideDial()
 {
     m_dial->onHide();

@@ -18,6 +18,8 @@ public slots:
     // Hides the dial details: empties the network query field. Runs after a read, after
     // an exit and when another tab becomes current.
     void onHideDial();
+    // The network query is an exchange: it waits while another one runs.
+    void onSetQueryEnabled(bool enabled);
 
 private:
     CtDialWidget *m_dial;

@@ -67,13 +67,25 @@ void PxCountingDownWidget::startCounting(int seconds, const QString &prefixText)
     m_remainingSeconds = qMax(1, seconds);
     m_prefixText = prefixText;
     m_countLabel->clear();
+    showOverlay();
+    m_countdownTimer->start();
+}
+
+void PxCountingDownWidget::startWaiting(const QString &text)
+{
+    m_countdownTimer->stop();
+    m_countLabel->setText(text);
+    showOverlay();
+}
+
+void PxCountingDownWidget::showOverlay()
+{
     if (isHidden()) {
         m_focusBefore = QApplication::focusWidget();
     }
     show();
     raise();
     m_cancelButton->setFocus(Qt::OtherFocusReason);
-    m_countdownTimer->start();
     m_rotationTimer->start();
 }
 

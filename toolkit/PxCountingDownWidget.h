@@ -25,6 +25,9 @@ public:
     // the text shows the prefix followed by the remaining seconds, from the
     // first second on.
     void startCounting(int seconds, const QString &prefixText);
+    // Shows the overlay with this text and no count, for work without a bound of time of its
+    // own: only Cancel (or Esc) ends it early.
+    void startWaiting(const QString &text);
     // Stops and hides the overlay without reporting anything.
     void stopCounting();
 
@@ -42,6 +45,7 @@ private slots:
     void onTimerTimeout();
 
 private:
+    void showOverlay();
     void onRotationTimeout();
     void onCancelClicked();
     void stopTimersAndHide();

@@ -92,6 +92,14 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>Reading the device log</source>
+        <translation>正在读取设备日志</translation>
+    </message>
+    <message>
+        <source>Timeout, reset</source>
+        <translation>超时，已停止</translation>
+    </message>
+    <message>
         <source>Import refused</source>
         <translation>导入被拒绝</translation>
     </message>

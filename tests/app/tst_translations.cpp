@@ -25,8 +25,7 @@ private:
 
 namespace {
 // Texts that show their source text in Chinese too.
-const QSet<QString> WithoutChineseEntry = {"MainWidget|RX-3XX ConfigureTool-",
-                                           "MainWidget|Timeout, reset"};
+const QSet<QString> WithoutChineseEntry = {"MainWidget|RX-3XX ConfigureTool-"};
 } // namespace
 
 QStringList TestTranslations::unfinishedEntries(const QString &tsPath) const
@@ -113,8 +112,7 @@ void TestTranslations::displayedTexts_data()
                               << "RX-3XX ConfigureTool-"
                               << "RX-3XX ConfigureTool-";
     QTest::newRow("zh reset") << chinese << "MainWidget"
-                              << "Timeout, reset"
-                              << "Timeout, reset";
+                              << "Timeout, reset" << QString::fromUtf8("超时，已停止");
 
     const QString english = ":/Language/English.qm";
     for (const EnglishDisplayText &text : englishDisplayTexts) {

@@ -8,8 +8,13 @@
 #include <QtTest>
 
 #include "ConnectionStatus.h"
+#include "CtCommonOperationsWidget.h"
+#include "CtConfigurationWidget.h"
 #include "CtDeviceModel.h"
+#include "CtDialWidget.h"
 #include "CtParameterCatalogue.h"
+#include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
 #include "WindowFaultHarness.h"
 
 Q_DECLARE_METATYPE(std::function<void(QByteArray &)>)
@@ -87,8 +92,14 @@ private slots:
     void readMakesNoChange();
     void importOfTheModelsFile_data();
     void importOfTheModelsFile();
+    void deviceLogIsOneExchange();
 
 private:
+    void showTabOf(QWidget *widget);
+    PxPushButton *readLogButton() const;
+    PxLabelAndLineEdit *networkQuery() const;
+    // The device log file the log pane names as read in full since this length of its text.
+    QString readLogFile(int logSince) const;
     QString backupOfUnit(const QStringList &options);
     QStringList linesSentBy(const std::function<void()> &action);
     bool waitIdle();
@@ -251,6 +262,70 @@ void TestMeantLines::importOfTheModelsFile()
                      "MainWidget", "Import: the file holds the unit's values, nothing sent")),
                  qPrintable(log));
     }
+}
+
+void TestMeantLines::showTabOf(QWidget *widget)
+{
+    QTabWidget *tabs = m_harness->region<CtConfigurationWidget>()->tabWidget();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(widget)) {
+            tabs->setCurrentIndex(i);
+        }
+    }
+}
+
+PxPushButton *TestMeantLines::readLogButton() const
+{
+    return m_harness->region<CtCommonOperationsWidget>()->button(CtCommonOperationsWidget::ReadLog);
+}
+
+PxLabelAndLineEdit *TestMeantLines::networkQuery() const
+{
+    const QString label = QCoreApplication::translate("CtDialWidget", "Query Registered Network:");
+    for (auto *row : m_harness->region<CtDialWidget>()->findChildren<PxLabelAndLineEdit *>()) {
+        if (row->lineEdit()->accessibleName() == label) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+QString TestMeantLines::readLogFile(int logSince) const
+{
+    const QString success =
+        QCoreApplication::translate("CtSerialPortThread", "Read Log Success") + ": ";
+    const QString log = m_harness->logText().mid(logSince);
+    return log.contains(success) ? log.section(success, 1).section("\n", 0, 0) : QString();
+}
+
+// While the device log streams in, the network query cannot start and the wait overlay
+// shows; a click on the query sends nothing, then or later, and the log is saved whole.
+void TestMeantLines::deviceLogIsOneExchange()
+{
+    const KeptFolder logFolder(KeptFolder::logFolder());
+    const int logLines = 1500;
+    QVERIFY(m_harness->openAndLogIn(
+        {"--type", Model, "--baud", "115200", "--log-lines", QString::number(logLines)}));
+    QVERIFY(m_harness->readParameters());
+    const int logSince = m_harness->logText().size();
+    QStringList sent = linesSentBy([&] {
+        showTabOf(readLogButton());
+        QTest::mouseClick(readLogButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_harness->waitOverlay()->isVisible());
+        QVERIFY(!networkQuery()->lineEdit()->isEnabled());
+        showTabOf(networkQuery());
+        QTest::mouseClick(networkQuery()->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!readLogFile(logSince).isEmpty(), 15000);
+        QVERIFY(waitIdle());
+        QVERIFY(networkQuery()->lineEdit()->isEnabled());
+        QTest::qWait(2500);
+    });
+    QCOMPARE(sent, QStringList{"AT+READFILELOG\r\n"});
+    QFile file(readLogFile(logSince));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\nOK\r\n"));
+    QVERIFY(bytes.contains(QByteArray::number(logLines).rightJustified(5, '0')));
 }
 
 QTEST_MAIN(TestMeantLines)
