@@ -1267,6 +1267,18 @@
 <context>
     <name>CtPortOpenFailure</name>
     <message>
+        <source>Another program (process %1) is using the port: close it and open the port again.</source>
+        <translation>另一个程序（进程 %1）正在使用该串口：请关闭该程序后重新打开串口。</translation>
+    </message>
+    <message>
+        <source>There is no such device: check the name and that the unit&apos;s cable is plugged in.</source>
+        <translation>没有这个设备：请检查串口名称以及设备的连接线是否已插好。</translation>
+    </message>
+    <message>
+        <source>You may not read and write this device.</source>
+        <translation>您没有读写该设备的权限。</translation>
+    </message>
+    <message>
         <source>The serial port %1 cannot be opened: %2</source>
         <translation>无法打开串口 %1：%2</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -61,6 +62,7 @@ private slots:
     void keyboardGoesThroughThePanelAsItReads();
     void failedOpenSaysWhyAndAsksForThePortAgain_data();
     void failedOpenSaysWhyAndAsksForThePortAgain();
+    void busyPortNamesItsHolder();
     void openTypedPortThenLogin();
     void readFillsThePages();
     void writePreviewListsExactlyTheLinesThatGoOut();
@@ -379,12 +381,17 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("error");
     QTest::addColumn<int>("systemError");
+    // What the message says after the system's reason.
+    QTest::addColumn<QString>("then");
 
     QTest::newRow("no such device")
-        << MissingPort << int(QSerialPort::DeviceNotFoundError) << ENOENT;
-    // The kernel refuses to open this file for writing, whoever asks.
+        << MissingPort << int(QSerialPort::DeviceNotFoundError) << ENOENT
+        << "There is no such device: check the name and that the unit's cable is plugged in.";
+    // The kernel refuses to open this file for writing, whoever asks; its group may not write
+    // it either, so joining the group is no way.
     QTest::newRow("access refused")
-        << "/sys/devices/system/cpu/online" << int(QSerialPort::PermissionError) << EACCES;
+        << "/sys/devices/system/cpu/online" << int(QSerialPort::PermissionError) << EACCES
+        << "You may not read and write this device.";
 }
 
 // The prompt gives the system's reason, and for a refused access how to get it, in the
@@ -394,6 +401,7 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
     QFETCH(QString, port);
     QFETCH(int, error);
     QFETCH(int, systemError);
+    QFETCH(QString, then);
 
     const int linesBefore = promptLines().size();
     openPort(port);
@@ -404,17 +412,34 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
              QStringList({text("Open Serial Port fail"), reason,
                           text("Please click Serial Port Button.")}));
     QVERIFY(reason.contains(port));
-    QVERIFY(reason.contains(qt_error_string(systemError)));
-    const QString access =
-        QCoreApplication::translate("CtPortOpenFailure",
-                                    "Only members of the group \"%1\" may use it: add your user "
-                                    "to that group (for example: sudo usermod -aG %1 $USER), then "
-                                    "log out and log in again.")
-            .arg(QFileInfo(port).group());
-    QCOMPARE(reason.contains(access), error == QSerialPort::PermissionError);
+    QVERIFY(reason.endsWith(QCoreApplication::translate("CtPortOpenFailure", then.toUtf8())));
+    QVERIFY(!reason.contains("usermod"));
     QVERIFY(logText().contains(reason));
     QCOMPARE(m_window->getStatus(), 0);
     QCOMPARE(enabledButtons(), QString("0000000"));
+}
+
+// A port another program holds is named as in use, with the process its lock file names; no
+// line reaches the unit and no group is suggested.
+void TestMainWindow::busyPortNamesItsHolder()
+{
+    QVERIFY(startUnit({}));
+    QSerialPort holder(m_unit->portName());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    const int linesBefore = promptLines().size();
+    openPort(m_unit->portName());
+    QTRY_COMPARE(promptLines().size(), linesBefore + 3);
+    const QString reason = promptLines().value(linesBefore + 1);
+    const QString inUse =
+        QCoreApplication::translate("CtPortOpenFailure",
+                                    "Another program (process %1) is using the port: close it "
+                                    "and open the port again.")
+            .arg(QCoreApplication::applicationPid());
+    QVERIFY2(reason.endsWith(inUse), qPrintable(reason));
+    QVERIFY(!reason.contains("usermod"));
+    QCOMPARE(m_window->getStatus(), 0);
+    holder.close();
+    QCOMPARE(m_unit->recordedLines(), QStringList());
 }
 
 void TestMainWindow::openTypedPortThenLogin()
