@@ -162,7 +162,11 @@ void CtSerialPortThread::onReadLog()
         return;
     }
     CtUnitSession::LogOutcome outcome = CtUnitSession::LogNotRead;
-    onLink([&] { outcome = m_session->readDeviceLog(file); });
+    m_logStopped = false;
+    onLink([&] {
+        m_serialPort->setStreamedReplyByteLimit(m_deviceLogByteLimit);
+        outcome = m_session->readDeviceLog(file);
+    });
     file.close();
     if (outcome == CtUnitSession::LogNotSaved) {
         writeLogLine(tr("Device log not saved to %1: %2")
@@ -170,10 +174,8 @@ void CtSerialPortThread::onReadLog()
                      QStringLiteral("\n"));
     }
     const bool success = outcome == CtUnitSession::LogRead;
-    // A read that got nothing (a silent unit, a cancel) leaves no empty file to be taken for an
-    // empty log; a file holding any byte of the unit's stays.
-    if (!success && file.size() == 0) {
-        file.remove();
+    if (outcome == CtUnitSession::LogNotRead) {
+        keepCutDeviceLog(file);
     }
     // The file is named in full, so that the user finds what was read.
     writeLogLine((success ? tr("Read Log Success") + QStringLiteral(": ") +
@@ -181,6 +183,44 @@ void CtSerialPortThread::onReadLog()
                           : tr("Read Log Error")) +
                  QStringLiteral("\n"));
     emit sigReadOff();
+}
+
+// A file holding part of a log is never taken for the whole log, and an empty one never for an
+// empty log.
+void CtSerialPortThread::keepCutDeviceLog(QFile &file)
+{
+    const QString reason = deviceLogCutReason();
+    const qint64 size = file.size();
+    if (size == 0) {
+        file.remove();
+        writeLogLine(tr("Device log not kept: %1, and nothing of it was received").arg(reason) +
+                     QStringLiteral("\n"));
+        return;
+    }
+    const QString partialName = file.fileName() + QStringLiteral(".partial");
+    const QString kept = file.rename(partialName) ? partialName : file.fileName();
+    writeLogLine(tr("Device log cut short: %1. The %2 bytes received are kept in %3")
+                     .arg(reason)
+                     .arg(size)
+                     .arg(QDir::toNativeSeparators(QFileInfo(kept).absoluteFilePath())) +
+                 QStringLiteral("\n"));
+}
+
+QString CtSerialPortThread::deviceLogCutReason() const
+{
+    if (!m_serialPort->isOpen()) {
+        return tr("the unit was lost");
+    }
+    switch (m_serialPort->lastEnding()) {
+    case CtReplyCollector::TooLong:
+        return tr("it grew past %1 MiB, the bound for a device log")
+            .arg(m_deviceLogByteLimit >> 20);
+    case CtReplyCollector::LineTooLong:
+        return tr("a line of it grew past any line of a log");
+    default:
+        break;
+    }
+    return m_logStopped ? tr("it was cancelled") : tr("the unit stopped sending before its end");
 }
 
 // The mode is reported here, at once, rather than through the session's signal, which would
@@ -254,6 +294,7 @@ void CtSerialPortThread::onStartTask()
 void CtSerialPortThread::onStopTask()
 {
     m_cancel = true;
+    m_logStopped = true;
     // The queue is emptied here as well: the runner forgets a stop that comes before it has
     // started, which would otherwise send every line of a Write just stopped.
     QMutexLocker locker(&m_queueMutex);

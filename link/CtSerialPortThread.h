@@ -44,6 +44,8 @@ public:
     static int readBoundSeconds();
     // The longest an exchange of any other line can take once it runs, in whole seconds.
     static int commandBoundSeconds();
+    // The most bytes a device log may take; its read stops past them.
+    void setDeviceLogByteLimit(qint64 bytes) { m_deviceLogByteLimit = bytes; }
 
 public slots:
     void onOpenSerialPort(const SerialPortParameters &params);
@@ -103,9 +105,17 @@ private:
     // A new, empty log file in the log folder, readable by its owner only; false with the
     // reason when the folder cannot take one.
     static bool createDeviceLogFile(QFile &file, QString *reason);
+    // Why the device log read just made did not end with the unit's verdict.
+    QString deviceLogCutReason() const;
+    // A cut log is renamed with a ".partial" mark, an empty one removed; the log pane says
+    // which and why.
+    void keepCutDeviceLog(QFile &file);
 
     std::atomic_bool m_cancel{false};
     std::atomic_bool m_stop{false};
+    // A stop was asked for during the device log read under way.
+    std::atomic_bool m_logStopped{false};
+    std::atomic<qint64> m_deviceLogByteLimit{0};
     QMutex m_linkMutex;
     QThread *m_workerThread = nullptr;
     CtUnitSession *m_session = nullptr;

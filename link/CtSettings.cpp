@@ -15,6 +15,7 @@ CtSettings::CtSettings() : m_settings(nullptr)
     m_groupNames.insert(SerialPortGroup, QStringLiteral("SerialPort"));
     m_groupNames.insert(InterfaceGroup, QStringLiteral("Interface"));
     m_groupNames.insert(ParameterFilesGroup, QStringLiteral("ParameterFiles"));
+    m_groupNames.insert(DeviceLogGroup, QStringLiteral("DeviceLog"));
     m_keyNames.insert(NameKey, QStringLiteral("Name"));
     m_keyNames.insert(BaudRateKey, QStringLiteral("BaudRate"));
     m_keyNames.insert(ParityKey, QStringLiteral("Parity"));
@@ -22,6 +23,7 @@ CtSettings::CtSettings() : m_settings(nullptr)
     m_keyNames.insert(StopBitsKey, QStringLiteral("StopBits"));
     m_keyNames.insert(LanguageKey, QStringLiteral("Language"));
     m_keyNames.insert(FolderKey, QStringLiteral("Folder"));
+    m_keyNames.insert(SizeLimitKey, QStringLiteral("SizeLimitMiB"));
 
     const QString directory = PxPaths::getInstance()->getSettingsPath();
     m_settings = new PxSettings(directory, QStringLiteral("settings.ini"), this);
@@ -48,4 +50,12 @@ void CtSettings::setValue(int group, int key, const QVariant &value)
         m_writeError = error;
         emit sigWriteFailed(error);
     }
+}
+
+qint64 CtSettings::deviceLogByteLimit() const
+{
+    const qint64 defaultMiB = 256;
+    bool isNumber = false;
+    const qint64 mebibytes = getValue(DeviceLogGroup, SizeLimitKey).toLongLong(&isNumber);
+    return (isNumber && mebibytes > 0 ? mebibytes : defaultMiB) << 20;
 }

@@ -22,7 +22,9 @@ public:
         SerialPortGroup = 0,
         InterfaceGroup = 1,
         // Where the last backup or import was: the file dialogs start there.
-        ParameterFilesGroup = 2
+        ParameterFilesGroup = 2,
+        // How large a device log may grow before its read stops.
+        DeviceLogGroup = 3
     };
 
     enum Key
@@ -33,7 +35,8 @@ public:
         DataBitsKey = 3,
         StopBitsKey = 4,
         LanguageKey = 5,
-        FolderKey = 6
+        FolderKey = 6,
+        SizeLimitKey = 7
     };
 
     static CtSettings *getInstance();
@@ -41,6 +44,10 @@ public:
     // An invalid value when the file, the group or the key is absent.
     QVariant getValue(int group, int key) const;
     void setValue(int group, int key, const QVariant &value);
+
+    // The most bytes a device log may take, from the "SizeLimitMiB" of its group: 256 MiB when
+    // the file names no positive number.
+    qint64 deviceLogByteLimit() const;
 
     // Why the last write failed, naming the file; empty while writes succeed.
     QString getWriteError() const { return m_writeError; }

@@ -3,6 +3,7 @@
 #include "CtDeviceModel.h"
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
+#include "CtSettings.h"
 #include "CtWaitingExchange.h"
 #include "PxLogCategories.h"
 #include "PxPushButton.h"
@@ -90,7 +91,11 @@ void CtCommonOperationsWidget::connectButtons()
                     [this, button] { requestOperation(button); });
         }
     }
-    connect(m_buttons[ReadLog], &PxPushButton::sigClicked, worker, &CtSerialPortThread::onReadLog);
+    // The size bound is the setting's as the read starts.
+    connect(m_buttons[ReadLog], &PxPushButton::sigClicked, this, [worker] {
+        worker->setDeviceLogByteLimit(CtSettings::getInstance()->deviceLogByteLimit());
+        QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadLog, Qt::QueuedConnection);
+    });
     connect(this, &CtCommonOperationsWidget::sigRunOperation, worker,
             &CtSerialPortThread::onRunOperation);
 }

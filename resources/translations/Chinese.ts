@@ -1056,6 +1056,10 @@
 <context>
     <name>CtSerialPort</name>
     <message>
+        <source>A line of the reply over %1 characters, stopped</source>
+        <translation>回复中的一行超过 %1 个字符，已停止</translation>
+    </message>
+    <message>
         <source>Receiving: %1 bytes, saved to %2</source>
         <translation>正在接收：%1 字节，保存到 %2</translation>
     </message>
@@ -1094,6 +1098,34 @@
 </context>
 <context>
     <name>CtSerialPortThread</name>
+    <message>
+        <source>Device log not kept: %1, and nothing of it was received</source>
+        <translation>设备日志未保留：%1，且未收到任何内容</translation>
+    </message>
+    <message>
+        <source>Device log cut short: %1. The %2 bytes received are kept in %3</source>
+        <translation>设备日志不完整：%1。已收到的 %2 字节保存在 %3</translation>
+    </message>
+    <message>
+        <source>the unit was lost</source>
+        <translation>与设备的连接已丢失</translation>
+    </message>
+    <message>
+        <source>it grew past %1 MiB, the bound for a device log</source>
+        <translation>超过了设备日志的上限 %1 MiB</translation>
+    </message>
+    <message>
+        <source>a line of it grew past any line of a log</source>
+        <translation>其中一行超过了日志行的最大长度</translation>
+    </message>
+    <message>
+        <source>it was cancelled</source>
+        <translation>已被取消</translation>
+    </message>
+    <message>
+        <source>the unit stopped sending before its end</source>
+        <translation>设备在结束前停止了发送</translation>
+    </message>
     <message>
         <source>Success</source>
         <translation>成功</translation>

@@ -26,7 +26,7 @@ private slots:
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
-    void permissionRefusedNamesTheGroup();
+    void permissionRefusedSaysSo();
     void oneFailureStopsNoOtherUnit();
 
 private:
@@ -176,9 +176,10 @@ void TestCliBadInput::portBusy()
         qPrintable(run.standardError));
 }
 
-// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
-// access, as the window does.
-void TestCliBadInput::permissionRefusedNamesTheGroup()
+// As an ordinary user the pseudo-terminal of another user is refused; its group may not read
+// it, so joining the group is no way, and the line says only that access is refused, as the
+// window does.
+void TestCliBadInput::permissionRefusedSaysSo()
 {
     ProgramRun program;
     if (!ProgramRun::canRunAsOrdinaryUser() || ::geteuid() != 0) {
@@ -191,11 +192,10 @@ void TestCliBadInput::permissionRefusedNamesTheGroup()
     QCOMPARE(run.exitCode, 1);
     const QStringList errors =
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
-    const QString group = QFileInfo(unit.portName()).group();
-    QVERIFY2(
-        errors.filter("Permission denied Only members of the group \"" + group + "\" may use it")
-                .size() == 1,
-        run.standardError.constData());
+    QVERIFY2(errors.filter("Permission denied. You may not read and write this device.").size() ==
+                     1 &&
+                 errors.filter("usermod").isEmpty(),
+             run.standardError.constData());
 }
 
 void TestCliBadInput::oneFailureStopsNoOtherUnit()

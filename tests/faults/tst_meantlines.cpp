@@ -2,6 +2,7 @@
 // whatever the unit holds and makes no change of its own, so the next write sends exactly the
 // user's edit.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "CtDeviceModel.h"
 #include "CtDialWidget.h"
 #include "CtParameterCatalogue.h"
+#include "CtSettings.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
 #include "WindowFaultHarness.h"
@@ -93,6 +95,8 @@ private slots:
     void importOfTheModelsFile_data();
     void importOfTheModelsFile();
     void deviceLogIsOneExchange();
+    void cutDeviceLogSaysSo_data();
+    void cutDeviceLogSaysSo();
 
 private:
     void showTabOf(QWidget *widget);
@@ -326,6 +330,85 @@ void TestMeantLines::deviceLogIsOneExchange()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("\r\nOK\r\n"));
     QVERIFY(bytes.contains(QByteArray::number(logLines).rightJustified(5, '0')));
+}
+
+void TestMeantLines::cutDeviceLogSaysSo_data()
+{
+    QTest::addColumn<QStringList>("options");
+    // What cuts the log once its first bytes are in the file: "pull" ends the unit, "Esc"
+    // presses Esc on the wait overlay; nothing else waits for the log to end by itself.
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("boundMiB");
+    QTest::addColumn<QString>("reason");
+    // Whether a ".partial" file stays; none when nothing of the log was received.
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("Esc before the log") << QStringList{"--silent", "AT+READFILELOG"} << "Esc" << 0
+                                        << "it was cancelled" << false;
+
+    const QStringList slowLog{"--baud", "115200", "--log-lines", "4000"};
+    QTest::newRow("unit pulled") << slowLog << "pull" << 0 << "the unit was lost" << true;
+    QTest::newRow("Esc") << slowLog << "Esc" << 0 << "it was cancelled" << true;
+    QTest::newRow("size bound") << QStringList{"--log-lines", "70000"} << QString() << 1
+                                << "it grew past %1 MiB, the bound for a device log" << true;
+    QTest::newRow("noise without line ends")
+        << QStringList{"--flood", "AT+READFILELOG", "--flood-bytes", "300000"} << QString() << 0
+        << "a line of it grew past any line of a log" << true;
+}
+
+// A log cut before the unit's verdict is never kept under a log's own name: its file is marked
+// ".partial", or removed when it holds no whole line, and the log pane says which and why.
+void TestMeantLines::cutDeviceLogSaysSo()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, cut);
+    QFETCH(int, boundMiB);
+    QFETCH(QString, reason);
+    QFETCH(bool, kept);
+
+    const KeptFolder logFolder(KeptFolder::logFolder());
+    CtSettings *settings = CtSettings::getInstance();
+    settings->setValue(CtSettings::DeviceLogGroup, CtSettings::SizeLimitKey,
+                       boundMiB > 0 ? QVariant(boundMiB) : QVariant());
+    QVERIFY(m_harness->openAndLogIn(QStringList{"--type", Model} + options));
+    QVERIFY(m_harness->readParameters());
+    const int logSince = m_harness->logText().size();
+    const QDir folder(logFolder.path());
+    showTabOf(readLogButton());
+    QTest::mouseClick(readLogButton(), Qt::LeftButton);
+    if (!cut.isEmpty() && kept) {
+        QTRY_VERIFY(!folder.entryInfoList({"*.log"}, QDir::Files).isEmpty() &&
+                    folder.entryInfoList({"*.log"}, QDir::Files).first().size() > 0);
+    }
+    if (cut == "pull") {
+        m_harness->unit->stop();
+    } else if (cut == "Esc") {
+        QTRY_VERIFY(m_harness->waitOverlay()->isVisible());
+        QTest::keyClick(m_harness->waitOverlay(), Qt::Key_Escape);
+    }
+    const QString cutNote = QCoreApplication::translate(
+        "CtSerialPortThread", kept
+                                  ? "Device log cut short: %1. The %2 bytes received are kept in %3"
+                                  : "Device log not kept: %1, and nothing of it was received");
+    QString because = QCoreApplication::translate("CtSerialPortThread", reason.toUtf8());
+    if (boundMiB > 0) {
+        because = because.arg(boundMiB);
+    }
+    const QString expected = cutNote.section("%1", 0, 0) + because;
+    QTRY_VERIFY2_WITH_TIMEOUT(m_harness->logText().mid(logSince).contains(expected),
+                              qPrintable(m_harness->logText().mid(logSince).right(600)), 20000);
+    QTRY_VERIFY(!m_harness->waitOverlay()->isVisible());
+    settings->setValue(CtSettings::DeviceLogGroup, CtSettings::SizeLimitKey, QVariant());
+
+    QCOMPARE(folder.entryList({"*.log"}, QDir::Files), QStringList());
+    const QFileInfoList partial = folder.entryInfoList({"*.log.partial"}, QDir::Files);
+    QCOMPARE(partial.size(), kept ? 1 : 0);
+    if (kept) {
+        QVERIFY(m_harness->logText().mid(logSince).contains(partial.first().absoluteFilePath()));
+        QFile file(partial.first().absoluteFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().endsWith("\r\nOK\r\n"));
+    }
 }
 
 QTEST_MAIN(TestMeantLines)

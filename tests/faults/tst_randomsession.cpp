@@ -156,6 +156,12 @@ void TestRandomSession::session()
         if (failure.isEmpty()) {
             failure = checkPages();
         }
+        if (!failure.isEmpty()) {
+            // What replays the session: its seed, and what the user saw in the log pane. A
+            // warning, as the harness passes only warnings and worse on to the test's output.
+            qWarning("seed %u failed at step %d; the log pane's transcript:\n%s", seed, steps,
+                  qPrintable(m_harness->logText()));
+        }
         QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1, step %2 (%3): %4")
                                                    .arg(seed)
                                                    .arg(steps)

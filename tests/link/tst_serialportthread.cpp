@@ -610,7 +610,8 @@ void TestSerialPortThread::failedDeviceLogKeepsOnlyWhatCame_data()
                              << QByteArray("ERROR\r\n");
 }
 
-// A log read that fails reports it; its file stays only when the unit sent something into it.
+// A log read that fails reports it; its file stays, marked as a part, only when the unit sent
+// something into it.
 void TestSerialPortThread::failedDeviceLogKeepsOnlyWhatCame()
 {
     QFETCH(QStringList, unitOptions);
@@ -626,7 +627,10 @@ void TestSerialPortThread::failedDeviceLogKeepsOnlyWhatCame()
     QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 10000);
 
     QCOMPARE(m_events.filter("Read Log"), QStringList{logPrefix + "Read Log Error\n"});
-    const QStringList files = QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(QDir(m_logFolder.path()).entryList({"*.log"}, QDir::Files), QStringList());
+    const QStringList files = QDir(m_logFolder.path()).entryList({"*.log.partial"}, QDir::Files);
+    QCOMPARE(
+        m_events.filter(kept.isEmpty() ? "Device log not kept" : "Device log cut short").size(), 1);
     if (kept.isEmpty()) {
         QCOMPARE(files, QStringList());
         return;
