@@ -3,16 +3,17 @@
 // once the reply is longer than any answer to its command (1 MiB for the listing, 64 KiB for
 // any other command) or has run for its total deadline, and the transcript says which; memory
 // and CPU time stay bounded, every byte is shown, and the link answers the next request as
-// usual. (On a pseudo-terminal the link takes one terminal buffer of about 4 KB per poll, so at
-// the 300 ms listing poll a mebibyte would take longer than the listing's deadline.)
+// usual.
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
 #include "ProcessUsage.h"
 
 namespace {
-const qint64 memoryBoundKiB = 128 * 1024;
-const double cpuBoundMs = 10000;
+// A few times the figures measured: the listing's flood ended after some 250 ms with 7 MiB more
+// peak memory and 20 ms of CPU time, the exit's after 30 ms.
+const qint64 memoryBoundKiB = 32 * 1024;
+const double cpuBoundMs = 250;
 // The end of either line that tells why a reply was given up.
 const QString givenUp = QStringLiteral(", stopped\n");
 } // namespace
@@ -33,9 +34,8 @@ void TestFloodReply::streamWithoutVerdict_data()
     QTest::addColumn<int>("boundMs");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("listing") << "AT+SHOW" << (1024 + 64) * 1024 << "read:0"
-                             << CtSerialPortThread::readBoundSeconds() * 1000 << QString();
-    QTest::newRow("exit") << "AT+QUIT" << 1024 * 1024 << "exit:0" << 5000
+    QTest::newRow("listing") << "AT+SHOW" << (1024 + 64) * 1024 << "read:0" << 1500 << QString();
+    QTest::newRow("exit") << "AT+QUIT" << 1024 * 1024 << "exit:0" << 250
                           << "Reply over 65536 bytes, stopped\n";
 }
 
@@ -55,7 +55,7 @@ void TestFloodReply::streamWithoutVerdict()
     clock.start();
     link.request(command == "AT+SHOW" ? &CtSerialPortThread::onReadParameters
                                       : &CtSerialPortThread::onExit);
-    QVERIFY(link.waitFor(result, boundMs + 2000));
+    QVERIFY(link.waitFor(result, CtSerialPortThread::readBoundSeconds() * 1000 + 2000));
     const qint64 elapsed = clock.elapsed();
     const qint64 memoryGrowth = ProcessUsage::peakResidentKiB() - memoryBefore;
     const double cpuUsed = ProcessUsage::cpuTimeMs() - cpuBefore;

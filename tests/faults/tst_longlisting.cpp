@@ -8,11 +8,12 @@
 
 namespace {
 const int extraLines = 10000;
-// On a pseudo-terminal the link takes one terminal buffer of about 4 KB per 300 ms poll, so
-// the listing needs some 19 s; a read that waited for its silence bound would need 30 s more.
-const int readBoundMs = 40000;
-const qint64 memoryBoundKiB = 128 * 1024;
-const double cpuBoundMs = 10000;
+// The link takes each arrival at once: the read was measured at some 80 ms, 2 MiB more peak
+// memory and 10 ms of CPU time. The bounds are a few times those figures, so a read that waits
+// for a poll interval per buffer (some 19 s) or for its silence bound (30 s) shows.
+const int readBoundMs = 1000;
+const qint64 memoryBoundKiB = 16 * 1024;
+const double cpuBoundMs = 250;
 const QString lineEnd = QStringLiteral("\r\n");
 const QString okLine = QStringLiteral("OK\r\n");
 } // namespace
@@ -43,13 +44,14 @@ void TestLongListing::tenThousandExtraLines()
     QElapsedTimer clock;
     clock.start();
     link.request(&CtSerialPortThread::onReadParameters);
-    QVERIFY(link.waitFor("read:1", readBoundMs));
+    QVERIFY(link.waitFor("read:1", readBoundMs * 40));
     const qint64 elapsed = clock.elapsed();
     const qint64 memoryGrowth = ProcessUsage::peakResidentKiB() - memoryBefore;
     const double cpuUsed = ProcessUsage::cpuTimeMs() - cpuBefore;
     qInfo("read in %lld ms, peak memory %lld KiB more, %.0f ms CPU", elapsed, memoryGrowth,
           cpuUsed);
     QCOMPARE(link.events, (QStringList{"params", "read:1"}));
+    QVERIFY2(elapsed < readBoundMs, qPrintable(QString::number(elapsed)));
     QVERIFY(memoryGrowth < memoryBoundKiB);
     QVERIFY(cpuUsed < cpuBoundMs);
 

@@ -343,8 +343,8 @@ void TestMeantLines::cutDeviceLogSaysSo_data()
     // Whether a ".partial" file stays; none when nothing of the log was received.
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("Esc before the log") << QStringList{"--silent", "AT+READFILELOG"} << "Esc" << 0
-                                        << "it was cancelled" << false;
+    QTest::newRow("Esc before the log")
+        << QStringList{"--silent", "AT+READFILELOG"} << "Esc" << 0 << "it was cancelled" << false;
 
     const QStringList slowLog{"--baud", "115200", "--log-lines", "4000"};
     QTest::newRow("unit pulled") << slowLog << "pull" << 0 << "the unit was lost" << true;

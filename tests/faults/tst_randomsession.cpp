@@ -18,6 +18,7 @@
 #include "ConnectionStatus.h"
 #include "CtControlInformation.h"
 #include "CtLogInformationConfigurationWidget.h"
+#include "ProcessUsage.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "Registry.h"
@@ -26,6 +27,9 @@
 
 namespace {
 const int StepCount = 250;
+// The peak resident memory after all steps is within this of the peak at the base step.
+const int MemoryBaseStep = 50;
+const qint64 MemoryGrowthBoundKiB = 6 * 1024;
 const qint64 SessionBudgetMs = 50000;
 const QString DeviceTypeLabel = QStringLiteral("Device Type");
 const QString LineBreakValue = QStringLiteral("cmiot\r\nAT+FACTORY");
@@ -62,6 +66,7 @@ class TestRandomSession : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void session_data();
     void session();
 
 private:
@@ -81,6 +86,8 @@ private:
         ActionCount
     };
 
+    // A fresh unit with odd values, read and backed up: every session starts from it.
+    QString startSession();
     QString step(Action action);
     QString edit(bool withLineBreak);
     QString read(bool cancelled);
@@ -121,15 +128,39 @@ void TestRandomSession::initTestCase()
             &CtLogInformationConfigurationWidget::sigNoteShown, this,
             [this](const QString &note) { m_stepLog += note + QLatin1Char('\n'); });
     QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
+}
+
+QString TestRandomSession::startSession()
+{
     // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
     // network mode the list does not name.
     const QMap<QString, QString> odd{{"A serial port binding center", "3"}, {"net mode", "5"}};
-    QVERIFY(m_harness->openAndLogIn({"--type", "RX-300", "--baud", "115200"}, odd));
-    QVERIFY(m_harness->readParameters());
+    if (!m_harness->openAndLogIn({"--type", "RX-300", "--baud", "115200"}, odd) ||
+        !m_harness->readParameters()) {
+        return QString("the unit did not start");
+    }
+    m_unitValues.clear();
+    m_pending.clear();
     const QString failure = backup();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    if (!failure.isEmpty()) {
+        return failure;
+    }
     m_unitValues = m_lastBackupValues;
-    QVERIFY(m_unitValues.contains("Access Point Name"));
+    return m_unitValues.contains("Access Point Name") ? QString() : QString("no APN listed");
+}
+
+// A seed that once failed runs every time beside a new random one; RX3XX_SEED replays one.
+void TestRandomSession::session_data()
+{
+    QTest::addColumn<quint32>("seed");
+    if (qEnvironmentVariableIsSet("RX3XX_SEED")) {
+        QTest::newRow("replay") << quint32(qEnvironmentVariable("RX3XX_SEED").toUInt());
+        return;
+    }
+    // On Qt 6 a stray line of the unit fell into the listing an import read, and the import
+    // took the longer listing for another model's.
+    QTest::newRow("stray line in an import's listing") << quint32(2954952277u);
+    QTest::newRow("random") << QRandomGenerator::global()->generate();
 }
 
 void TestRandomSession::cleanupTestCase()
@@ -139,10 +170,10 @@ void TestRandomSession::cleanupTestCase()
 
 void TestRandomSession::session()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("RX3XX_SEED")
-                             ? qEnvironmentVariable("RX3XX_SEED").toUInt()
-                             : QRandomGenerator::global()->generate();
+    QFETCH(quint32, seed);
     m_random.seed(seed);
+    const QString started = startSession();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     // A box may block inside a press (a file warning) or stay open after it (refused lines).
     QTimer boxAnswerer;
     connect(&boxAnswerer, &QTimer::timeout, this, &TestRandomSession::answerMessageBoxes);
@@ -150,7 +181,11 @@ void TestRandomSession::session()
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
+    qint64 peakAtFirstSteps = 0;
     for (; steps < StepCount && clock.elapsed() < SessionBudgetMs; ++steps) {
+        if (steps == MemoryBaseStep) {
+            peakAtFirstSteps = ProcessUsage::peakResidentKiB();
+        }
         const Action action = Action(m_random.bounded(int(ActionCount)));
         QString failure = step(action);
         if (failure.isEmpty()) {
@@ -160,15 +195,21 @@ void TestRandomSession::session()
             // What replays the session: its seed, and what the user saw in the log pane. A
             // warning, as the harness passes only warnings and worse on to the test's output.
             qWarning("seed %u failed at step %d; the log pane's transcript:\n%s", seed, steps,
-                  qPrintable(m_harness->logText()));
+                     qPrintable(m_harness->logText()));
         }
         QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1, step %2 (%3): %4")
                                                    .arg(seed)
                                                    .arg(steps)
                                                    .arg(actionName(action), failure)));
     }
-    qInfo("seed %u: %d steps in %lld ms", seed, steps, clock.elapsed());
+    const qint64 growthKiB = ProcessUsage::peakResidentKiB() - peakAtFirstSteps;
+    qInfo("seed %u: %d steps in %lld ms, peak memory %lld KiB more than at step %d", seed, steps,
+          clock.elapsed(), growthKiB, MemoryBaseStep);
     QVERIFY(steps >= 100);
+    // Nothing the window keeps grows with the session.
+#if !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(growthKiB < MemoryGrowthBoundKiB, qPrintable(QString::number(growthKiB)));
+#endif
 }
 
 QString TestRandomSession::step(Action action)
@@ -353,24 +394,40 @@ QString TestRandomSession::importLastBackup()
     if (importLog.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch"))) {
         return QString("a backup of this unit mismatched: %1").arg(importLog.right(300));
     }
-    // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
+    // Each parameter the file gives another value now holds the file's value, or, when the
+    // unit refused that line (a value no item of the unit carries), its value before; every
+    // other parameter holds its value before. Only the file and the unit's own record decide.
+    const QMap<QString, QString> state = m_harness->unit->state();
+    if (state.isEmpty()) {
+        return QString();
+    }
     QMap<QString, QString> expected = before;
-    for (auto value = m_lastBackupValues.cbegin(); value != m_lastBackupValues.cend(); ++value) {
-        const CtControlInformation *control = Registry::parameter(value.key());
-        if (before.value(value.key()) != value.value() && control != nullptr &&
-            control->getOldValue() == value.value()) {
-            expected.insert(value.key(), value.value());
+    for (auto value = before.cbegin(); value != before.cend(); ++value) {
+        if (value.key() == DeviceTypeLabel) {
+            continue;
+        }
+        const QString fileValue = m_lastBackupValues.value(value.key(), value.value());
+        const QString held = state.value(value.key());
+        if (held == fileValue && fileValue != value.value()) {
+            expected.insert(value.key(), fileValue);
             m_pending.remove(value.key());
+        } else if (held != value.value()) {
+            return QString("after the import (%1 lines) the unit holds %2=%3, the file %4, "
+                           "before %5")
+                .arg(m_harness->unit->recordedLines().size() - sentBefore)
+                .arg(value.key(), held, fileValue, value.value());
         }
     }
-    const int sent = m_harness->unit->recordedLines().size() - sentBefore;
-    const QMap<QString, QString> state = m_harness->unit->state();
-    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
-        if (value.key() != DeviceTypeLabel && !state.isEmpty() &&
-            state.value(value.key()) != value.value()) {
-            return QString("after the import (%1 lines) the unit holds %2=%3, expected %4")
-                .arg(sent)
-                .arg(value.key(), state.value(value.key()), value.value());
+    // A line went out only for a value the file changes.
+    for (const QString &line : m_harness->unit->recordedLines().mid(sentBefore)) {
+        if (line == QLatin1String("AT+SHOW\r\n")) {
+            continue;
+        }
+        const CtParameterCatalogue::Parameter *parameter = CtParameterValues::parameterOfLine(line);
+        const QString label = parameter ? parameter->listingLabel.chopped(1) : QString();
+        if (parameter == nullptr || line.count(QLatin1Char('\n')) != 1 ||
+            m_lastBackupValues.value(label) == before.value(label)) {
+            return QString("the import sent %1").arg(line.toHtmlEscaped());
         }
     }
     m_unitValues = expected;
