@@ -1,5 +1,6 @@
 #include "MainWidget.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -132,7 +134,7 @@ void MainWidget::createTitleBar()
     m_titleBar->setMoveEnabled(true);
     connect(m_titleBar, &PxTitleBar::sigPressed, this, &MainWidget::onTitleBarPressed);
     connect(m_titleBar, &PxTitleBar::sigMove, this, &MainWidget::onTitleBarMoved);
-    connect(m_titleBar, &PxTitleBar::sigCloseButtonClicked, qApp, &QCoreApplication::quit);
+    connect(m_titleBar, &PxTitleBar::sigCloseButtonClicked, this, &QWidget::close);
     connect(m_titleBar, &PxTitleBar::sigMinimumButtonClicked, this, &QWidget::showMinimized);
     m_titleBar->setIcon(m_skinImageDir + "icon_logo.png");
 }
@@ -244,10 +246,14 @@ void MainWidget::onActionButtonClicked(int type)
         writeChangedParameters();
         break;
     case Read:
-        readParameters();
+        if (settleUnsentEdits(Read)) {
+            readParameters();
+        }
         break;
     case Import:
-        importParameters();
+        if (settleUnsentEdits(Import)) {
+            importParameters();
+        }
         break;
     case Backup:
         onBackup();
@@ -260,7 +266,7 @@ void MainWidget::onActionButtonClicked(int type)
     }
 }
 
-void MainWidget::writeChangedParameters()
+bool MainWidget::writeChangedParameters()
 {
     const CtControlsManager::Changes changes = CtControlsManager::getInstance()->collectChanges();
     for (const CtControlsManager::Refusal &refusal : changes.refused) {
@@ -268,7 +274,7 @@ void MainWidget::writeChangedParameters()
     }
     if (changes.lines.isEmpty()) {
         writeLog(tr("Write: no parameter changed, nothing sent"));
-        return;
+        return false;
     }
     QVector<CtChangePreviewDialog::Change> preview;
     for (const QString &line : changes.lines) {
@@ -277,9 +283,71 @@ void MainWidget::writeChangedParameters()
         preview << CtChangePreviewDialog::Change{line,
                                                  control ? control->getOldValue() : QString()};
     }
-    if (confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
-        startWriting(changes.lines);
+    if (!confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
+        return false;
     }
+    startWriting(changes.lines);
+    return true;
+}
+
+bool MainWidget::hasUnsentEdits() const
+{
+    const CtControlsManager::Changes changes = CtControlsManager::getInstance()->collectChanges();
+    return m_status == ParametersRead && (!changes.lines.isEmpty() || !changes.refused.isEmpty());
+}
+
+// What the user edited is never lost without a word: before a flow that replaces or leaves the
+// values shown, the edits are written (the flow follows a write the unit took whole), dropped,
+// or the flow is given up; Cancel is what Enter or Esc gives.
+bool MainWidget::settleUnsentEdits(int nextAction)
+{
+    if (!hasUnsentEdits()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Tips"),
+                    tr("Some parameters are edited but not written to the unit."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("unsentEditsQuestion"));
+    box.button(QMessageBox::Save)->setText(tr("Write them"));
+    box.button(QMessageBox::Discard)->setText(tr("Discard"));
+    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        m_actionAfterWrite = writeChangedParameters() ? nextAction : NoAction;
+        return false;
+    case QMessageBox::Discard:
+        CtParameterValues::getInstance()->discardEdits();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The flow the user chose to follow a write goes on once the unit took every line.
+void MainWidget::runActionAfterWrite()
+{
+    const int action = m_actionAfterWrite;
+    m_actionAfterWrite = NoAction;
+    if (action == NoAction || !m_writeTally.refusedLines().isEmpty() ||
+        !m_writeTally.unansweredLines().isEmpty()) {
+        return;
+    }
+    if (action == CloseWindow) {
+        close();
+    } else {
+        onActionButtonClicked(action);
+    }
+}
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    if (!settleUnsentEdits(CloseWindow)) {
+        event->ignore();
+        return;
+    }
+    CtBaseShadowWidget::closeEvent(event);
 }
 
 // Nothing goes out unless the user agrees to the lines as listed. The buttons rest while the
@@ -308,6 +376,8 @@ void MainWidget::startWriting(const QStringList &lines)
 
 void MainWidget::readParameters()
 {
+    m_readCancelled = false;
+    m_reading = true;
     emit sigReadParameters();
     m_actionBar->setStatus(PortClosed);
     setPagesStatus(false);
@@ -390,15 +460,20 @@ void MainWidget::onLoginResult(bool result)
 
 void MainWidget::onReadResult(bool result)
 {
+    m_reading = false;
     if (result) {
         m_status = ParametersRead;
         emit sigHideDial();
         reportUnofferedValues();
+    } else if (m_readCancelled) {
+        // The user's own Cancel is no failure; the log pane has its "Cancel" already.
+        m_promptWidget->appendText(tr("Cancel"));
     } else {
         // The prompt is hidden once the parameters have been read: the log pane always shows.
         m_promptWidget->appendText(tr("Read configuration fail"));
         writeLog(tr("Read configuration fail"));
     }
+    m_readCancelled = false;
     stopWait();
     changeStatus(m_status);
     setPagesStatus(true);
@@ -455,6 +530,7 @@ void MainWidget::onWriteQueueDrained()
         m_writeTally.finish();
         reportWrite();
         setPagesStatus(true);
+        runActionAfterWrite();
     }
 }
 
@@ -537,6 +613,7 @@ void MainWidget::onWaitTimeout()
 
 void MainWidget::onWaitCancel()
 {
+    m_readCancelled = m_reading;
     stopWaitedExchange();
     qCDebug(lcApp) << Q_FUNC_INFO << "Cancel";
     writeLog(tr("Cancel"));

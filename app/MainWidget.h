@@ -16,6 +16,7 @@ class CtPromptWidget;
 class CtSerialPortConfigurationWidget;
 class PxCountingDownWidget;
 class PxTitleBar;
+class QCloseEvent;
 class QFileDialog;
 class QTimer;
 
@@ -32,6 +33,9 @@ public:
     int getStatus() const { return m_status; }
     void importParameters();
     void retranslateTexts() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void sigReadParameters();
@@ -74,7 +78,12 @@ private:
     void reportSettingsWriteErrors();
     void installStartLanguage();
 
-    void writeChangedParameters();
+    // Whether a write was started.
+    bool writeChangedParameters();
+    bool hasUnsentEdits() const;
+    // Whether the flow of nextAction may go on now.
+    bool settleUnsentEdits(int nextAction);
+    void runActionAfterWrite();
     bool confirmChanges(CtChangePreviewDialog::Kind kind,
                         const QVector<CtChangePreviewDialog::Change> &changes);
     void startWriting(const QStringList &lines);
@@ -122,6 +131,16 @@ private:
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
+    // What follows a write the user asked for before another flow (ActionType, or these).
+    enum
+    {
+        NoAction = -1,
+        CloseWindow = -2
+    };
+    int m_actionAfterWrite = NoAction;
+    // A read of the listing is under way; the user cancelled it.
+    bool m_reading = false;
+    bool m_readCancelled = false;
 };
 
 #endif // MAINWIDGET_H

@@ -150,7 +150,8 @@ void CtSerialPortConfigurationWidget::onOpenButtonClicked()
 {
     m_openButton->setEnabled(false);
     const SerialPortParameters params = buildParameters();
-    storeChoices(params);
+    // Remembered once the port opens: a mistyped name never replaces a port that worked.
+    m_triedParameters = params;
     emit sigStopTest();
     emit sigOpenSerialPort(params);
 }
@@ -169,7 +170,7 @@ SerialPortParameters CtSerialPortConfigurationWidget::buildParameters() const
 void CtSerialPortConfigurationWidget::storeChoices(const SerialPortParameters &params) const
 {
     CtParametersManager *parameters = CtParametersManager::getInstance();
-    parameters->setPortName(m_portChoice->currentText());
+    parameters->setPortName(params.portName);
     parameters->setBaudRate(m_baudRateChoice->currentText());
     parameters->setParity(CtLineCheck::parityName(params.parity));
     parameters->setDataBits(QString::number(params.dataBits));
@@ -182,6 +183,7 @@ void CtSerialPortConfigurationWidget::onOpenSerialPortResult(bool result)
     m_openButton->setEnabled(true);
     if (!m_portOpen && result) {
         m_portOpen = true;
+        storeChoices(m_triedParameters);
         showOpen(true);
         emit sigTimeStart();
     } else if (m_portOpen && result) {

@@ -58,6 +58,8 @@ private:
     PxPushButton *m_openButton = nullptr;
     bool m_shownOpen = false;
     QString m_chosenPortName;
+    // What the last Open tried, remembered once the port opens.
+    SerialPortParameters m_triedParameters;
     QStringList m_knownPortNames;
     QTimer *m_refreshTimer = nullptr;
 };

@@ -57,6 +57,16 @@ bool CtParameterValues::setCurrent(const QString &key, const QString &value)
     return true;
 }
 
+void CtParameterValues::discardEdits()
+{
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        if (m_current.value(parameter.key) != m_old.value(parameter.key) &&
+            m_old.contains(parameter.key)) {
+            take(parameter, m_old.value(parameter.key));
+        }
+    }
+}
+
 void CtParameterValues::setDeviceType(const QString &deviceType)
 {
     if (deviceType == m_deviceType) {

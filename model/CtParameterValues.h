@@ -35,6 +35,9 @@ public:
     const CtParameterCatalogue::Parameter *confirmLine(const QString &line);
     // What the user typed or chose; false for a key the catalogue does not know.
     bool setCurrent(const QString &key, const QString &value);
+    // Every edit is dropped: each changed parameter's current value is its old one again, and
+    // is announced as taken.
+    void discardEdits();
     // Announces a change with sigDeviceTypeChanged; the same type again does not.
     void setDeviceType(const QString &deviceType);
 

@@ -85,6 +85,9 @@ void CtConfigurationWidget::retranslateTexts()
         {m_deviceManagementPage, tr("Device Management")},
         {m_operationPage, tr("Operation")},
     };
+    // The tabs are put back in their order with their new titles; the user stays on the one
+    // open.
+    QWidget *current = m_tabWidget->currentWidget();
     for (const auto &tab : tabs) {
         if (tab.first == m_ioScrollArea && m_tabCount != TabCountWithIO)
             continue;
@@ -93,6 +96,8 @@ void CtConfigurationWidget::retranslateTexts()
             m_tabWidget->removeTab(present);
         m_tabWidget->addTab(tab.first, tab.second);
     }
+    if (current != nullptr && m_tabWidget->indexOf(current) >= 0)
+        m_tabWidget->setCurrentWidget(current);
     fitTabTitles();
 }
 

@@ -92,6 +92,18 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>Some parameters are edited but not written to the unit.</source>
+        <translation>有参数已修改但尚未写入设备。</translation>
+    </message>
+    <message>
+        <source>Write them</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃修改</translation>
+    </message>
+    <message>
         <source>Reading the device log</source>
         <translation>正在读取设备日志</translation>
     </message>

@@ -545,7 +545,10 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     QCOMPARE(state.value("PPP Authentication Password"), QString("s3cret"));
 
     setValue("Server's Ip:", "10.0.0.1");
+    // The edit is dropped when the read asks.
+    m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Discard));
     press(Read);
+    QTRY_COMPARE(m_answerer->pendingAnswers(), 0);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QCOMPARE(UnitValues::current(Registry::parameter("Server's Ip")), QString("2001:db8::1"));
     QCOMPARE(UnitValues::current(Registry::parameter("Custom Register Info")), QString("ID:7,a"));
@@ -1025,7 +1028,9 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
     }
     QVERIFY(!overlay->isVisible());
     QVERIFY(logText().endsWith(text("Cancel") + "\n"));
-    QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));
+    // The user's Cancel is no failure of the read.
+    QTRY_COMPARE(promptLines().last(), text("Cancel"));
+    QVERIFY(!logText().contains(text("Read configuration fail")));
     QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
     closePortAndUnit();

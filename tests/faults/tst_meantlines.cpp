@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "CtSettings.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "Registry.h"
 #include "WindowFaultHarness.h"
 
 Q_DECLARE_METATYPE(std::function<void(QByteArray &)>)
@@ -97,6 +99,11 @@ private slots:
     void deviceLogIsOneExchange();
     void cutDeviceLogSaysSo_data();
     void cutDeviceLogSaysSo();
+    void unsentEditsAskFirst_data();
+    void unsentEditsAskFirst();
+    void languageChangeKeepsTheTab();
+    void failedOpenKeepsTheWorkingPort();
+    void cancelledReadIsACancel();
 
 private:
     void showTabOf(QWidget *widget);
@@ -409,6 +416,118 @@ void TestMeantLines::cutDeviceLogSaysSo()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().endsWith("\r\nOK\r\n"));
     }
+}
+
+void TestMeantLines::unsentEditsAskFirst_data()
+{
+    QTest::addColumn<int>("flow");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("sent");
+    // What the access point shows afterwards: the edit or the unit's value.
+    QTest::addColumn<bool>("editKept");
+
+    const QString edited = QStringLiteral("AT+APN=edited.apn\r\n");
+    const QString listing = QStringLiteral("AT+SHOW\r\n");
+    QTest::newRow("Read, write them")
+        << int(Read) << int(QMessageBox::Save) << QStringList{edited, listing} << true;
+    QTest::newRow("Read, discard")
+        << int(Read) << int(QMessageBox::Discard) << QStringList{listing} << false;
+    QTest::newRow("Read, cancel") << int(Read) << int(QMessageBox::Cancel) << QStringList() << true;
+    QTest::newRow("Import, cancel")
+        << int(Import) << int(QMessageBox::Cancel) << QStringList() << true;
+    QTest::newRow("close, cancel") << -1 << int(QMessageBox::Cancel) << QStringList() << true;
+    QTest::newRow("close, discard") << -1 << int(QMessageBox::Discard) << QStringList() << false;
+}
+
+// Read, Import and a close of the window with an edit not written ask first; each answer does
+// what it says and nothing more reaches the unit.
+void TestMeantLines::unsentEditsAskFirst()
+{
+    QFETCH(int, flow);
+    QFETCH(int, answer);
+    QFETCH(QStringList, sent);
+    QFETCH(bool, editKept);
+
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    QVERIFY(m_harness->readParameters());
+    QVERIFY(WindowFaultHarness::setValue("Access Point Name", "edited.apn"));
+    const int answered = m_harness->answerer.answered();
+    m_harness->answerer.answerNext("QMessageBox",
+                                   DialogAnswerer::press(QMessageBox::StandardButton(answer)));
+    const QStringList lines = linesSentBy([&] {
+        if (flow < 0) {
+            m_harness->window->close();
+        } else {
+            m_harness->press(flow);
+        }
+        QTRY_VERIFY(m_harness->answerer.answered() > answered);
+        QVERIFY(waitIdle());
+        QTest::qWait(300);
+    });
+    QCOMPARE(lines, sent);
+    QCOMPARE(m_harness->window->isVisible(), flow >= 0 || answer == QMessageBox::Cancel);
+    m_harness->window->show();
+    QCOMPARE(Registry::edit("Access Point Name")->text() == "edited.apn", editKept);
+    QCOMPARE(m_harness->unit->state().value("Access Point Name") == "edited.apn",
+             answer == QMessageBox::Save);
+}
+
+void TestMeantLines::languageChangeKeepsTheTab()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    QVERIFY(m_harness->readParameters());
+    QTabWidget *tabs = m_harness->region<CtConfigurationWidget>()->tabWidget();
+    tabs->setCurrentIndex(tabs->count() - 2);
+    QWidget *shown = tabs->currentWidget();
+    const QStringList sent = linesSentBy([&] {
+        for (int change = 0; change < 2; ++change) {
+            m_harness->press(Translate);
+            QVERIFY(waitIdle());
+            QCOMPARE(tabs->currentWidget(), shown);
+        }
+    });
+    QCOMPARE(sent, QStringList());
+}
+
+// The settings keep the port that opened last; an Open of a mistyped name fails and leaves it.
+void TestMeantLines::failedOpenKeepsTheWorkingPort()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    const QString working = m_harness->unit->portName();
+    QVERIFY(m_harness->closePortAndUnit());
+    QVERIFY(WindowFaultHarness::settingsText().contains(working));
+    m_harness->openPort(QStringLiteral("/dev/rx3xx-mistyped"));
+    QTRY_VERIFY(m_harness->panelShowsClosed() && m_harness->openButton()->isEnabled());
+    QVERIFY(!WindowFaultHarness::settingsText().contains("rx3xx-mistyped"));
+    QVERIFY(WindowFaultHarness::settingsText().contains(working));
+}
+
+// A read the user cancels says "Cancel", in the prompt and in the log pane, on lines of their
+// own, and nowhere calls itself a failure.
+void TestMeantLines::cancelledReadIsACancel()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model, "--baud", "9600"}));
+    QVERIFY(m_harness->readParameters());
+    QVERIFY(m_harness->closePortAndUnit());
+    QVERIFY(m_harness->openAndLogIn({"--type", Model, "--baud", "9600"}));
+    const int logSince = m_harness->logText().size();
+    const int promptSince = m_harness->promptLines().size();
+    m_harness->press(Read);
+    QTRY_VERIFY(m_harness->waitOverlay()->isVisible());
+    QTest::qWait(400);
+    QTest::keyClick(m_harness->waitOverlay(), Qt::Key_Escape);
+    QTRY_COMPARE(m_harness->enabledButtons().left(1), QString("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_harness->status() == LoggedIn && m_harness->action(Read)->isEnabled(), 10000);
+    QTest::qWait(2500);
+    const QString cancel = QCoreApplication::translate("MainWidget", "Cancel");
+    const QString failed = QCoreApplication::translate("MainWidget", "Read configuration fail");
+    const QStringList log = m_harness->logText().mid(logSince).split("\n");
+    QVERIFY2(log.contains(cancel), qPrintable(log.join("\n")));
+    QVERIFY2(!m_harness->logText().mid(logSince).contains(failed), qPrintable(log.join("\n")));
+    const QStringList prompt = m_harness->promptLines().mid(promptSince);
+    QVERIFY(prompt.contains(cancel));
+    QVERIFY(!prompt.contains(failed));
 }
 
 QTEST_MAIN(TestMeantLines)

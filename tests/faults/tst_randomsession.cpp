@@ -17,6 +17,7 @@
 
 #include "ConnectionStatus.h"
 #include "CtControlInformation.h"
+#include "CtControlsManager.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "ProcessUsage.h"
 #include "PxLabelAndComboBox.h"
@@ -98,6 +99,7 @@ private:
 
     QString waitIdle();
     void answerMessageBoxes();
+    void discardEditsWhenAsked();
     QString checkPages() const;
     QString checkUnitAfterWrite(const QMap<QString, QString> &before);
     QStringList editableLabels() const;
@@ -277,11 +279,12 @@ QString TestRandomSession::edit(bool withLineBreak)
     return QString();
 }
 
-// A read that succeeds shows the unit's values and drops the pending edits; one that is
-// cancelled before its end changes nothing.
+// The pending edits are dropped when the read asks; a read that succeeds shows the unit's
+// values, one that is cancelled before its end changes nothing.
 QString TestRandomSession::read(bool cancelled)
 {
     m_stepLog.clear();
+    discardEditsWhenAsked();
     m_harness->press(Read);
     if (cancelled) {
         QTest::qWait(m_random.bounded(250));
@@ -291,9 +294,8 @@ QString TestRandomSession::read(bool cancelled)
     if (!failure.isEmpty()) {
         return failure;
     }
-    if (!m_stepLog.contains(QCoreApplication::translate("MainWidget", "Read configuration fail"))) {
-        m_pending.clear();
-    } else if (!cancelled) {
+    // The edits were dropped before the read; a user's Cancel is no failure.
+    if (m_stepLog.contains(QCoreApplication::translate("MainWidget", "Read configuration fail"))) {
         return QString("a read of a working unit failed");
     }
     return QString();
@@ -384,6 +386,7 @@ QString TestRandomSession::importLastBackup()
     const QMap<QString, QString> before = m_unitValues;
     const int sentBefore = m_harness->unit->recordedLines().size();
     m_stepLog.clear();
+    discardEditsWhenAsked();
     m_harness->press(Import);
     QString failure = waitIdle();
     if (!failure.isEmpty()) {
@@ -462,10 +465,21 @@ void TestRandomSession::answerMessageBoxes()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box != nullptr && box->isVisible()) {
+        if (box != nullptr && box->isVisible() && box->button(QMessageBox::Ok) != nullptr) {
             box->button(QMessageBox::Ok)->click();
         }
     }
+}
+
+// A flow that would replace the edits asks first; the session drops them.
+void TestRandomSession::discardEditsWhenAsked()
+{
+    const CtControlsManager::Changes changes = CtControlsManager::getInstance()->collectChanges();
+    if (changes.lines.isEmpty() && changes.refused.isEmpty()) {
+        return;
+    }
+    m_harness->answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Discard));
+    m_pending.clear();
 }
 
 // Every parameter shows the user's pending edit or else the unit's value, and counts as changed
