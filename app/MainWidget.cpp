@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -61,6 +62,25 @@ MainWidget::MainWidget(QWidget *parent)
     connectSignalToActionBar();
     installStartLanguage();
     setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
+    m_serialPortWidget->focusPortChoice();
+    qApp->installEventFilter(this);
+}
+
+// While an exchange runs the buttons are disabled and the keyboard focus may have moved on to
+// whatever takes it next (the log pane's Clear): an Enter meant for a dialog just closed, or
+// pressed again, does nothing there. The wait overlay's Cancel still takes it.
+bool MainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_exchangeRunning) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (enter && widget != nullptr && widget->window() == this &&
+            !m_countingDownWidget->isAncestorOf(widget)) {
+            return true;
+        }
+    }
+    return CtBaseShadowWidget::eventFilter(watched, event);
 }
 
 void MainWidget::connectSignalToThread()
@@ -98,6 +118,7 @@ void MainWidget::createWidgets()
 
     m_promptWidget = new CtPromptWidget(pagesWidth, pagesHeight, content);
     m_promptWidget->move(PanelWidth, m_titleBar->height());
+    m_configurationWidget->hide();
 
     m_actionBar = new CtActionBar(pagesWidth, ActionBarHeight, content);
     m_actionBar->move(PanelWidth, m_configurationWidget->y() + m_configurationWidget->height());
@@ -152,6 +173,8 @@ void MainWidget::connectSignalToActionBar()
     connect(worker, &CtSerialPortThread::sigOpenSerialPortFailed, this,
             &MainWidget::onPortOpenFailed);
     connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
+    connect(worker, &CtSerialPortThread::sigLoginFinished, this,
+            [this] { m_actionBar->setStatus(m_status); });
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
     connect(this, &MainWidget::sigHideDial, m_configurationWidget,
@@ -214,17 +237,17 @@ void MainWidget::changeStatus(int status)
     m_status = status;
     switch (status) {
     case PortClosed:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case PortOpened:
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case ParametersRead:
-        m_promptWidget->hide();
+        showPrompt(false);
         break;
     case ConfigurationExited:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(tr("Close Widget success"));
         break;
     default:
@@ -233,10 +256,20 @@ void MainWidget::changeStatus(int status)
     m_actionBar->setStatus(status);
 }
 
+// The pages the prompt covers are hidden with it, so that Tab never goes to a control no one
+// can see.
+void MainWidget::showPrompt(bool shown)
+{
+    m_promptWidget->setVisible(shown);
+    m_configurationWidget->setVisible(!shown);
+}
+
 void MainWidget::onActionButtonClicked(int type)
 {
     switch (type) {
     case Login:
+        // One "+++" at a time: the buttons wait for its answer.
+        m_actionBar->setStatus(PortClosed);
         emit sigLogin();
         break;
     case Exit:
@@ -636,6 +669,7 @@ void MainWidget::onTitleBarMoved(const QPoint &offset)
 
 void MainWidget::setPagesStatus(bool enabled)
 {
+    m_exchangeRunning = !enabled;
     m_pagesEnabled = enabled;
     emit m_configurationWidget->sigSetStatus(enabled);
 }

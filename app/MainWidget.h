@@ -36,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void sigReadParameters();
@@ -92,6 +93,7 @@ private:
     QString nextStepPrompt() const;
     void readParameters();
     void translate();
+    void showPrompt(bool shown);
     void reportUnofferedValues();
     void setPagesStatus(bool enabled);
     QString askBackupFileName();
@@ -141,6 +143,8 @@ private:
     // A read of the listing is under way; the user cancelled it.
     bool m_reading = false;
     bool m_readCancelled = false;
+    // The pages and buttons are disabled for an exchange.
+    bool m_exchangeRunning = false;
 };
 
 #endif // MAINWIDGET_H

@@ -222,3 +222,8 @@ void CtSerialPortConfigurationWidget::retranslateTexts()
     m_checkChoice->setLabelText(tr("Ckeck:"));
     m_openButton->setText(m_shownOpen ? tr("Close") : tr("Open"));
 }
+
+void CtSerialPortConfigurationWidget::focusPortChoice()
+{
+    m_portChoice->comboBox()->setFocus(Qt::OtherFocusReason);
+}

@@ -21,6 +21,8 @@ class CtSerialPortConfigurationWidget : public CtBaseTitleWidget
 public:
     CtSerialPortConfigurationWidget(int width, int height, QWidget *parent = nullptr);
     void retranslateTexts() override;
+    // Gives the keyboard focus to the port choice, where the user starts.
+    void focusPortChoice();
 
     // Shows this port and baud rate as chosen, in place of the stored ones; an empty one
     // leaves its choice as it is. Nothing is stored until the port is opened.

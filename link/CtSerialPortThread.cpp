@@ -126,6 +126,7 @@ void CtSerialPortThread::onLogin()
     if (verdict != CtReplyVerdict::Verdict::NoVerdict) {
         emit sigLoginResult(verdict == CtReplyVerdict::Verdict::Success);
     }
+    emit sigLoginFinished();
 }
 
 void CtSerialPortThread::onReadParameters()

@@ -72,6 +72,8 @@ signals:
     // Why the port did not open, for the user; sigOpenSerialPortResult(false) follows.
     void sigOpenSerialPortFailed(const QString &reason);
     void sigLoginResult(bool result);
+    // The "+++" of a login is over, answered or not.
+    void sigLoginFinished();
     void sigGetParamters(const QString &datas);
     void sigReadResult(bool result);
     void sigExitResult(bool result);

@@ -4,6 +4,7 @@
 #include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "PxLineEdit.h"
 #include "PxLogCategories.h"
 
 #include <QGroupBox>
@@ -21,6 +22,8 @@ CtDialWidget::CtDialWidget(int width, int height, QWidget *parent)
     m_rows.create(this, std::begin(places), std::begin(places) + 1, {groupBox()});
     m_networkQuery = createLabelAndLineEdit(groupBox());
     m_networkQuery->move(280, 20);
+    // It shows the unit's answer only; Space, Enter or a click asks again.
+    m_networkQuery->lineEdit()->setReadOnly(true);
     connect(m_networkQuery, &PxLabelAndLineEdit::sigClicked, this,
             &CtDialWidget::onQueryNetworkMode);
     m_rows.create(this, std::begin(places) + 1, std::end(places), {groupBox()});

@@ -3,7 +3,8 @@
 
 #include <QLineEdit>
 
-// A line edit that reports every mouse press before it places the cursor.
+// A line edit that reports every mouse press before it places the cursor, and, as a button
+// does, Enter or Return, and Space when it is read-only.
 class PxLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 #endif // PXLINEEDIT_H

@@ -1014,6 +1014,7 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
     QVERIFY(openAndLogIn({"--silent", "AT+SHOW"}));
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const int logSize = logText().size();
     press(Read);
     PxCountingDownWidget *overlay = region<PxCountingDownWidget>();
     QTRY_VERIFY(overlay->isVisible());
@@ -1030,7 +1031,7 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
     QVERIFY(logText().endsWith(text("Cancel") + "\n"));
     // The user's Cancel is no failure of the read.
     QTRY_COMPARE(promptLines().last(), text("Cancel"));
-    QVERIFY(!logText().contains(text("Read configuration fail")));
+    QVERIFY(!logText().mid(logSize).contains(text("Read configuration fail")));
     QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
     closePortAndUnit();

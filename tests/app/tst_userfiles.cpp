@@ -101,7 +101,8 @@ bool TestUserFiles::portOpen() const
 // Opening a port stores five choices: the failure is reported once, naming the file and why.
 void TestUserFiles::unsavedSettingsAreNamedInTheLog()
 {
-    openPort("/dev/rx3xx-no-such-port");
+    QVERIFY(m_unit.start({"--log-lines", "6"}));
+    openPort(m_unit.portName());
 
     const QString file = programFolder() + "settings" + QDir::separator() + "settings.ini";
     const QString reason =
@@ -112,6 +113,9 @@ void TestUserFiles::unsavedSettingsAreNamedInTheLog()
     QTRY_VERIFY2(logText().contains(report), qPrintable(logText()));
     QCOMPARE(logText().count(report), 1);
     QTRY_VERIFY(m_window->findChild<PxPushButton *>("openButton")->isEnabled());
+    QMetaObject::invokeMethod(m_window->findChild<PxPushButton *>("openButton"), "sigClicked");
+    QTRY_VERIFY(!portOpen());
+    m_unit.stop();
 }
 
 void TestUserFiles::unsavedDeviceLogIsNamedInTheLog()

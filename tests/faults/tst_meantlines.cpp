@@ -92,6 +92,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void startsOnThePortBox();
+    void tabSkipsWhatThePromptCovers();
+    void loginSendsOnePlusPlusPlus();
     void readMakesNoChange_data();
     void readMakesNoChange();
     void importOfTheModelsFile_data();
@@ -104,6 +107,9 @@ private slots:
     void languageChangeKeepsTheTab();
     void failedOpenKeepsTheWorkingPort();
     void cancelledReadIsACancel();
+    void secondEnterAfterWriteKeepsTheLog();
+    void networkQueryByKey_data();
+    void networkQueryByKey();
 
 private:
     void showTabOf(QWidget *widget);
@@ -528,6 +534,93 @@ void TestMeantLines::cancelledReadIsACancel()
     const QStringList prompt = m_harness->promptLines().mid(promptSince);
     QVERIFY(prompt.contains(cancel));
     QVERIFY(!prompt.contains(failed));
+}
+
+void TestMeantLines::startsOnThePortBox()
+{
+    QApplication::setActiveWindow(m_harness->window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_harness->window.get()));
+    QCOMPARE(QApplication::focusWidget(), m_harness->portChoice());
+}
+
+// Behind the prompt Tab goes only to what the user sees.
+void TestMeantLines::tabSkipsWhatThePromptCovers()
+{
+    QVERIFY(m_harness->closePortAndUnit());
+    QApplication::setActiveWindow(m_harness->window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_harness->window.get()));
+    m_harness->portChoice()->setFocus();
+    auto *pages = m_harness->region<CtConfigurationWidget>();
+    for (int press = 0; press < 30; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QVERIFY2(focus->isVisible() && !pages->isAncestorOf(focus),
+                 qPrintable(focus->metaObject()->className()));
+    }
+}
+
+// Login clicked again and again while the unit takes its time sends one "+++".
+void TestMeantLines::loginSendsOnePlusPlusPlus()
+{
+    QVERIFY(m_harness->startUnit({"--type", Model, "--reply-delay", "800"}));
+    m_harness->openPort(m_harness->unit->portName());
+    QTRY_COMPARE(m_harness->status(), int(PortOpened));
+    for (int click = 0; click < 4; ++click) {
+        m_harness->press(Login);
+        QCOMPARE(m_harness->action(Login)->isEnabled(), false);
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_harness->status(), int(LoggedIn), 5000);
+    QTest::qWait(1000);
+    QCOMPARE(m_harness->unit->recordedLines().join(QString()).count("+++"), 1);
+}
+
+// Enter accepts the preview, a second Enter right after finds the buttons waiting for the
+// write: it reaches neither Clear nor any other control, the log pane keeps its transcript and
+// the unit gets the one line.
+void TestMeantLines::secondEnterAfterWriteKeepsTheLog()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model, "--reply-delay", "500"}));
+    QVERIFY(m_harness->readParameters());
+    QVERIFY(WindowFaultHarness::setValue("Access Point Name", "entered.apn"));
+    QApplication::setActiveWindow(m_harness->window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_harness->window.get()));
+    m_harness->answerer.answerNext("CtChangePreviewDialog", [](QWidget *preview) {
+        QTest::keyClick(preview, Qt::Key_Return);
+    });
+    const QString logBefore = m_harness->logText();
+    const QStringList sent = linesSentBy([&] {
+        m_harness->action(Write)->setFocus();
+        QTest::keyClick(m_harness->action(Write), Qt::Key_Return);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : m_harness->window.get(), Qt::Key_Return);
+        QVERIFY(waitIdle());
+    });
+    QCOMPARE(sent, QStringList{"AT+APN=entered.apn\r\n"});
+    QVERIFY(!logBefore.isEmpty());
+    QVERIFY(m_harness->logText().contains(logBefore.right(200)));
+}
+
+void TestMeantLines::networkQueryByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestMeantLines::networkQueryByKey()
+{
+    QFETCH(int, key);
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    QVERIFY(m_harness->readParameters());
+    showTabOf(networkQuery());
+    const QStringList sent = linesSentBy([&] {
+        QTest::keyClick(networkQuery()->lineEdit(), Qt::Key(key));
+        QTRY_VERIFY(!networkQuery()->lineEdit()->text().isEmpty());
+        QVERIFY(waitIdle());
+    });
+    QCOMPARE(sent, QStringList{"AT+FINDNETMODE\r\n"});
 }
 
 QTEST_MAIN(TestMeantLines)
