@@ -21,6 +21,7 @@
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
 #include "CtImportSelection.h"
+#include "CtListingValues.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterFile.h"
 #include "CtParameterValues.h"
@@ -436,6 +437,24 @@ void MainWidget::onGetParameters(QString params)
 {
     qCDebug(lcApp) << Q_FUNC_INFO << params.size();
     CtParameterValues::getInstance()->readListing(params);
+    for (const CtListingValues::Replaced &replaced :
+         CtListingValues::replacedCharacters(params.split(CtProtocol::lineEnd()))) {
+        writeLog(tr("%1: the unit sent bytes that are no UTF-8 text, from character %2 of the "
+                    "value; they show as %3")
+                     .arg(screenLabelOf(replaced.label))
+                     .arg(replaced.position)
+                     .arg(QChar(QChar::ReplacementCharacter)));
+    }
+}
+
+// The label the window shows for a listing label, the listing label itself for none.
+QString MainWidget::screenLabelOf(const QString &listingLabel) const
+{
+    const CtParameterCatalogue::Parameter *parameter =
+        CtParameterCatalogue::findByLabel(listingLabel);
+    const CtControlInformation *control =
+        parameter ? CtControlsManager::getInstance()->findControlByKey(parameter->key) : nullptr;
+    return control ? control->getScreenLabel() : listingLabel.trimmed();
 }
 
 void MainWidget::onWriteSuccess(QString command)
@@ -721,6 +740,12 @@ void MainWidget::reportValuesNotSavedAsTheyAre(const QStringList &lines)
 {
     for (const QString &label : CtParameterFile::labelsNotSavedAsTheyAre(lines)) {
         writeLog(tr("Back up: the value of %1 cannot be saved as it is").arg(label));
+    }
+    for (const CtListingValues::Replaced &replaced : CtListingValues::replacedCharacters(lines)) {
+        writeLog(tr("Back up: the value of %1 holds replacement characters from character %2, "
+                    "for bytes the unit sent that are no UTF-8 text")
+                     .arg(screenLabelOf(replaced.label))
+                     .arg(replaced.position));
     }
 }
 

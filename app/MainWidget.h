@@ -95,6 +95,7 @@ private:
     void translate();
     void showPrompt(bool shown);
     void reportUnofferedValues();
+    QString screenLabelOf(const QString &listingLabel) const;
     void setPagesStatus(bool enabled);
     QString askBackupFileName();
     QString askImportFileName();

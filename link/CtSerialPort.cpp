@@ -239,7 +239,8 @@ QString CtSerialPort::timeStamp()
 
 void CtSerialPort::setStreamedReplyByteLimit(qint64 bytes)
 {
-    m_streamedReplyByteLimit = int(qBound<qint64>(0, bytes, std::numeric_limits<int>::max()));
+    m_streamedReplyByteLimit =
+        int(qBound(qint64(0), bytes, qint64(std::numeric_limits<int>::max())));
 }
 
 CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)

@@ -20,3 +20,20 @@ QVector<CtListingValues::Entry> CtListingValues::entries(const QStringList &line
     }
     return found;
 }
+
+QVector<CtListingValues::Replaced> CtListingValues::replacedCharacters(const QStringList &lines)
+{
+    QVector<Replaced> found;
+    for (const QString &line : lines) {
+        QString label;
+        QString value;
+        const int replaced = line.indexOf(QChar(QChar::ReplacementCharacter));
+        if (replaced >= 0 && CtParameterListing::splitLine(line, &label, &value)) {
+            const int position = replaced - (line.size() - value.size()) + 1;
+            if (position >= 1) {
+                found.append({label, position});
+            }
+        }
+    }
+    return found;
+}

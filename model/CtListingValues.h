@@ -20,6 +20,14 @@ public:
     static QVector<Entry> entries(const QString &listing);
     // The same, of a listing already split at its line ends.
     static QVector<Entry> entries(const QStringList &lines);
+
+    // A value that holds replacement characters, where bytes the unit sent were no UTF-8 text.
+    struct Replaced
+    {
+        QString label;
+        int position; // of the first one in the value as listed, from 1
+    };
+    static QVector<Replaced> replacedCharacters(const QStringList &lines);
 };
 
 #endif // CTLISTINGVALUES_H

@@ -92,6 +92,14 @@
 <context>
     <name>MainWidget</name>
     <message>
+        <source>%1: the unit sent bytes that are no UTF-8 text, from character %2 of the value; they show as %3</source>
+        <translation>%1：设备发送的字节不是 UTF-8 文本，从值的第 %2 个字符起；显示为 %3</translation>
+    </message>
+    <message>
+        <source>Back up: the value of %1 holds replacement characters from character %2, for bytes the unit sent that are no UTF-8 text</source>
+        <translation>备份：%1 的值从第 %2 个字符起含有替换字符，对应设备发送的非 UTF-8 字节</translation>
+    </message>
+    <message>
         <source>Some parameters are edited but not written to the unit.</source>
         <translation>有参数已修改但尚未写入设备。</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "ConnectionStatus.h"
 #include "CtCommonOperationsWidget.h"
 #include "CtConfigurationWidget.h"
+#include "CtControlInformation.h"
 #include "CtDeviceModel.h"
 #include "CtDialWidget.h"
 #include "CtParameterCatalogue.h"
@@ -110,6 +111,7 @@ private slots:
     void secondEnterAfterWriteKeepsTheLog();
     void networkQueryByKey_data();
     void networkQueryByKey();
+    void bytesThatAreNoTextAreNamed();
 
 private:
     void showTabOf(QWidget *widget);
@@ -621,6 +623,39 @@ void TestMeantLines::networkQueryByKey()
         QVERIFY(waitIdle());
     });
     QCOMPARE(sent, QStringList{"AT+FINDNETMODE\r\n"});
+}
+
+// The unit puts bytes that are no UTF-8 text into the middle of its access point ("cmnet"):
+// the read and the backup name the parameter and where in its value they stand.
+void TestMeantLines::bytesThatAreNoTextAreNamed()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model, "--corrupt-value", "Access Point Name"}));
+    const int logSince = m_harness->logText().size();
+    QVERIFY(m_harness->readParameters());
+    const QString label = Registry::parameter("Access Point Name")->getScreenLabel();
+    const QString atRead = QCoreApplication::translate(
+                               "MainWidget", "%1: the unit sent bytes that are no UTF-8 text, from "
+                                             "character %2 of the value; they show as %3")
+                               .arg(label)
+                               .arg(3)
+                               .arg(QChar(QChar::ReplacementCharacter));
+    QVERIFY2(m_harness->logText().mid(logSince).contains(atRead),
+             qPrintable(m_harness->logText().mid(logSince).right(500)));
+
+    const QString name = m_files.filePath("corrupt.cfg");
+    m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
+    const int backupSince = m_harness->logText().size();
+    m_harness->press(Backup);
+    QVERIFY(waitIdle());
+    const QString atBackup =
+        QCoreApplication::translate("MainWidget",
+                                    "Back up: the value of %1 holds replacement characters from "
+                                    "character %2, for bytes the unit sent that are no UTF-8 text")
+            .arg(label)
+            .arg(3);
+    QVERIFY2(m_harness->logText().mid(backupSince).contains(atBackup),
+             qPrintable(m_harness->logText().mid(backupSince).right(500)));
+    QVERIFY(QFile::exists(name));
 }
 
 QTEST_MAIN(TestMeantLines)
