@@ -1,6 +1,9 @@
 #include "CtChangePreviewDialog.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -19,10 +22,14 @@ namespace {
 // A password shows as this many stars whatever its length, so that not even its length shows.
 const int MaskLength = 8;
 const int Margin = 10;
-const int IntroHeight = 20;
+const int IntroHeight = 40;
 const int ButtonGap = 10;
-const QSize InitialSize(720, 380);
+const int InitialWidth = 760;
+// The dialog opens tall enough for this many rows.
+const int InitialRows = 20;
 const QSize SmallestSize(420, 200);
+// Where a secret's own value is kept in its cell, for the show toggle.
+const int SecretRole = Qt::UserRole + 1;
 } // namespace
 
 CtChangePreviewDialog::CtChangePreviewDialog(Kind kind, const QVector<Change> &changes,
@@ -39,12 +46,49 @@ CtChangePreviewDialog::CtChangePreviewDialog(Kind kind, const QVector<Change> &c
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSortingEnabled(false);
     m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Every column grows with the dialog; a long value wraps, and shows whole in its tooltip.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setWordWrap(true);
+    m_showSecrets = new QCheckBox(this);
+    m_showSecrets->setObjectName(QStringLiteral("showSecrets"));
+    connect(m_showSecrets, &QCheckBox::toggled, this, &CtChangePreviewDialog::onShowSecrets);
     createButtons();
     fillTable(changes);
     retranslateTexts();
-    resize(InitialSize);
+    m_showSecrets->setVisible(hasSecrets());
+    resize(InitialWidth, initialHeight());
+    m_table->resizeRowsToContents();
     m_okButton->setFocus(Qt::OtherFocusReason);
+}
+
+int CtChangePreviewDialog::initialHeight() const
+{
+    const int rows = m_table->verticalHeader()->defaultSectionSize() * InitialRows;
+    return Margin + IntroHeight + Margin / 2 + m_table->horizontalHeader()->sizeHint().height() +
+           rows + 2 * m_table->frameWidth() + Margin + m_buttonBar->height() + Margin;
+}
+
+bool CtChangePreviewDialog::hasSecrets() const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->item(row, NewValueColumn)->data(SecretRole).isValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A secret shows only "changed" until the user asks to see it; it never leaves the dialog.
+void CtChangePreviewDialog::onShowSecrets(bool shown)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *item = m_table->item(row, NewValueColumn);
+        const QVariant secret = item->data(SecretRole);
+        if (secret.isValid()) {
+            item->setText(shown ? secret.toString() : tr("changed"));
+        }
+    }
+    m_table->resizeRowsToContents();
 }
 
 void CtChangePreviewDialog::createButtons()
@@ -80,21 +124,67 @@ void CtChangePreviewDialog::fillTable(const QVector<Change> &changes)
             cells[NewValueColumn] = shownValue(control, line, value);
         }
         for (int column = 0; column < ColumnCount; ++column) {
-            m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_table->setItem(row, column, item);
+        }
+        if (control != nullptr && CtTranscriptMask::isPasswordCommand(line)) {
+            QTableWidgetItem *item = m_table->item(row, NewValueColumn);
+            item->setData(SecretRole,
+                          CtSettingLine::valueOf(control->getParameter().commandPrefix, line));
+            item->setToolTip(QString());
         }
     }
+    nameSharedLabelsByGroup(changes);
+}
+
+// Rows whose parameters show the same label ("Port:" of several servers) carry the path of
+// their group, so that each tells which it is.
+void CtChangePreviewDialog::nameSharedLabelsByGroup(const QVector<Change> &changes)
+{
+    QHash<QString, int> uses;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        ++uses[m_table->item(row, ParameterColumn)->text()];
+    }
+    const CtControlsManager *controls = CtControlsManager::getInstance();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *item = m_table->item(row, ParameterColumn);
+        const CtControlInformation *control = controls->findControlByLine(changes.at(row).line);
+        const QString group = control != nullptr ? groupTitle(control) : QString();
+        if (uses.value(item->text()) > 1 && !group.isEmpty()) {
+            item->setText(group + QStringLiteral(" / ") + item->text());
+            item->setToolTip(item->text());
+        }
+    }
+}
+
+// The title of the group box that holds the control, empty for none.
+QString CtChangePreviewDialog::groupTitle(const CtControlInformation *control)
+{
+    for (QWidget *widget = control->getControl(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            return group->title();
+        }
+    }
+    return QString();
 }
 
 void CtChangePreviewDialog::retranslateTexts()
 {
     const int count = m_table->rowCount();
     const bool writing = m_kind == WriteChanges;
-    setWindowTitle(writing ? tr("Parameters to write: %1").arg(count)
-                           : tr("Parameters to import: %1").arg(count));
-    m_intro->setText(writing ? tr("OK writes these values to the unit. Cancel writes nothing and "
-                                  "keeps your edits.")
-                             : tr("OK writes the values of the file to the unit. Cancel writes "
-                                  "nothing."));
+    const QString counted = writing ? tr("Parameters to write: %1").arg(count)
+                                    : tr("Parameters to import: %1").arg(count);
+    setWindowTitle(counted);
+    // The count stands in the dialog too: a title bar may not show it.
+    m_intro->setText(counted + QStringLiteral("\n") +
+                     (writing ? tr("OK writes these values to the unit. Cancel writes nothing "
+                                   "and keeps your edits.")
+                              : tr("OK writes the values of the file to the unit. Cancel writes "
+                                   "nothing.")));
+    m_showSecrets->setText(tr("Show secrets"));
+    onShowSecrets(m_showSecrets->isChecked());
     m_table->setHorizontalHeaderLabels({tr("Page"), tr("Parameter"), tr("On the unit"),
                                         writing ? tr("New value") : tr("In the file")});
     m_okButton->setText(tr("OK"));
@@ -125,9 +215,12 @@ void CtChangePreviewDialog::resizeEvent(QResizeEvent *event)
     m_intro->setGeometry(Margin, Margin, width() - 2 * Margin, IntroHeight);
     m_buttonBar->move(width() - Margin - m_buttonBar->width(),
                       height() - Margin - m_buttonBar->height());
+    m_showSecrets->setGeometry(Margin, m_buttonBar->y(), m_buttonBar->x() - 2 * Margin,
+                               m_buttonBar->height());
     const int tableTop = m_intro->y() + m_intro->height() + Margin / 2;
     m_table->setGeometry(Margin, tableTop, width() - 2 * Margin,
                          m_buttonBar->y() - Margin - tableTop);
+    m_table->resizeRowsToContents();
     QDialog::resizeEvent(event);
 }
 

@@ -7,14 +7,17 @@
 
 class CtBaseWidget;
 class CtControlInformation;
+class QCheckBox;
 class PxLabel;
 class PxPushButton;
 class QTableWidget;
 
 // Shows every setting line a Write or an Import is about to send, one row each in sending
 // order: the page and the on-screen label of its parameter, the value the unit holds and the
-// value the line sets (a list's item text with its raw value, a password masked). OK (or
-// Enter) agrees to send exactly these lines; Cancel (or Esc) sends nothing.
+// value the line sets (a list's item text with its raw value; a password masked on the unit and
+// "changed" as new, shown only on request). Rows that share a label carry their group; long
+// values wrap and show whole in their tooltips; the count stands above the rows. OK (or Enter)
+// agrees to send exactly these lines; Cancel (or Esc) sends nothing.
 class CtChangePreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -50,7 +53,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    void onShowSecrets(bool shown);
+
 private:
+    int initialHeight() const;
+    bool hasSecrets() const;
+    void nameSharedLabelsByGroup(const QVector<Change> &changes);
+    static QString groupTitle(const CtControlInformation *control);
     void createButtons();
     void fillTable(const QVector<Change> &changes);
     void retranslateTexts();
@@ -64,6 +74,7 @@ private:
     CtBaseWidget *m_buttonBar;
     PxPushButton *m_okButton = nullptr;
     PxPushButton *m_cancelButton = nullptr;
+    QCheckBox *m_showSecrets = nullptr;
 };
 
 #endif // CTCHANGEPREVIEWDIALOG_H

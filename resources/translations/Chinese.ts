@@ -1272,6 +1272,14 @@
 <context>
     <name>CtChangePreviewDialog</name>
     <message>
+        <source>changed</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>Show secrets</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
         <source>Parameters to write: %1</source>
         <translation>待写入参数：%1</translation>
     </message>

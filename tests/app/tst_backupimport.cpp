@@ -401,7 +401,8 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     QCOMPARE(rows, QStringList({
                        page + "|" + label("Access Point Name") + "|" + oldApn + "|file.apn",
                        page + "|" + label("PPP Authentication Password") + "|" +
-                           (oldPassword.isEmpty() ? QString() : QString("********")) + "|********",
+                           (oldPassword.isEmpty() ? QString() : QString("********")) + "|" +
+                           translated("CtChangePreviewDialog", "changed"),
                        page + "|" + label("net mode") + "|" + modes->itemTextOf(oldMode) + " (" +
                            oldMode + ")|" + modes->itemTextOf("3") + " (3)",
                    }));

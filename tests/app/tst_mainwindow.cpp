@@ -531,7 +531,7 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
             page("Work mode") + "|" + label("Custom Register Info") + "|ID:7,b|ID:7,a",
             page("Central Services") + "|" + label("Server's Ip") + "|192.168.10.20|2001:db8::1",
             page("Wireless Dialing") + "|" + label("PPP Authentication Password") + "|" + password +
-                "|********",
+                "|" + QCoreApplication::translate("CtChangePreviewDialog", "changed"),
             page("Wireless Dialing") + "|" + label("net mode") + "|" + modeText + "|LTE (3)",
         }));
     QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);

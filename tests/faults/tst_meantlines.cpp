@@ -2,14 +2,19 @@
 // whatever the unit holds and makes no change of its own, so the next write sends exactly the
 // user's edit.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ConnectionStatus.h"
+#include "CtChangePreviewDialog.h"
 #include "CtCommonOperationsWidget.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
@@ -112,6 +117,7 @@ private slots:
     void networkQueryByKey_data();
     void networkQueryByKey();
     void bytesThatAreNoTextAreNamed();
+    void previewCanBeRead();
 
 private:
     void showTabOf(QWidget *widget);
@@ -656,6 +662,97 @@ void TestMeantLines::bytesThatAreNoTextAreNamed()
     QVERIFY2(m_harness->logText().mid(backupSince).contains(atBackup),
              qPrintable(m_harness->logText().mid(backupSince).right(500)));
     QVERIFY(QFile::exists(name));
+}
+
+// Two line-edit parameters of the model whose rows show the same label, by listing label.
+static QStringList sharedLabelPair()
+{
+    const int model = CtDeviceModel::indexOf(Model);
+    QMap<QString, QString> byScreenLabel;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        const QString label = stateLabel(parameter);
+        if (parameter.kind != CtParameterCatalogue::LineEdit || !parameter.countsFor(model) ||
+            parameter.secret || Registry::edit(label) == nullptr) {
+            continue;
+        }
+        const QString shown = Registry::parameter(label)->getScreenLabel();
+        if (byScreenLabel.contains(shown)) {
+            return {byScreenLabel.value(shown), label};
+        }
+        byScreenLabel.insert(shown, label);
+    }
+    return {};
+}
+
+// The preview of a write reads whole: the count above the rows, a long value whole in its
+// tooltip, a secret "changed" until asked to show, rows of a shared label with their group,
+// and room for twenty rows; what it shows of a secret stays in it.
+void TestMeantLines::previewCanBeRead()
+{
+    QVERIFY(m_harness->openAndLogIn({"--type", Model}));
+    QVERIFY(m_harness->readParameters());
+    const QStringList shared = sharedLabelPair();
+    QCOMPARE(shared.size(), 2);
+    const QString longValue = QString(120, QLatin1Char('a')) + "end";
+    QVERIFY(WindowFaultHarness::setValue("Access Point Name", longValue));
+    QVERIFY(WindowFaultHarness::setValue("PPP Authentication Password", "pwsecret"));
+    QVERIFY(WindowFaultHarness::setValue(shared.at(0), "7001"));
+    QVERIFY(WindowFaultHarness::setValue(shared.at(1), "7002"));
+    QStringList failures;
+    m_harness->answerer.answerNext("CtChangePreviewDialog", [&](QWidget *preview) {
+        QTableWidget *table = DialogAnswerer::previewTable(preview);
+        const auto cell = [table](int row, int column) { return table->item(row, column); };
+        int secretRow = -1;
+        int groupedRows = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString value = cell(row, CtChangePreviewDialog::NewValueColumn)->text();
+            if (value == longValue &&
+                cell(row, CtChangePreviewDialog::NewValueColumn)->toolTip() != longValue) {
+                failures << "long value without its tooltip";
+            }
+            if (value == QCoreApplication::translate("CtChangePreviewDialog", "changed")) {
+                secretRow = row;
+            }
+            if (cell(row, CtChangePreviewDialog::ParameterColumn)->text().contains(" / ")) {
+                ++groupedRows;
+            }
+        }
+        if (secretRow < 0 || groupedRows != 2) {
+            failures << QString("secret row %1, grouped rows %2").arg(secretRow).arg(groupedRows);
+        }
+        auto *show = preview->findChild<QCheckBox *>("showSecrets");
+        if (show == nullptr) {
+            failures << "no show toggle";
+        } else if (secretRow >= 0) {
+            show->setChecked(true);
+            if (cell(secretRow, CtChangePreviewDialog::NewValueColumn)->text() != "pwsecret") {
+                failures << "the toggle does not show the secret";
+            }
+        }
+        const int rowHeight = table->verticalHeader()->defaultSectionSize();
+        if (table->viewport()->height() < 20 * rowHeight) {
+            failures << QString("room for %1 rows").arg(table->viewport()->height() / rowHeight);
+        }
+        const QString count =
+            QCoreApplication::translate("CtChangePreviewDialog", "Parameters to write: %1")
+                .arg(table->rowCount());
+        bool countShown = false;
+        for (QLabel *label : preview->findChildren<QLabel *>()) {
+            countShown = countShown || label->text().contains(count);
+        }
+        if (!countShown) {
+            failures << "the count is only in the title";
+        }
+        DialogAnswerer::acceptPreview()(preview);
+    });
+    const QStringList sent = linesSentBy([&] {
+        m_harness->press(Write);
+        QVERIFY(waitIdle());
+    });
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+    QCOMPARE(sent.size(), 4);
+    QVERIFY(sent.contains("AT+PASSWORD=pwsecret\r\n"));
+    QVERIFY(!m_harness->logText().contains("pwsecret"));
 }
 
 QTEST_MAIN(TestMeantLines)
