@@ -1,6 +1,8 @@
-// The real window against the simulated unit, checked by what the unit received: a read shows
-// whatever the unit holds and makes no change of its own, so the next write sends exactly the
-// user's edit.
+// The real window against the simulated unit, checked by what the unit received: the window
+// sends only what the user meant, keeps what the user did and says what really happened. A read
+// makes no change of its own; files of the model are imported however their lines stand; the
+// device log is one exchange and a cut one says so; unsent edits are asked about; the keyboard
+// does no harm; one login at a time; the preview and the log pane name what matters.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -243,6 +245,9 @@ void TestMeantLines::importOfTheModelsFile_data()
         << apnLine;
     QTest::newRow("from a unit that echoes") << echoing << plain << FileEdit(otherApn) << apnLine;
     QTest::newRow("into a unit that echoes") << plain << echoing << FileEdit(otherApn) << apnLine;
+    QTest::newRow("label in lower case") << plain << plain << FileEdit([](QByteArray &bytes) {
+        bytes.replace("Access Point Name:cmnet", "access point name:other");
+    }) << apnLine;
     QTest::newRow("blanks after every value")
         << plain << plain << FileEdit([](QByteArray &bytes) { bytes.replace("\r\n", "  \r\n"); })
         << QStringList();
@@ -272,11 +277,23 @@ void TestMeantLines::importOfTheModelsFile()
     QVERIFY(m_harness->openAndLogIn(importUnit));
     QVERIFY(m_harness->readParameters());
     const int logBefore = m_harness->logText().size();
+    QStringList previewRows;
+    if (!sent.isEmpty()) {
+        m_harness->answerer.answerNext("CtChangePreviewDialog", [&](QWidget *preview) {
+            previewRows = DialogAnswerer::previewRows(preview);
+            DialogAnswerer::acceptPreview()(preview);
+        });
+    }
     QStringList lines = linesSentBy([&] {
         m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(name));
         m_harness->press(Import);
         QVERIFY(waitIdle());
     });
+    // The preview shows the unit's value beside the file's, whatever the label's letter case.
+    if (!sent.isEmpty()) {
+        QCOMPARE(previewRows.size(), 1);
+        QVERIFY2(previewRows.first().endsWith("|cmnet|other"), qPrintable(previewRows.first()));
+    }
     const QString log = m_harness->logText().mid(logBefore);
     QVERIFY2(!log.contains(QCoreApplication::translate("MainWidget", "Device Type Mismatch")),
              qPrintable(log));
