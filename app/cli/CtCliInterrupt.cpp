@@ -22,6 +22,11 @@ void CtCliInterrupt::install()
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    // A reader that closed its pipe, or a file grown to its size limit, fails the write that
+    // meets it: the run reports it and still lets every unit out.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool CtCliInterrupt::requested()

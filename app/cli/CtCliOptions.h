@@ -1,10 +1,13 @@
 #ifndef CTCLIOPTIONS_H
 #define CTCLIOPTIONS_H
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+#include "CtCliChangeSet.h"
 #include "CtUnitSession.h"
 #include "SerialPortParameters.h"
 
@@ -44,14 +47,20 @@ public:
     bool needsUnits() const { return command != Ports; }
     // Whether PATH names a folder of one file per unit rather than one file.
     bool pathIsFolder() const { return ports.size() > 1; }
+    // The name a unit's files in a folder start with: the port's path under /dev with its
+    // folders joined by "_" ("serial_by-path_pci-0:1.2-port0"), the bare name of a port
+    // elsewhere. Two ports of one run never share it (parse refuses them).
+    static QString fileStemOf(const QString &port);
 
     Command command = Show;
     QStringList ports;
     SerialPortParameters line;
     // The file or folder of backup, diff, import and log.
     QString path;
-    // The KEY=VALUE arguments of set.
-    QStringList assignments;
+    // The KEY=VALUE arguments of set, each key found in the catalogue, each parameter once.
+    QVector<CtCliChangeSet::Assignment> assignments;
+    // The lines of the parameter file of diff and import, read before any unit is touched.
+    QStringList fileLines;
     CtUnitSession::Operation operation = CtUnitSession::SimCheck;
     bool json = false;
     bool showSecrets = false;
@@ -59,11 +68,28 @@ public:
     bool force = false;
     bool waitBoot = false;
     bool stay = false;
+    // Only the results and the errors: no progress lines.
+    bool quiet = false;
     QString transcriptDir;
+    // The device log stops, unsaved, past this many bytes.
+    qint64 logLimitBytes = 256LL * 1024 * 1024;
 
 private:
+    static QList<QCommandLineOption> optionList();
+    static QString generalDescription();
+    // The command's synopsis, what it does and the options it takes.
+    static QString commandHelp(const QString &name);
+    Outcome showHelp(const QCommandLineParser &parser, const QStringList &positional,
+                     QString *message);
     bool readCommand(const QStringList &positional, QString *message);
+    bool readAssignments(const QStringList &arguments, QString *message);
     bool readPorts(const QStringList &given, const QString &portsFile, QString *message);
+    bool readPortsFile(const QString &portsFile, QString *message);
+    // No two ports name one device, and no two units would write files of one name.
+    bool checkPortsApart(QString *message) const;
+    // The file or folder of backup and log can be written, before any unit is read.
+    bool checkTarget(QString *message) const;
+    bool readLogLimit(const QString &megabytes, QString *message);
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);
     bool checkSwitches(QString *message) const;

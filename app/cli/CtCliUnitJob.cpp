@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "CtCliChangeSet.h"
+#include "CtCliInterrupt.h"
 #include "CtCliParameterReport.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
@@ -41,20 +42,7 @@ QString CtCliUnitJob::targetFile(const QString &suffix) const
 // device log and a transcript apart when they share the folder.
 QString CtCliUnitJob::portFile(const QString &folder, const QString &suffix) const
 {
-    return QDir(folder).filePath(QFileInfo(m_portName).fileName() + suffix);
-}
-
-bool CtCliUnitJob::readAssignments()
-{
-    for (const QString &argument : m_options.assignments) {
-        CtCliChangeSet::Assignment assignment;
-        QString problem;
-        if (!CtCliChangeSet::parseAssignment(argument, &assignment, &problem)) {
-            return fail(problem);
-        }
-        m_assignments << assignment;
-    }
-    return true;
+    return QDir(folder).filePath(CtCliOptions::fileStemOf(m_portName) + suffix);
 }
 
 void CtCliUnitJob::run()
@@ -65,8 +53,7 @@ void CtCliUnitJob::run()
     m_session = &unitSession;
     connect(m_session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
-    if (readAssignments() && openTranscript() && goOn() && openPort() && enterConfiguration() &&
-        goOn()) {
+    if (openTranscript() && goOn() && openPort() && enterConfiguration() && goOn()) {
         perform();
         leaveConfiguration();
     }
@@ -80,7 +67,15 @@ void CtCliUnitJob::run()
 void CtCliUnitJob::interrupt()
 {
     m_interrupted = true;
-    m_cancel = true;
+}
+
+void CtCliUnitJob::giveUpLineInFlight()
+{
+    QMutexLocker lock(&m_leavingLock);
+    if (!m_leaving) {
+        m_lineGivenUp = true;
+        m_cancel = true;
+    }
 }
 
 // The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
@@ -157,7 +152,15 @@ void CtCliUnitJob::leaveConfiguration()
         return;
     }
     stage(tr("leaving the configuration mode"));
-    if (!m_session->quit()) {
+    bool lineGivenUp = false;
+    {
+        QMutexLocker lock(&m_leavingLock);
+        m_leaving = true;
+        lineGivenUp = m_lineGivenUp;
+    }
+    if (lineGivenUp) {
+        quitAtOnce();
+    } else if (!m_session->quit()) {
         fail(tr("the unit did not confirm AT+QUIT"));
     }
 }
@@ -279,7 +282,7 @@ bool CtCliUnitJob::setValues()
     }
     QStringList problems;
     const QVector<CtCliChangeSet::Change> changes =
-        CtCliChangeSet::assignments(m_assignments, lines, m_options.force, &problems);
+        CtCliChangeSet::assignments(m_options.assignments, lines, m_options.force, &problems);
     for (const QString &problem : problems) {
         fail(problem);
     }
@@ -288,11 +291,7 @@ bool CtCliUnitJob::setValues()
 
 bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
 {
-    QStringList fileLines;
-    QString problem;
-    if (!CtCliChangeSet::readFile(m_options.path, &fileLines, &problem)) {
-        return fail(problem);
-    }
+    const QStringList &fileLines = m_options.fileLines;
     const QStringList unitLines = readListing();
     if (unitLines.isEmpty()) {
         return false;
@@ -481,7 +480,7 @@ void CtCliUnitJob::output(const QString &line)
 bool CtCliUnitJob::fail(const QString &reason)
 {
     m_result.result = Failed;
-    const QString shown = m_interrupted ? tr("interrupted") : reason;
+    const QString shown = interrupted() ? tr("interrupted") : reason;
     if (!m_result.errors.contains(shown)) {
         m_result.errors << shown;
     }
@@ -490,5 +489,20 @@ bool CtCliUnitJob::fail(const QString &reason)
 
 bool CtCliUnitJob::goOn()
 {
-    return !m_interrupted || fail(QString());
+    return !interrupted() || fail(QString());
+}
+
+// The signal is seen here as soon as it comes, not only once the runner has passed it on.
+bool CtCliUnitJob::interrupted() const
+{
+    return m_interrupted || CtCliInterrupt::requested();
+}
+
+void CtCliUnitJob::quitAtOnce()
+{
+    CtSerialPort *port = m_session->serialPort();
+    port->sendAtCommand(CtProtocol::quitCommand());
+    port->writeLogLine(CtSerialPort::timeStamp() +
+                       tr("Send:%1").arg(CtProtocol::quitCommand().trimmed()) +
+                       QStringLiteral("\n"));
 }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,12 @@ public:
 
     // The whole run; on the unit's own thread.
     void run();
-    // From any thread: the exchange under way ends, no further step starts, the unit leaves
-    // its configuration mode.
+    // From any thread: no further line goes out, the unit leaves its configuration mode once
+    // the line in flight has its verdict.
     void interrupt();
+    // From any thread, a while after interrupt(): the line in flight is awaited no longer. The
+    // exchange that leaves the configuration mode is never cut.
+    void giveUpLineInFlight();
 
     QString port() const { return m_portName; }
     // Read once sigFinished has arrived.
@@ -64,8 +68,6 @@ signals:
 private:
     // The unit's file in the folder: its port's name followed by the suffix.
     QString portFile(const QString &folder, const QString &suffix) const;
-    // The KEY=VALUE arguments of set, found in the catalogue before the port is opened.
-    bool readAssignments();
     bool openTranscript();
     bool openPort();
     bool enterConfiguration();
@@ -96,13 +98,20 @@ private:
     bool fail(const QString &reason);
     // False, the unit failed, once the run is interrupted.
     bool goOn();
+    bool interrupted() const;
+    // "AT+QUIT" written at once, after a reply that was given up and may still be arriving:
+    // the unit takes commands while it sends.
+    void quitAtOnce();
 
     const CtCliOptions &m_options;
     const int m_unit;
     const QString m_portName;
     std::atomic_bool m_cancel{false};
     std::atomic_bool m_interrupted{false};
-    QVector<CtCliChangeSet::Assignment> m_assignments;
+    // Guards m_leaving and m_lineGivenUp: a line given up is never the quit's.
+    QMutex m_leavingLock;
+    bool m_leaving = false;
+    bool m_lineGivenUp = false;
     CtUnitSession *m_session = nullptr;
     QFile m_transcript;
     bool m_countingListing = false;
