@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CliProcess.h"
@@ -23,6 +25,9 @@ private slots:
     void invalidCommandLine_data();
     void invalidCommandLine();
     void errorsInChinese();
+    void initTestCase();
+    void refusedBeforeAnyPort_data();
+    void refusedBeforeAnyPort();
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
@@ -31,8 +36,118 @@ private slots:
 
 private:
     static bool writesAnySetting(const QStringList &recorded);
+    QString writeFile(const QString &name, const QByteArray &bytes);
     QTemporaryDir m_files;
+    // A unit that every mistake of the input alone must leave untouched.
+    SimulatorProcess m_untouched;
 };
+
+void TestCliBadInput::initTestCase()
+{
+    QVERIFY(m_untouched.start({"--link", m_files.filePath("ttyUSB0")}));
+    QVERIFY(QDir().mkpath(m_files.filePath("hub1")) && QDir().mkpath(m_files.filePath("hub2")));
+    QVERIFY(QFile::link(m_untouched.portName(), m_files.filePath("hub1/ttyACM0")));
+}
+
+QString TestCliBadInput::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_files.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return file.fileName();
+}
+
+// A mistake in the command line or its files alone: status 101 and one line naming it, before
+// any port is opened (the unit receives not even "+++"), whatever the number of units.
+void TestCliBadInput::refusedBeforeAnyPort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString port = m_untouched.portName();
+    const QString link = m_files.filePath("ttyUSB0");
+    const QString otherUnit = m_files.filePath("hub2/ttyACM0");
+    QVERIFY(QFile::link(port, otherUnit) || QFileInfo(otherUnit).isSymLink());
+    const QString fifo = m_files.filePath("pipe.cfg");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || QFileInfo::exists(fifo));
+    const QString empty = writeFile("empty.cfg", QByteArray());
+    const QString binary = writeFile("binary.cfg", QByteArray("Device Type:\xff\xfe\0\0", 17));
+    const QString oversized =
+        writeFile("large.cfg", "Device Type:RX-300\r\n" + QByteArray(1024 * 1024 + 1, 'a'));
+    const QStringList onPort{"-p", port};
+
+    QTest::newRow("unknown key") << onPort + QStringList{"set", "Colour=red"}
+                                 << "unknown parameter \"Colour\"";
+    QTest::newRow("unknown command line")
+        << onPort + QStringList{"set", "AT+NOPE=1"} << "unknown parameter \"AT+NOPE\"";
+    QTest::newRow("no KEY=VALUE") << onPort + QStringList{"set", "cmiot"}
+                                  << "\"cmiot\" is no KEY=VALUE";
+    QTest::newRow("line break in value")
+        << onPort + QStringList{"set", "AT+APN=cmiot\r\nAT+FACTORY"} << "line break";
+    QTest::newRow("NEL in value") << onPort + QStringList{"set", QString("AT+APN=cmiot") +
+                                                                     QChar(0x85) + "AT+RESET"}
+                                  << "line break";
+    QTest::newRow("line separator in value")
+        << onPort + QStringList{"set", QString("Access Point Name=a") + QChar(0x2028) + "b"}
+        << "line break";
+    QTest::newRow("key twice, label and command")
+        << onPort + QStringList{"set", "Access Point Name=a", "AT+APN=b"}
+        << "Access Point Name is named twice";
+    QTest::newRow("key twice, letter case")
+        << onPort + QStringList{"set", "at+apn=a", "AT+IDNT=7", "AT+APN=a"}
+        << "Access Point Name is named twice";
+    QTest::newRow("missing file") << onPort + QStringList{"diff", "/nonexistent.cfg"}
+                                  << "/nonexistent.cfg cannot be read";
+    QTest::newRow("empty file") << onPort + QStringList{"import", empty} << "cannot be read";
+    QTest::newRow("binary file") << onPort + QStringList{"import", binary} << "cannot be read";
+    QTest::newRow("FIFO") << onPort + QStringList{"import", fifo} << "cannot be read";
+    QTest::newRow("folder to import")
+        << onPort + QStringList{"import", m_files.path()} << "cannot be read";
+    QTest::newRow("file over 1 MiB") << onPort + QStringList{"diff", oversized} << "cannot be read";
+    QTest::newRow("backup into a missing folder")
+        << onPort + QStringList{"backup", "/nonexistent/unit.cfg"}
+        << "the folder /nonexistent does not exist";
+    QTest::newRow("backup onto a folder")
+        << onPort + QStringList{"backup", m_files.path()} << "is a folder: name a file";
+    QTest::newRow("log onto a folder")
+        << onPort + QStringList{"log", m_files.path()} << "is a folder: name a file";
+    QTest::newRow("backups of several units into a file")
+        << QStringList{"-p", port, "-p", "/dev/ttyS0", "backup", empty}
+        << "is a file: with several units name a folder";
+    QTest::newRow("one device by its link and its name")
+        << QStringList{"-p", link, "-p", port, "show"} << "name one device";
+    QTest::newRow("one device by two links")
+        << QStringList{"-p", link, "-p", otherUnit, "show"} << "name one device";
+    QTest::newRow("files of one name")
+        << QStringList{"-p",     m_files.filePath("hub1/ttyACM0"), "-p", "/nonexistent/ttyACM0",
+                       "backup", m_files.filePath("out")}
+        << "would write files of one name, ttyACM0";
+    QTest::newRow("transcripts of one name") << QStringList{"-p",
+                                                            m_files.filePath("hub1/ttyACM0"),
+                                                            "-p",
+                                                            "/nonexistent/ttyACM0",
+                                                            "--transcript-dir",
+                                                            m_files.filePath("out"),
+                                                            "show"}
+                                             << "would write files of one name, ttyACM0";
+}
+
+void TestCliBadInput::refusedBeforeAnyPort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const int receivedBefore = m_untouched.recordedLines().size();
+    const CliProcess::Result run = CliProcess::run(arguments);
+    QCOMPARE(run.exitCode, 101);
+    QCOMPARE(run.standardOutput, QString());
+    const QStringList lines = run.standardError.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("rx3xx-cli: ") && lines.first().contains(message),
+             qPrintable(lines.first()));
+    QCOMPARE(m_untouched.recordedLines().size(), receivedBefore);
+    QVERIFY(!QFileInfo::exists(m_files.filePath("out")));
+}
 
 bool TestCliBadInput::writesAnySetting(const QStringList &recorded)
 {
@@ -108,17 +223,9 @@ void TestCliBadInput::refusedOnTheUnit_data()
     file.write("Device Type:RX-330-V\r\nAccess Point Name:x\r\nOK\r\n\r\n");
     file.close();
 
-    QTest::newRow("unknown key") << QStringList() << QStringList{"set", "Colour=red"}
-                                 << "unknown parameter \"Colour\"";
-    QTest::newRow("unknown command line")
-        << QStringList() << QStringList{"set", "AT+NOPE=1"} << "unknown parameter \"AT+NOPE\"";
-    QTest::newRow("no KEY=VALUE") << QStringList() << QStringList{"set", "cmiot"}
-                                  << "\"cmiot\" is no KEY=VALUE";
     QTest::newRow("value not allowed")
         << QStringList() << QStringList{"set", "Transfer protocol=SCTP"}
         << "Transfer protocol: \"SCTP\" is not one of its values (TCP, UDP)";
-    QTest::newRow("line break in value")
-        << QStringList() << QStringList{"set", "AT+APN=cmiot\r\nAT+FACTORY"} << "line break";
     QTest::newRow("not on this model")
         << QStringList{"--type", "RX-300-V"} << QStringList{"set", "AT+DIOREPTIMES=0,5"}
         << "the RX-300-V has no such parameter";
@@ -138,8 +245,6 @@ void TestCliBadInput::refusedOnTheUnit_data()
     QTest::newRow("file of another model")
         << QStringList() << QStringList{"import", otherModel}
         << "Device Type Mismatch: the file is for RX-330-V, the unit is RX-300";
-    QTest::newRow("missing file") << QStringList() << QStringList{"diff", "/nonexistent.cfg"}
-                                  << "/nonexistent.cfg cannot be read";
 }
 
 void TestCliBadInput::refusedOnTheUnit()
