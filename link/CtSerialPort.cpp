@@ -139,6 +139,10 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
                                                   const QString &expectedEnding, int pollIntervalMs,
                                                   QFileDevice *replyFile)
 {
+    // A lost unit is not polled: every wait on a closed port would return at once.
+    if (!m_serialPort->isOpen()) {
+        return QString();
+    }
     m_cancel = false;
     m_portLost = false;
     if (!startClean()) {

@@ -50,9 +50,9 @@ public:
     // poll interval without a byte), 101 silent polls, the
     // reply's limits (replyLimits) or a cancel. Returns the text received for the command, up
     // to its verdict line; nothing when it was not sent (cancelled while starting clean, the
-    // unit kept sending or was lost). With a replyFile the reply's text goes there as it
-    // arrives instead (the reply returned is then only its last line and what came after it),
-    // and the transcript shows its first and last lines and its progress.
+    // unit kept sending or was lost, at once when the port is closed). With a replyFile the reply's
+    // text goes there as it arrives instead (the reply returned is then only its last line and what
+    // came after it), and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
     // The local time as each transcript line begins with it.

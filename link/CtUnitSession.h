@@ -71,6 +71,10 @@ public:
     // The line of the operation; Time set carries the given local time.
     static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
 
+    // Whether a banner is answered with the key presses (it is unless told otherwise): a client
+    // that restarted the unit on purpose lets it boot as it will.
+    void setBannerAnswered(bool answered) { m_bannerAnswered = answered; }
+
     static BootText bootTextOf(const QString &text);
     // Takes what the unit printed outside an exchange, shows it in the transcript and answers
     // its banner at once; what it showed, for the caller to act on. Boot text cut by an earlier
@@ -90,6 +94,7 @@ private:
     CtSerialPort *m_port;
     // The end of what earlier looks found no boot text in.
     QString m_bootTextTail;
+    bool m_bannerAnswered = true;
 };
 
 #endif // CTUNITSESSION_H

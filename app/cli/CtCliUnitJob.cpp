@@ -1,14 +1,17 @@
 #include "CtCliUnitJob.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QSaveFile>
 #include <QThread>
 
 #include "CtCliChangeSet.h"
 #include "CtCliInterrupt.h"
+#include "CtCliLogFile.h"
 #include "CtCliParameterReport.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
@@ -23,6 +26,8 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
+// How long a restarted unit's boot text is taken into the transcript.
+const int restartWatchMs = 2000;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
@@ -58,7 +63,7 @@ void CtCliUnitJob::run()
         leaveConfiguration();
     }
     m_session = nullptr;
-    m_transcript.close();
+    closeTranscript();
     m_result.elapsedMs = clock.elapsed();
     stage(m_result.result == Failed ? tr("failed") : tr("done"));
     emit sigFinished(m_unit);
@@ -79,20 +84,50 @@ void CtCliUnitJob::giveUpLineInFlight()
 }
 
 // The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
-// as a backup is.
+// as a backup is. Each run appends its own part, under a line that names it.
 bool CtCliUnitJob::openTranscript()
 {
     if (m_options.transcriptDir.isEmpty()) {
         return true;
     }
     m_transcript.setFileName(portFile(m_options.transcriptDir, QStringLiteral(".transcript.log")));
-    if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
         !m_transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return fail(tr("transcript %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(m_transcript.fileName()),
                              m_transcript.errorString()));
     }
-    return true;
+    // The arguments are not shown: a value given to set may be a password.
+    writeTranscript(QStringLiteral("==== %1 %2 %3, port %4\n")
+                        .arg(CtSerialPort::timeStamp().trimmed(),
+                             QCoreApplication::applicationName(),
+                             QCoreApplication::applicationVersion(), m_portName));
+    return m_transcriptError.isEmpty();
+}
+
+// The first failed write of the transcript fails the unit with the system's reason; nothing
+// more is written to it.
+void CtCliUnitJob::writeTranscript(const QString &text)
+{
+    if (!m_transcript.isOpen() || !m_transcriptError.isEmpty()) {
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (m_transcript.write(bytes) != bytes.size()) {
+        m_transcriptError = m_transcript.errorString();
+        fail(tr("transcript %1 not written: %2")
+                 .arg(QDir::toNativeSeparators(m_transcript.fileName()), m_transcriptError));
+    }
+}
+
+void CtCliUnitJob::closeTranscript()
+{
+    if (m_transcript.isOpen() && m_transcriptError.isEmpty() && !m_transcript.flush()) {
+        fail(tr("transcript %1 not written: %2")
+                 .arg(QDir::toNativeSeparators(m_transcript.fileName()),
+                      m_transcript.errorString()));
+    }
+    m_transcript.close();
 }
 
 bool CtCliUnitJob::openPort()
@@ -254,23 +289,47 @@ bool CtCliUnitJob::show()
     return true;
 }
 
+// The changes an import would make and the values it would refuse; a unit with a refusal
+// fails, as its import would.
 bool CtCliUnitJob::diff()
 {
     QVector<CtCliChangeSet::Change> changes;
-    if (!fileChanges(&changes)) {
+    QStringList refusals;
+    if (!fileChanges(&changes, &refusals)) {
         return false;
     }
+    QJsonArray shown;
     for (const CtCliChangeSet::Change &change : changes) {
         output(CtCliChangeSet::describe(change, m_options.showSecrets));
+        shown.append(CtCliChangeSet::json(change, m_options.showSecrets));
+    }
+    if (m_options.json) {
+        m_result.json =
+            QJsonObject{{QStringLiteral("changes"), shown},
+                        {QStringLiteral("refused"), QJsonArray::fromStringList(refusals)}};
+    }
+    for (const QString &refusal : refusals) {
+        fail(refusal);
     }
     m_result.result = changes.isEmpty() ? Succeeded : Differs;
-    return true;
+    return refusals.isEmpty();
 }
 
+// A file with one value that may not be sent sends none of them.
 bool CtCliUnitJob::importFile()
 {
     QVector<CtCliChangeSet::Change> changes;
-    return fileChanges(&changes) && applyChanges(changes);
+    QStringList refusals;
+    if (!fileChanges(&changes, &refusals)) {
+        return false;
+    }
+    for (const QString &refusal : refusals) {
+        fail(refusal);
+    }
+    if (!refusals.isEmpty()) {
+        return fail(tr("nothing written: the file holds values the unit may not be sent"));
+    }
+    return applyChanges(changes);
 }
 
 // Every value is checked against this unit's model before the first one goes out.
@@ -289,7 +348,7 @@ bool CtCliUnitJob::setValues()
     return problems.isEmpty() && applyChanges(changes);
 }
 
-bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
+bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes, QStringList *refusals)
 {
     const QStringList &fileLines = m_options.fileLines;
     const QStringList unitLines = readListing();
@@ -308,12 +367,8 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
     case CtImportSelection::SameKind:
         break;
     }
-    QStringList refusals;
-    *changes = CtCliChangeSet::differences(fileLines, unitLines, &refusals);
-    for (const QString &refusal : refusals) {
-        fail(refusal);
-    }
-    return refusals.isEmpty();
+    *changes = CtCliChangeSet::differences(fileLines, unitLines, m_options.force, refusals);
+    return true;
 }
 
 bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
@@ -329,20 +384,23 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         return true;
     }
     QVector<CtCliChangeSet::Change> written;
+    const CtSerialPort *port = m_session->serialPort();
     for (int i = 0; i < changes.size(); ++i) {
         const CtCliChangeSet::Change &change = changes.at(i);
-        if (!goOn()) {
+        if (!port->isOpen() || interrupted()) {
+            reportNotSent(changes.mid(i));
             break;
         }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
         const QStringList reply = m_session->exchange(change.line).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
-        const QString shown = change.parameter->commandPrefix +
-                              CtCliParameterReport::shownValue(
-                                  *change.parameter, CtCliChangeSet::newValue(change), false);
+        const QString shown = shownLine(change);
         if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
+        } else if (!port->isOpen()) {
+            output(tr("%1  the serial port was lost").arg(shown));
+            fail(tr("the serial port was lost"));
         } else {
             output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
                                                              : tr("%1  no answer").arg(shown));
@@ -352,9 +410,25 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
     return verifyReadBack(written) && written.size() == changes.size();
 }
 
+QString CtCliUnitJob::shownLine(const CtCliChangeSet::Change &change)
+{
+    return change.parameter->commandPrefix +
+           CtCliParameterReport::shownValue(*change.parameter, CtCliChangeSet::newValue(change),
+                                            false);
+}
+
+// Lines left when the unit was lost or the run interrupted: none of them went out.
+void CtCliUnitJob::reportNotSent(const QVector<CtCliChangeSet::Change> &left)
+{
+    for (const CtCliChangeSet::Change &change : left) {
+        output(tr("%1  not sent").arg(shownLine(change)));
+    }
+    fail(m_session->serialPort()->isOpen() ? QString() : tr("the serial port was lost"));
+}
+
 bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written)
 {
-    if (written.isEmpty()) {
+    if (written.isEmpty() || !m_session->serialPort()->isOpen()) {
         return false;
     }
     const QStringList lines = readListing();
@@ -381,11 +455,12 @@ bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written
 
 // The named file is replaced only by a whole log, like a backup: a read that fails leaves an
 // earlier file as it was. Unbuffered, a full disk fails the write that meets it, not a late
-// flush that would still replace the earlier file.
+// flush that would still replace the earlier file; the failure is told with the system's
+// reason, taken before the file is given up.
 bool CtCliUnitJob::readDeviceLog()
 {
     const QString fileName = targetFile(QStringLiteral(".log"));
-    QSaveFile file(fileName);
+    CtCliLogFile file(fileName, m_options.logLimitBytes, m_cancel);
     // Set before anything is written: the unit's log may hold its settings.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
@@ -398,16 +473,18 @@ bool CtCliUnitJob::readDeviceLog()
     }
     stage(tr("reading the device log"));
     const CtUnitSession::LogOutcome outcome = m_session->readDeviceLog(file);
-    if (outcome == CtUnitSession::LogRead && file.commit()) {
+    if (outcome == CtUnitSession::LogRead && !file.isOverLimit() && file.commit()) {
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
         return true;
     }
+    const QString reason = file.errorString();
+    const bool saved = outcome != CtUnitSession::LogNotSaved && !file.isOverLimit();
     file.cancelWriting();
-    if (outcome == CtUnitSession::LogNotRead) {
+    if (saved && outcome == CtUnitSession::LogNotRead) {
         return fail(tr("the unit sent no complete device log"));
     }
-    return fail(tr("device log not saved to %1: %2")
-                    .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return fail(
+        tr("device log not saved to %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // The reply's own lines are the answer: the echo of the command and the verdict are not.
@@ -437,6 +514,9 @@ bool CtCliUnitJob::operate()
         return false;
     }
     stage(tr("sending %1").arg(command.trimmed()));
+    const bool restart = m_options.operation == CtUnitSession::Restart;
+    // A unit restarted on purpose is let boot: its banner is not answered.
+    m_session->setBannerAnswered(!restart);
     const QStringList lines = m_session->exchange(command).split(lineEnd);
     for (const QString &line : lines) {
         if (!line.trimmed().isEmpty() && line != command.trimmed() &&
@@ -446,6 +526,9 @@ bool CtCliUnitJob::operate()
     }
     switch (CtReplyVerdict::judgeLastToFirst(lines)) {
     case CtReplyVerdict::Verdict::Success:
+        if (restart) {
+            watchRestart();
+        }
         return true;
     case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused %1").arg(command.trimmed()));
@@ -454,11 +537,24 @@ bool CtCliUnitJob::operate()
     }
 }
 
+// Nothing more is sent to a unit that restarts; what it prints as it boots goes to the
+// transcript for a while.
+void CtCliUnitJob::watchRestart()
+{
+    stage(tr("the unit restarts"));
+    CtSerialPort *port = m_session->serialPort();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < restartWatchMs && port->isOpen() && !interrupted()) {
+        port->showReceived(port->readReturn());
+        QThread::msleep(bootPollMs);
+    }
+    output(tr("the unit restarted"));
+}
+
 void CtCliUnitJob::onTranscript(const QString &text)
 {
-    if (m_transcript.isOpen()) {
-        m_transcript.write(text.toUtf8());
-    }
+    writeTranscript(text);
     if (m_countingListing) {
         m_listingBytes += text.toUtf8().size();
         emit sigListingBytes(m_unit, m_listingBytes);

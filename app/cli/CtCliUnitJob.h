@@ -69,6 +69,8 @@ private:
     // The unit's file in the folder: its port's name followed by the suffix.
     QString portFile(const QString &folder, const QString &suffix) const;
     bool openTranscript();
+    void writeTranscript(const QString &text);
+    void closeTranscript();
     bool openPort();
     bool enterConfiguration();
     bool waitForBoot();
@@ -77,6 +79,7 @@ private:
     bool backUp();
     bool readDeviceLog();
     bool operate();
+    void watchRestart();
     bool modelHasTimeSet();
     // The unit's whole listing split at its line ends, as a parameter file holds it; empty
     // (and the unit failed) when the unit did not confirm it.
@@ -85,13 +88,16 @@ private:
     bool diff();
     bool importFile();
     bool setValues();
-    // What an import of the file would change on the unit; false when the file cannot be read,
-    // is of another kind, or holds a value that cannot be sent.
-    bool fileChanges(QVector<CtCliChangeSet::Change> *changes);
+    // What an import of the file would change on the unit, and the values of it that may not
+    // be sent; false when the unit cannot be read or the file is of another kind.
+    bool fileChanges(QVector<CtCliChangeSet::Change> *changes, QStringList *refusals);
     // Writes each line, showing its verdict, then reads the listing back; false when a line
     // was refused or a value reads back otherwise.
     bool applyChanges(const QVector<CtCliChangeSet::Change> &changes);
     bool verifyReadBack(const QVector<CtCliChangeSet::Change> &written);
+    // The line as the verdicts show it, a secret masked.
+    static QString shownLine(const CtCliChangeSet::Change &change);
+    void reportNotSent(const QVector<CtCliChangeSet::Change> &left);
     void onTranscript(const QString &text);
     void stage(const QString &text);
     void output(const QString &line);
@@ -114,6 +120,8 @@ private:
     bool m_lineGivenUp = false;
     CtUnitSession *m_session = nullptr;
     QFile m_transcript;
+    // Why the transcript could not be written; empty while it could.
+    QString m_transcriptError;
     bool m_countingListing = false;
     qint64 m_listingBytes = 0;
     Outcome m_result;
