@@ -61,6 +61,8 @@ CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
         result.bytes = error;
     } else if (matchesAny(command, m_options.cmeErrorPrefixes)) {
         result.bytes = "+CME ERROR: 10\r\n";
+    } else if (matchesAny(command, m_options.ignoredPrefixes)) {
+        result.bytes = ok;
     } else if (matchesAny(command, m_options.floodPrefixes)) {
         result.bytes = QByteArray(m_options.floodBytes, 'x');
     } else {

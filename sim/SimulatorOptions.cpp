@@ -112,6 +112,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"silent", "Never answer this command.", "PREFIX"},
         {"refuse", "Answer ERROR to this command.", "PREFIX"},
         {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
+        {"ignore", "Answer OK to this setting but keep the old value.", "PREFIX"},
         {"flood", "Answer this command with --flood-bytes bytes and no line break.", "PREFIX"},
         {"flood-bytes", "Size of a --flood answer (default 100000).", "N"},
         {"reply-delay", "Answer each command this long after it arrived (after its echo).", "ms"},
@@ -151,6 +152,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     refusedPrefixes = prefixesOf(parser, "refuse");
     cmeErrorPrefixes = prefixesOf(parser, "cme-error");
     floodPrefixes = prefixesOf(parser, "flood");
+    ignoredPrefixes = prefixesOf(parser, "ignore");
     corruptLabels = prefixesOf(parser, "corrupt-value");
     unsolicitedLine = parser.value("unsolicited").toUtf8();
     strayLine = parser.value("stray-line").toUtf8();

@@ -38,6 +38,8 @@ public:
     QList<QByteArray> refusedPrefixes;
     QList<QByteArray> cmeErrorPrefixes;
     QList<QByteArray> floodPrefixes;
+    // Settings answered OK whose value the unit keeps as it was.
+    QList<QByteArray> ignoredPrefixes;
     int floodBytes = 100000;
     // How long the unit takes to answer each command line, after its echo.
     int replyDelayMs = 0;

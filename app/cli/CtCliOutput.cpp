@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // Written on the runner's thread only, as everything the program prints is.
@@ -19,6 +21,23 @@ bool writeWhole(FILE *stream, const QByteArray &bytes)
     return std::fflush(stream) == 0 && written;
 }
 } // namespace
+
+void CtCliOutput::guardStandardStreams()
+{
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free descriptor is the closed one.
+        if (::open("/dev/null", O_RDWR) != descriptor) {
+            continue;
+        }
+        if (descriptor == STDOUT_FILENO) {
+            outputFailed = true;
+            outputErrno = EBADF;
+        }
+    }
+}
 
 void CtCliOutput::print(const QString &text)
 {

@@ -14,6 +14,10 @@ class CtCliOutput
     Q_DECLARE_TR_FUNCTIONS(CtCliOutput)
 
 public:
+    // A standard stream closed when the program started is reopened on /dev/null, so that no
+    // file the program opens (a unit's port) takes its place; a closed standard output counts
+    // as failed from the start.
+    static void guardStandardStreams();
     static void print(const QString &text);
     static void printLine(const QString &line);
     static void printBytes(const QByteArray &bytes);

@@ -19,6 +19,7 @@ int printed(const QString &text)
 // The command line of the configuration tool: Qt Core only, no display.
 int main(int argc, char *argv[])
 {
+    CtCliOutput::guardStandardStreams();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rx3xx-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONFIGTOOL_VERSION));
