@@ -147,15 +147,36 @@ bool CtCliUnitJob::enterConfiguration()
         return waitForBoot();
     }
     stage(tr("entering the configuration mode"));
-    switch (m_session->login()) {
+    const QString reply = m_session->exchange(CtProtocol::loginCommand());
+    switch (CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd))) {
     case CtReplyVerdict::Verdict::Success:
         return true;
     case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused +++, it did not enter its configuration mode"));
     default:
-        return fail(m_session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
-                                                      : tr("the serial port was lost"));
+        return fail(noAnswerText(reply, CtProtocol::loginCommand()));
     }
+}
+
+// A reply without a verdict is silence only when nothing came: a unit that sent more than any
+// answer holds, or text that ends in no verdict, is told as such.
+QString CtCliUnitJob::noAnswerText(const QString &reply, const QString &command) const
+{
+    const QString shown = command.trimmed();
+    if (!m_session->serialPort()->isOpen()) {
+        return tr("the serial port was lost");
+    }
+    const int limit = CtSerialPort::replyLimits(command).byteLimit;
+    const int received = reply.toUtf8().size();
+    if (limit > 0 && received > limit) {
+        return tr("the unit answered %1 with more than %2 bytes and no verdict, over the cap")
+            .arg(shown)
+            .arg(limit);
+    }
+    if (!reply.trimmed().isEmpty()) {
+        return tr("the unit answered %1 with %2 bytes and no verdict").arg(shown).arg(received);
+    }
+    return tr("the unit is silent: no answer to %1").arg(shown);
 }
 
 // As the window's automatic login: the banner is answered with key presses each time it shows,
@@ -241,9 +262,16 @@ QStringList CtCliUnitJob::readListing()
     stage(tr("reading the listing"));
     m_listingBytes = 0;
     m_countingListing = true;
-    const QString reply = m_session->readListing();
+    const QString reply = m_session->exchange(CtProtocol::listingCommand());
     m_countingListing = false;
-    if (reply.isEmpty()) {
+    switch (CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd))) {
+    case CtReplyVerdict::Verdict::Success:
+        break;
+    case CtReplyVerdict::Verdict::Error:
+        fail(tr("the unit refused to list its parameters (ERROR to %1)")
+                 .arg(CtProtocol::listingCommand().trimmed()));
+        return QStringList();
+    default:
         fail(m_session->serialPort()->isOpen() ? tr("the unit sent no complete listing")
                                                : tr("the serial port was lost"));
         return QStringList();
@@ -357,8 +385,7 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes, QString
     }
     switch (CtImportSelection::kindOf(fileLines, unitLines)) {
     case CtImportSelection::OtherDeviceType:
-        return fail(tr("Device Type Mismatch: %1")
-                        .arg(CtImportSelection::otherDeviceTypeText(fileLines, unitLines)));
+        return fail(tr("Device Type Mismatch: %1").arg(otherDeviceTypeText(fileLines)));
     case CtImportSelection::OtherLineCount:
         return fail(tr("Device Type Mismatch: %1")
                         .arg(tr("the file has %1 lines, the unit's listing %2")
@@ -369,6 +396,18 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes, QString
     }
     *changes = CtCliChangeSet::differences(fileLines, unitLines, m_options.force, refusals);
     return true;
+}
+
+// What is missing is named: a file without a device type does not read "the file is for ,".
+QString CtCliUnitJob::otherDeviceTypeText(const QStringList &fileLines) const
+{
+    const QString fileType = CtCliParameterReport::deviceType(fileLines);
+    const QString unitType =
+        m_result.deviceType.isEmpty() ? tr("(none named)") : m_result.deviceType;
+    if (fileType.isEmpty()) {
+        return tr("the file names no device type, the unit is %1").arg(unitType);
+    }
+    return tr("the file is for %1, the unit is %2").arg(fileType, unitType);
 }
 
 bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)

@@ -74,6 +74,8 @@ private:
     bool openPort();
     bool enterConfiguration();
     bool waitForBoot();
+    QString noAnswerText(const QString &reply, const QString &command) const;
+    QString otherDeviceTypeText(const QStringList &fileLines) const;
     void leaveConfiguration();
     void perform();
     bool backUp();

@@ -1748,5 +1748,29 @@ named after its port. The exit status is the number of units that failed (at mos
         <source>the unit is silent: no answer to %1</source>
         <translation>设备无响应：%1 没有应答</translation>
     </message>
+    <message>
+        <source>the unit answered %1 with more than %2 bytes and no verdict, over the cap</source>
+        <translation>设备对 %1 的应答超过 %2 字节且没有结论，超出上限</translation>
+    </message>
+    <message>
+        <source>the unit answered %1 with %2 bytes and no verdict</source>
+        <translation>设备对 %1 应答了 %2 字节，但没有结论</translation>
+    </message>
+    <message>
+        <source>the unit refused to list its parameters (ERROR to %1)</source>
+        <translation>设备拒绝列出参数（%1 返回 ERROR）</translation>
+    </message>
+    <message>
+        <source>(none named)</source>
+        <translation>（未给出）</translation>
+    </message>
+    <message>
+        <source>the file names no device type, the unit is %1</source>
+        <translation>文件未写明设备类型，设备为 %1</translation>
+    </message>
+    <message>
+        <source>the file is for %1, the unit is %2</source>
+        <translation>文件适用于 %1，设备为 %2</translation>
+    </message>
 </context>
 </TS>

@@ -191,8 +191,9 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
         QVERIFY2(errors.contains(failing(i) ? "failed" : "done"), qPrintable(errors.join('\n')));
         if (failing(i)) {
             QVERIFY(!QFile::exists(backup));
-            QVERIFY2(errors.contains(i == 2 ? "the unit is silent: no answer to +++"
-                                            : "the unit sent no complete listing"),
+            QVERIFY2(errors.contains(
+                         i == 2 ? "the unit is silent: no answer to +++"
+                                : "the unit refused to list its parameters (ERROR to AT+SHOW)"),
                      qPrintable(errors.join('\n')));
             continue;
         }
