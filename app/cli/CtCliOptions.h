@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "CtCliChangeSet.h"
-#include "CtUnitSession.h"
+#include "CtDeviceOperation.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -61,7 +61,7 @@ public:
     QVector<CtCliChangeSet::Assignment> assignments;
     // The lines of the parameter file of diff and import, read before any unit is touched.
     QStringList fileLines;
-    CtUnitSession::Operation operation = CtUnitSession::SimCheck;
+    CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
     bool showSecrets = false;
     bool dryRun = false;

@@ -12,6 +12,7 @@
 
 #include "CtCliChangeSet.h"
 #include "CtCliOptions.h"
+#include "CtDeviceOperation.h"
 
 class CtUnitSession;
 
@@ -82,7 +83,8 @@ private:
     bool readDeviceLog();
     bool operate();
     void watchRestart();
-    bool modelHasTimeSet();
+    // Whether the unit's model has the operation; false, the unit failed, when not.
+    bool modelHas(const CtDeviceOperation &operation);
     // The unit's whole listing split at its line ends, as a parameter file holds it; empty
     // (and the unit failed) when the unit did not confirm it.
     QStringList readListing();
@@ -125,6 +127,8 @@ private:
     // Why the transcript could not be written; empty while it could.
     QString m_transcriptError;
     bool m_countingListing = false;
+    // The unit restarted on request: it has left its configuration mode by itself.
+    bool m_unitRestarted = false;
     qint64 m_listingBytes = 0;
     Outcome m_result;
 };
