@@ -27,6 +27,9 @@ const int commandByteLimit = 64 * 1024;
 // unit that trickles on without end meets them.
 const int listingDeadlineMs = 60000;
 const int commandDeadlineMs = 20000;
+// The unit's log streams to its file and has no size bound of its own; a line of it longer
+// than any answer is noise (a unit at another baud rate), and no end of line ever comes.
+const int deviceLogLineLimit = commandByteLimit;
 
 // A wait for the unit's bytes ends the moment they arrive; it is made in slices of at most
 // waitSliceMs, so that a cancel or a unit that hung up is noticed soon however long the wait.
@@ -37,6 +40,8 @@ const int waitSliceMs = 20;
 const int quietMs = 150;
 const int cutReplyQuietMs = 2000;
 const int cleanStartBoundMs = 5000;
+// What of the text set aside by a clean start is handed on, at most.
+const int discardedTextKept = 64 * 1024;
 // How long bytes the unit does not take may wait to go out, looked at in steps.
 const int writeBoundMs = 2000;
 const int writeRetryMs = 20;
@@ -139,6 +144,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
                                                   const QString &expectedEnding, int pollIntervalMs,
                                                   QFileDevice *replyFile)
 {
+    m_lastEnding = CtReplyCollector::Collecting;
     // A lost unit is not polled: every wait on a closed port would return at once.
     if (!m_serialPort->isOpen()) {
         return QString();
@@ -198,8 +204,10 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     const QString received = reply.received();
     // A request cancelled before its answer came is answered all the same: that answer, too,
     // is awaited and set aside before the next request.
-    m_replyCut = cancelled || reply.ending() == CtReplyCollector::TooLong ||
-                 reply.ending() == CtReplyCollector::Overdue;
+    m_lastEnding = reply.ending();
+    m_replyCut = cancelled || m_lastEnding == CtReplyCollector::TooLong ||
+                 m_lastEnding == CtReplyCollector::LineTooLong ||
+                 m_lastEnding == CtReplyCollector::Overdue;
     if (m_replyCut) {
         // Its unfinished last line, so that a verdict line cut in two is still found whole.
         const int lastLineEnd = received.lastIndexOf(lineEnd);
@@ -229,6 +237,7 @@ CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
     CtReplyCollector::Limits limits;
     if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
+        limits.lineLimit = deviceLogLineLimit;
     } else if (command == CtProtocol::listingCommand()) {
         limits.byteLimit = listingByteLimit;
         limits.deadlineMs = listingDeadlineMs;
@@ -287,7 +296,9 @@ bool CtSerialPort::startClean()
         if (!bytes.isEmpty()) {
             const QString text = decoding.decode(bytes);
             showReceived(text);
-            discarded += text;
+            // Only the end of it is handed on: whatever floods the port, it is the text that
+            // came last (a boot text, the end of a reply) that a receiver may answer.
+            discarded = (discarded + text).right(discardedTextKept);
             quiet.restart();
         }
         if (m_cancel || m_portLost) {
@@ -336,6 +347,9 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
     switch (reply.ending()) {
     case CtReplyCollector::TooLong:
         line = tr("Reply over %1 bytes, stopped").arg(limits.byteLimit);
+        break;
+    case CtReplyCollector::LineTooLong:
+        line = tr("A line of the reply over %1 characters, stopped").arg(limits.lineLimit);
         break;
     case CtReplyCollector::Overdue:
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);

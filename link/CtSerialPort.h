@@ -55,11 +55,15 @@ public:
     // came after it), and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
+    // How the last exchange's reply ended; Collecting for one that was not sent, was cancelled
+    // or lost its unit before it ended.
+    CtReplyCollector::Ending lastEnding() const { return m_lastEnding; }
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
     // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
-    // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
+    // the device log without bound (it streams to its file) but in lines of at most 64 Ki
+    // characters, any other command 64 KiB in 20 s.
     static CtReplyCollector::Limits replyLimits(const QString &command);
     // The longest an exchange of this command can last at this poll interval, its clean start
     // included; 0 when it has no bound.
@@ -72,7 +76,7 @@ signals:
     // Text that is no reply was set aside: left from earlier exchanges before a request, or
     // come after a reply's verdict line. A receiver connected directly may answer it with
     // sendAtCommand (boot text does need an answer); before a request the answer is then set
-    // aside too.
+    // aside too. Of a flood, only its last 64 Ki characters are handed on.
     void sigInputDiscarded(const QString &text);
 
 private slots:
@@ -105,6 +109,7 @@ private:
     QElapsedTimer m_progressClock;
     qint64 m_bytesWritten = 0;
     QString m_openFailure;
+    CtReplyCollector::Ending m_lastEnding = CtReplyCollector::Collecting;
 };
 
 #endif // CTSERIALPORT_H

@@ -7,6 +7,7 @@
 # configtool_add_engine(<target>): the static engine library of these files, with its include
 # folders and its Qt libraries.
 set(CONFIGTOOL_ENGINE_SOURCES
+    link/CtBoundedSaveFile.cpp link/CtBoundedSaveFile.h
     link/CtDeviceOperation.cpp link/CtDeviceOperation.h
     link/CtLineCheck.cpp link/CtLineCheck.h
     link/CtParametersManager.cpp link/CtParametersManager.h

@@ -9,9 +9,9 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include "CtBoundedSaveFile.h"
 #include "CtCliChangeSet.h"
 #include "CtCliInterrupt.h"
-#include "CtCliLogFile.h"
 #include "CtCliParameterReport.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
@@ -163,18 +163,19 @@ bool CtCliUnitJob::enterConfiguration()
 QString CtCliUnitJob::noAnswerText(const QString &reply, const QString &command) const
 {
     const QString shown = command.trimmed();
-    if (!m_session->serialPort()->isOpen()) {
+    const CtSerialPort *port = m_session->serialPort();
+    if (!port->isOpen()) {
         return tr("the serial port was lost");
     }
-    const int limit = CtSerialPort::replyLimits(command).byteLimit;
-    const int received = reply.toUtf8().size();
-    if (limit > 0 && received > limit) {
+    if (port->lastEnding() == CtReplyCollector::TooLong) {
         return tr("the unit answered %1 with more than %2 bytes and no verdict, over the cap")
             .arg(shown)
-            .arg(limit);
+            .arg(CtSerialPort::replyLimits(command).byteLimit);
     }
     if (!reply.trimmed().isEmpty()) {
-        return tr("the unit answered %1 with %2 bytes and no verdict").arg(shown).arg(received);
+        return tr("the unit answered %1 with %2 bytes and no verdict")
+            .arg(shown)
+            .arg(reply.toUtf8().size());
     }
     return tr("the unit is silent: no answer to %1").arg(shown);
 }
@@ -496,7 +497,7 @@ bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written
 bool CtCliUnitJob::readDeviceLog()
 {
     const QString fileName = targetFile(QStringLiteral(".log"));
-    CtCliLogFile file(fileName, m_options.logLimitBytes, m_cancel);
+    CtBoundedSaveFile file(fileName, m_options.logLimitBytes, m_cancel);
     // Set before anything is written: the unit's log may hold its settings.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
@@ -517,10 +518,25 @@ bool CtCliUnitJob::readDeviceLog()
     const bool saved = outcome != CtUnitSession::LogNotSaved && !file.isOverLimit();
     file.cancelWriting();
     if (saved && outcome == CtUnitSession::LogNotRead) {
-        return fail(tr("the unit sent no complete device log"));
+        return fail(deviceLogNotReadText());
     }
     return fail(
         tr("device log not saved to %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+// Why a log that was written whole is no log: the unit, the line it sent or the port.
+QString CtCliUnitJob::deviceLogNotReadText() const
+{
+    const CtSerialPort *port = m_session->serialPort();
+    if (!port->isOpen()) {
+        return tr("the serial port was lost");
+    }
+    if (port->lastEnding() == CtReplyCollector::LineTooLong) {
+        return tr("the device log has a line longer than %1 characters (noise, or another baud "
+                  "rate?): stopped")
+            .arg(CtSerialPort::replyLimits(CtProtocol::deviceLogCommand()).lineLimit);
+    }
+    return tr("the unit sent no complete device log");
 }
 
 // For an operation some models lack the listing tells the model first. The clock's setting is

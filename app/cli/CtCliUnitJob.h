@@ -77,6 +77,7 @@ private:
     bool waitForBoot();
     QString noAnswerText(const QString &reply, const QString &command) const;
     QString otherDeviceTypeText(const QStringList &fileLines) const;
+    QString deviceLogNotReadText() const;
     void leaveConfiguration();
     void perform();
     bool backUp();

@@ -245,6 +245,23 @@ void TestCliBadInput::refusedOnTheUnit_data()
     QTest::newRow("file of another model")
         << QStringList() << QStringList{"import", otherModel}
         << "Device Type Mismatch: the file is for RX-330-V, the unit is RX-300";
+    const QString noType = m_files.filePath("notype.cfg");
+    QFile untyped(noType);
+    QVERIFY(untyped.open(QIODevice::WriteOnly));
+    untyped.write("Access Point Name:x\r\nOK\r\n\r\n");
+    untyped.close();
+    QTest::newRow("file without a device type")
+        << QStringList() << QStringList{"diff", noType}
+        << "Device Type Mismatch: the file names no device type, the unit is RX-300";
+    QTest::newRow("unit floods its answer to +++")
+        << QStringList{"--flood", "+++"} << QStringList{"show"}
+        << "the unit answered +++ with more than 65536 bytes and no verdict, over the cap";
+    QTest::newRow("unit answers +++ without a verdict")
+        << QStringList{"--flood", "+++", "--flood-bytes", "40"} << QStringList{"show"}
+        << "the unit answered +++ with 40 bytes and no verdict";
+    QTest::newRow("unit refuses the listing")
+        << QStringList{"--refuse", "AT+SHOW"} << QStringList{"show"}
+        << "the unit refused to list its parameters (ERROR to AT+SHOW)";
 }
 
 void TestCliBadInput::refusedOnTheUnit()

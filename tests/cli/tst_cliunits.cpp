@@ -22,6 +22,7 @@
 #include "CtProtocol.h"
 #include "CtSerialPort.h"
 #include "CtSerialPortThread.h"
+#include "ProcessUsage.h"
 #include "SimulatorProcess.h"
 
 // rx3xx-cli against simulated units on real pseudo-terminals: many units at once, the files it
@@ -60,9 +61,11 @@ private slots:
     void listItemByTextOrValue();
     void readBackFindsAnIgnoredValue();
     void restartIsNotAnswered();
-    void lostUnitDuringSet();
+    void lostUnitIsNoticedAtOnce_data();
+    void lostUnitIsNoticedAtOnce();
     void deviceLogWriteErrorFailsTheUnit_data();
     void deviceLogWriteErrorFailsTheUnit();
+    void deviceLogOfNoiseStopsAtTheLineCap();
     void transcriptsAppendAndReportWriteErrors();
 
 private:
@@ -860,22 +863,53 @@ void TestCliUnits::restartIsNotAnswered()
     QVERIFY2(transcript.indexOf("Press 's' key", reset) > reset, transcript.constData());
 }
 
-// A unit pulled in the middle of set is noticed at once: the lines left are not sent, and the
-// run ends in a moment instead of polling the closed port.
-void TestCliUnits::lostUnitDuringSet()
+void TestCliUnits::lostUnitIsNoticedAtOnce_data()
 {
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("notSent");
+
+    const QStringList lines{"AT+APN=a", "AT+USERNAME=b", "AT+IDNT=7", "AT+PHON=1", "AT+LPORT=9"};
     // "+++", the listing and the first line are answered; the second meets a closed port.
-    const auto unit = startUnit("ttyS28", {"--vanish-after", "3"});
+    QTest::newRow("set") << 3 << QStringList{"set"} + lines << 3;
+    QTest::newRow("import") << 3 << QStringList{"import", "--force", "FILE"} << 3;
+    QTest::newRow("show") << 1 << QStringList{"show"} << 0;
+    QTest::newRow("log") << 1 << QStringList{"log", "LOG"} << 0;
+}
+
+// A unit pulled in the middle of a command is noticed at once: the lines left are not sent,
+// and the run ends in a moment instead of polling the closed port.
+void TestCliUnits::lostUnitIsNoticedAtOnce()
+{
+    QFETCH(int, answered);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, notSent);
+    QTemporaryDir output;
+    const QString file = output.filePath("changed.cfg");
+    {
+        const auto reference = startUnit("ttyS28", {});
+        QVERIFY(reference);
+        QCOMPARE(CliProcess::run({"-p", reference->portName(), "set", "AT+APN=a", "AT+USERNAME=b",
+                                  "AT+IDNT=7", "AT+PHON=1", "AT+LPORT=9"})
+                     .exitCode,
+                 0);
+        QCOMPARE(CliProcess::run({"-p", reference->portName(), "backup", file}).exitCode, 0);
+    }
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
+    arguments.replaceInStrings(QRegularExpression("^LOG$"), output.filePath("unit.log"));
+    const auto unit = startUnit("ttyS28", {"--vanish-after", QString::number(answered)});
     QVERIFY(unit);
-    const CliProcess::Result run =
-        CliProcess::run({"-p", unit->portName(), "set", "AT+APN=a", "AT+USERNAME=b", "AT+IDNT=7",
-                         "AT+PHON=1", "AT+LPORT=9"});
+    const double cpuBefore = ProcessUsage::childrenCpuTimeMs();
+    const CliProcess::Result run = CliProcess::run(QStringList{"-p", unit->portName()} + arguments);
+    const double cpuMs = ProcessUsage::childrenCpuTimeMs() - cpuBefore;
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.elapsedMs < 4000, qPrintable(QString::number(run.elapsedMs)));
+    QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
     QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
                  .contains("the serial port was lost"),
              qPrintable(run.standardError));
-    QVERIFY2(run.standardOutput.count("  not sent") >= 3, qPrintable(run.standardOutput));
+    QVERIFY2(run.standardOutput.count("  not sent") >= notSent, qPrintable(run.standardOutput));
+    QVERIFY(!QFileInfo::exists(output.filePath("unit.log")));
 }
 
 void TestCliUnits::deviceLogWriteErrorFailsTheUnit_data()
@@ -887,7 +921,7 @@ void TestCliUnits::deviceLogWriteErrorFailsTheUnit_data()
     // bash counts ulimit -f in KiB; the log is about 20 KiB.
     QTest::newRow("file size limit") << "ulimit -f 8; " << QStringList() << "File too large";
     QTest::newRow("size bound") << "" << QStringList{"--log-limit", "1"}
-                                << "the device log is larger than 1 MiB";
+                                << "larger than 1 MiB, the bound for this file";
 }
 
 // The log file is whole or absent, and the reason is the system's (or the size bound).
@@ -912,6 +946,32 @@ void TestCliUnits::deviceLogWriteErrorFailsTheUnit()
                      .filter("device log not saved to " + log + ": " + reason)
                      .size() == 1,
              qPrintable(errors));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QTRY_VERIFY(endsOutOfConfiguration(*unit));
+}
+
+// A unit at another baud rate sends noise without line ends: the log stops at the line cap,
+// whatever the noise's size, with little memory, and the unit is let out once it is quiet.
+void TestCliUnits::deviceLogOfNoiseStopsAtTheLineCap()
+{
+    const auto unit =
+        startUnit("ttyS31", {"--flood", "AT+READFILELOG", "--flood-bytes", "8000000"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const double cpuBefore = ProcessUsage::childrenCpuTimeMs();
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "log", output.filePath("unit.log")});
+    const double cpuMs = ProcessUsage::childrenCpuTimeMs() - cpuBefore;
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
+                 .contains("the device log has a line longer than 65536 characters (noise, or "
+                           "another baud rate?): stopped"),
+             qPrintable(run.standardError));
+    // A few times what it takes (about 25 MiB, 0.1 s of CPU); a log kept whole in memory
+    // would take six times the noise.
+    QVERIFY2(ProcessUsage::childrenPeakResidentKiB() < 64 * 1024,
+             qPrintable(QString::number(ProcessUsage::childrenPeakResidentKiB())));
+    QVERIFY2(cpuMs < 1500, qPrintable(QString::number(cpuMs)));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QTRY_VERIFY(endsOutOfConfiguration(*unit));
 }

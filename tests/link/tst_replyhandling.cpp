@@ -217,10 +217,20 @@ void TestReplyHandling::collectorEnding_data()
         << "AT+QUIT\r\n"
         << ok << Polls{QByteArray(64 * 1024, 'x'), "x"} << qint64(0)
         << int(CtReplyCollector::TooLong) << QString();
+    const QByteArray logLines = (QByteArray(1022, 'x') + "\r\n").repeated(1024);
     QTest::newRow("device log of 2 MiB with error lines")
-        << log << ok
-        << Polls{QByteArray(mebibyte, 'x') + "\r\nERROR\r\n", QByteArray(mebibyte, 'y')}
-        << qint64(0) << int(CtReplyCollector::Collecting) << QString();
+        << log << ok << Polls{logLines + "ERROR\r\n", logLines} << qint64(0)
+        << int(CtReplyCollector::Collecting) << QString();
+    const int lineLimit = 64 * 1024;
+    QTest::newRow("device log line at its limit, in two polls")
+        << log << ok << Polls{QByteArray(lineLimit - 1, 'x'), "x\r\nOK\r\n"} << qint64(0)
+        << int(CtReplyCollector::VerdictLine) << QString();
+    QTest::newRow("device log line over its limit, never ending")
+        << log << ok << Polls{QByteArray(lineLimit, 'x'), "x"} << qint64(0)
+        << int(CtReplyCollector::LineTooLong) << QString();
+    QTest::newRow("device log line over its limit, ended in its poll")
+        << log << ok << Polls{"00001 start\r\n" + QByteArray(lineLimit + 1, 'x') + "\r\n"}
+        << qint64(0) << int(CtReplyCollector::LineTooLong) << QString();
     QTest::newRow("listing at its deadline")
         << listing << ok << Polls{"Device Type:RX-300\r\n"} << qint64(60000)
         << int(CtReplyCollector::Overdue) << QString();
