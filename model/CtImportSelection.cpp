@@ -1,6 +1,5 @@
 #include "CtImportSelection.h"
 
-#include "CtCommandValue.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
 #include "CtParameterValues.h"
@@ -45,7 +44,7 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
         if (parameter == nullptr) {
             continue;
         }
-        if (CtCommandValue::isSendable(value)) {
+        if (CtParameterValues::isSendable(value)) {
             values.setCurrent(parameter->key, value);
         } else {
             selection.refused.append(parameter);

@@ -51,7 +51,7 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &f
     const CtImportSelection::Selection selection =
         CtImportSelection::differingLines(fileLines, unitLines);
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
-        *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
+        *refusals << CtCommandValue::refusalText(CtCliParameterReport::bareLabel(*parameter));
     }
     CtParameterValues values;
     values.readListing(unitLines);
@@ -160,15 +160,19 @@ QString CtCliChangeSet::problemOf(const CtParameterCatalogue::Parameter &paramet
                                   const QString &value, const CtParameterValues &values, bool force)
 {
     const QString label = CtCliParameterReport::bareLabel(parameter);
-    if (!parameter.countsFor(values.deviceTypeIndex())) {
-        return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
-    }
-    if (!CtCommandValue::isSendable(value)) {
+    switch (values.admissionOf(parameter, value)) {
+    case CtParameterValues::Admission::Admitted:
+        break;
+    case CtParameterValues::Admission::NotSendable:
         return CtCommandValue::refusalText(label);
-    }
-    if (!force && !values.isAllowed(parameter, value)) {
-        return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
-            .arg(label, value, allowedItems(parameter, values.deviceTypeIndex()));
+    case CtParameterValues::Admission::NotOnModel:
+        return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
+    case CtParameterValues::Admission::NotAnItem:
+        if (!force) {
+            return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
+                .arg(label, value, allowedItems(parameter, values.deviceTypeIndex()));
+        }
+        break;
     }
     return QString();
 }

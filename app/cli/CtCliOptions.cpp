@@ -8,6 +8,7 @@
 #include "CtCliParameterReport.h"
 #include "CtCommandValue.h"
 #include "CtLineCheck.h"
+#include "CtParameterValues.h"
 #include "PxMultiLanguage.h"
 
 namespace {
@@ -356,7 +357,7 @@ bool CtCliOptions::readAssignments(const QStringList &arguments, QString *messag
             return false;
         }
         const QString label = CtCliParameterReport::bareLabel(*assignment.parameter);
-        if (!CtCommandValue::isSendable(assignment.value)) {
+        if (!CtParameterValues::isSendable(assignment.value)) {
             *message = CtCommandValue::refusalText(label);
             return false;
         }

@@ -763,27 +763,47 @@ void TestCliUnits::showJsonReportsFailedUnits()
 void TestCliUnits::importWithAnOffListValue_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("offValue");
     QTest::addColumn<bool>("sends");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("diff") << QStringList{"diff"} << false;
-    QTest::newRow("dry run") << QStringList{"import", "--dry-run"} << false;
-    QTest::newRow("import") << QStringList{"import"} << false;
-    QTest::newRow("import --force") << QStringList{"import", "--force"} << true;
+    const QByteArray offList = "Transfer protocol:SCTP";
+    const QString offListReason = "Transfer protocol: \"SCTP\" is not one of its values (TCP, "
+                                  "UDP); --force writes it all the same";
+    QTest::newRow("diff") << QStringList{"diff"} << offList << false << offListReason;
+    QTest::newRow("dry run") << QStringList{"import", "--dry-run"} << offList << false
+                             << offListReason;
+    QTest::newRow("import") << QStringList{"import"} << offList << false << offListReason;
+    QTest::newRow("import --force")
+        << QStringList{"import", "--force"} << offList << true << QString();
+    // No force sends a control character.
+    const QString controlReason = "Transfer protocol: not written, the value holds a line break "
+                                  "or another control character";
+    QTest::newRow("NEL, forced") << QStringList{"import", "--force"}
+                                 << QByteArray("Transfer protocol:UDP\xc2\x85") << false
+                                 << controlReason;
+    QTest::newRow("line separator, dry run") << QStringList{"import", "--dry-run"}
+                                             << QByteArray("Transfer protocol:U\xe2\x80\xa8"
+                                                           "DP")
+                                             << false << controlReason;
 }
 
-// A file holding one value that no item of its list carries sends nothing, and every way of
-// looking at the file says so; --force sends it with the rest, and the unit has the last word.
+// A file holding one value that may not be sent sends nothing, and every way of looking at the
+// file says so; --force sends a value no item of its list carries with the rest, and the unit
+// has the last word, but never a value with a control character.
 void TestCliUnits::importWithAnOffListValue()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, offValue);
     QFETCH(bool, sends);
+    QFETCH(QString, reason);
     const auto unit = startUnit("ttyS24", {});
     QVERIFY(unit);
     QTemporaryDir output;
     const QString file = output.filePath("edited.cfg");
     QCOMPARE(CliProcess::run({"-p", unit->portName(), "backup", file}).exitCode, 0);
     QByteArray bytes = fileBytes(file);
-    bytes.replace("Transfer protocol:TCP", "Transfer protocol:SCTP");
+    bytes.replace("Transfer protocol:TCP", offValue);
     bytes.replace("Access Point Name:cmnet", "Access Point Name:fleet.apn");
     QFile edited(file);
     QVERIFY(edited.open(QIODevice::WriteOnly) && edited.write(bytes) == bytes.size());
@@ -801,9 +821,7 @@ void TestCliUnits::importWithAnOffListValue()
         return;
     }
     QCOMPARE(sent, QStringList());
-    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
-                 .contains("Transfer protocol: \"SCTP\" is not one of its values (TCP, UDP); "
-                           "--force writes it all the same"),
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName()).contains(reason),
              qPrintable(run.standardError));
     QCOMPARE(unit->state().value("Access Point Name"), "cmnet");
     QVERIFY(endsOutOfConfiguration(*unit));
