@@ -31,7 +31,8 @@ private slots:
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
-    void permissionRefusedNamesTheGroup();
+    void permissionRefusedSaysHowToGetAccess_data();
+    void permissionRefusedSaysHowToGetAccess();
     void oneFailureStopsNoOtherUnit();
 
 private:
@@ -298,26 +299,39 @@ void TestCliBadInput::portBusy()
         qPrintable(run.standardError));
 }
 
-// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
-// access, as the window does.
-void TestCliBadInput::permissionRefusedNamesTheGroup()
+void TestCliBadInput::permissionRefusedSaysHowToGetAccess_data()
 {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("the group may read and write")
+        << 0660 << "Permission denied. Only members of the group \"%1\" may use it: add your user";
+    QTest::newRow("the owner's alone")
+        << 0600 << "Permission denied. Only its owner, the user \"%2\", may use it";
+}
+
+// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
+// access, as the window does: by the device's group only where that group may use it.
+void TestCliBadInput::permissionRefusedSaysHowToGetAccess()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, hint);
     ProgramRun program;
     if (!ProgramRun::canRunAsOrdinaryUser() || ::geteuid() != 0) {
         QSKIP("needs root to run as another user");
     }
     SimulatorProcess unit;
     QVERIFY(unit.start());
+    const QByteArray device = QFile::encodeName(unit.portName());
+    QVERIFY(::chmod(device.constData(), static_cast<mode_t>(mode)) == 0);
     const ProgramRun::Result run =
         program.run(RX3XX_CLI_PATH, {"-p", unit.portName(), "show"}, "minimal");
     QCOMPARE(run.exitCode, 1);
     const QStringList errors =
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
-    const QString group = QFileInfo(unit.portName()).group();
-    QVERIFY2(
-        errors.filter("Permission denied Only members of the group \"" + group + "\" may use it")
-                .size() == 1,
-        run.standardError.constData());
+    const QFileInfo info(unit.portName());
+    QVERIFY2(errors.filter(hint.arg(info.group(), info.owner())).size() == 1,
+             run.standardError.constData());
 }
 
 void TestCliBadInput::oneFailureStopsNoOtherUnit()
