@@ -12,7 +12,7 @@ set -euo pipefail
 set_name=${1:-build}
 
 debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
-    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n)
+    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n bash-completion)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
     qt5-linguist wqy-microhei-fonts qt5-qttranslations)
 debian_qt6=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev

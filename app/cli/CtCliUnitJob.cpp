@@ -316,7 +316,7 @@ bool CtCliUnitJob::show()
 }
 
 // The changes an import would make and the values it would refuse; a unit with a refusal
-// fails, as its import would.
+// fails, as its import would, also where nothing else would change.
 bool CtCliUnitJob::diff()
 {
     QVector<CtCliChangeSet::Change> changes;
@@ -324,9 +324,12 @@ bool CtCliUnitJob::diff()
     if (!fileChanges(&changes, &refusals)) {
         return false;
     }
+    // With --json standard output holds the JSON document alone.
     QJsonArray shown;
     for (const CtCliChangeSet::Change &change : changes) {
-        output(CtCliChangeSet::describe(change, m_options.showSecrets));
+        if (!m_options.json) {
+            output(CtCliChangeSet::describe(change, m_options.showSecrets));
+        }
         shown.append(CtCliChangeSet::json(change, m_options.showSecrets));
     }
     if (m_options.json) {
@@ -337,8 +340,11 @@ bool CtCliUnitJob::diff()
     for (const QString &refusal : refusals) {
         fail(refusal);
     }
+    if (!refusals.isEmpty()) {
+        return false;
+    }
     m_result.result = changes.isEmpty() ? Succeeded : Differs;
-    return refusals.isEmpty();
+    return true;
 }
 
 // A file with one value that may not be sent sends none of them.

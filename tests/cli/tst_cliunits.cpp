@@ -51,6 +51,7 @@ private slots:
     void interruptLeavesTheConfigurationMode();
     void signalStopsAtTheNextLine_data();
     void signalStopsAtTheNextLine();
+    void secondSignalEndsAtOnce();
     void closedPipeLetsEveryUnitOut();
     void failedStandardOutput_data();
     void failedStandardOutput();
@@ -666,6 +667,28 @@ void TestCliUnits::signalStopsAtTheNextLine()
     QCOMPARE(recorded.mid(recorded.indexOf(lineInFlight)),
              QStringList({lineInFlight, "AT+QUIT\r\n"}));
     QVERIFY(!QFileInfo::exists(output.filePath("unit.log")));
+}
+
+// Whoever sends a second signal, of any of the three, wants out now: the program ends at once,
+// without awaiting the line in flight.
+void TestCliUnits::secondSignalEndsAtOnce()
+{
+    const auto unit = startUnit("ttyS32", {"--reply-delay", "3000"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "set", "AT+APN=a", "AT+IDNT=7"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->recordedLines().contains("+++"), 5000);
+    const auto pid = static_cast<pid_t>(cli.processId());
+    ::kill(pid, SIGINT);
+    QTest::qWait(100);
+    QCOMPARE(cli.state(), QProcess::Running);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    ::kill(pid, SIGTERM);
+    QVERIFY(cli.waitForFinished(1000));
+    QVERIFY2(sinceSecond.elapsed() < 500, qPrintable(QString::number(sinceSecond.elapsed())));
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
 }
 
 // A reader that goes after the first line kills nothing: every unit of the run is still let
