@@ -113,10 +113,18 @@ void CtCliUnitJob::writeTranscript(const QString &text)
         return;
     }
     const QByteArray bytes = text.toUtf8();
-    if (m_transcript.write(bytes) != bytes.size()) {
-        m_transcriptError = m_transcript.errorString();
-        fail(tr("transcript %1 not written: %2")
-                 .arg(QDir::toNativeSeparators(m_transcript.fileName()), m_transcriptError));
+    // A write cut short by a full disk or a size limit reports no error; the write of the
+    // rest then fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 taken =
+            m_transcript.write(bytes.constData() + written, bytes.size() - written);
+        if (taken <= 0) {
+            m_transcriptError = m_transcript.errorString();
+            fail(tr("transcript %1 not written: %2")
+                     .arg(QDir::toNativeSeparators(m_transcript.fileName()), m_transcriptError));
+            return;
+        }
+        written += taken;
     }
 }
 
@@ -247,7 +255,8 @@ void CtCliUnitJob::perform()
     case CtCliOptions::Ports:
         break;
     }
-    if (done && m_result.result == Failed) {
+    // A failure on the way (a transcript that could not be written) outweighs the command.
+    if (done && m_result.result == Failed && m_result.errors.isEmpty()) {
         m_result.result = Succeeded;
     }
 }

@@ -64,8 +64,8 @@ private slots:
     void restartIsNotAnswered();
     void lostUnitIsNoticedAtOnce_data();
     void lostUnitIsNoticedAtOnce();
-    void deviceLogWriteErrorFailsTheUnit_data();
-    void deviceLogWriteErrorFailsTheUnit();
+    void writeErrorFailsTheUnit_data();
+    void writeErrorFailsTheUnit();
     void deviceLogOfNoiseStopsAtTheLineCap();
     void transcriptsAppendAndReportWriteErrors();
 
@@ -953,41 +953,52 @@ void TestCliUnits::lostUnitIsNoticedAtOnce()
     QVERIFY(!QFileInfo::exists(output.filePath("unit.log")));
 }
 
-void TestCliUnits::deviceLogWriteErrorFailsTheUnit_data()
+void TestCliUnits::writeErrorFailsTheUnit_data()
 {
     QTest::addColumn<QString>("shellLimit");
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
 
-    // bash counts ulimit -f in KiB; the log is about 20 KiB.
-    QTest::newRow("file size limit") << "ulimit -f 8; " << QStringList() << "File too large";
-    QTest::newRow("size bound") << "" << QStringList{"--log-limit", "1"}
-                                << "larger than 1 MiB, the bound for this file";
+    // bash counts ulimit -f in KiB; the log is about 20 KiB, a listing about 3 KiB.
+    QTest::newRow("device log, file size limit")
+        << "ulimit -f 8; " << QStringList{"log", "OUT/unit.log"}
+        << "device log not saved to OUT/unit.log: File too large";
+    QTest::newRow("device log, size bound")
+        << "" << QStringList{"log", "OUT/unit.log", "--log-limit", "1"}
+        << "device log not saved to OUT/unit.log: larger than 1 MiB, the bound for this file";
+    QTest::newRow("backup, file size limit")
+        << "ulimit -f 1; " << QStringList{"backup", "OUT/unit.cfg"}
+        << "backup OUT/unit.cfg not saved: File too large";
+    QTest::newRow("transcript, file size limit")
+        << "ulimit -f 1; " << QStringList{"--transcript-dir", "OUT", "show"}
+        << "transcript OUT/ttyS29.transcript.log not written: File too large";
 }
 
-// The log file is whole or absent, and the reason is the system's (or the size bound).
-void TestCliUnits::deviceLogWriteErrorFailsTheUnit()
+// A file that cannot be written fails its unit with the system's reason (or the size bound),
+// and a backup or a log is whole or absent; the unit is let out all the same.
+void TestCliUnits::writeErrorFailsTheUnit()
 {
     QFETCH(QString, shellLimit);
-    QFETCH(QStringList, options);
-    QFETCH(QString, reason);
-    const bool bound = !options.isEmpty();
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const bool bound = arguments.contains("--log-limit");
     const auto unit = startUnit("ttyS29", {"--log-lines", bound ? "60000" : "1000"});
     QVERIFY(unit);
     QTemporaryDir output;
-    const QString log = output.filePath("unit.log");
+    arguments.replaceInStrings(QRegularExpression("^OUT"), output.path());
+    message.replace("OUT", output.path());
     QProcess shell;
     shell.start("bash", QStringList{"-c", shellLimit + "exec \"$0\" \"$@\"", RX3XX_CLI_PATH, "-p",
-                                    unit->portName(), "log", log} +
-                            options);
+                                    m_links.filePath("ttyS29")} +
+                            arguments);
     QVERIFY(shell.waitForFinished(60000));
     QCOMPARE(shell.exitCode(), 1);
     const QString errors = QString::fromUtf8(shell.readAllStandardError());
-    QVERIFY2(CliProcess::linesFor(errors, unit->portName())
-                     .filter("device log not saved to " + log + ": " + reason)
-                     .size() == 1,
+    QVERIFY2(CliProcess::linesFor(errors, m_links.filePath("ttyS29")).contains(message),
              qPrintable(errors));
-    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (!arguments.contains("--transcript-dir")) {
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
     QTRY_VERIFY(endsOutOfConfiguration(*unit));
 }
 
