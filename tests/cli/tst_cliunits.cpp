@@ -53,6 +53,8 @@ private slots:
     void signalStopsAtTheNextLine();
     void secondSignalEndsAtOnce();
     void closedPipeLetsEveryUnitOut();
+    void fleetRunLeavesNoUnitInConfiguration_data();
+    void fleetRunLeavesNoUnitInConfiguration();
     void failedStandardOutput_data();
     void failedStandardOutput();
     void showMasksSecretsAsText();
@@ -714,6 +716,97 @@ void TestCliUnits::closedPipeLetsEveryUnitOut()
     QVERIFY2(run.standardError.trimmed().endsWith("status 1"), qPrintable(run.standardError));
     for (const auto &unit : units) {
         QVERIFY2(endsOutOfConfiguration(*unit), qPrintable(unit->recordedLines().join('|')));
+    }
+}
+
+void TestCliUnits::fleetRunLeavesNoUnitInConfiguration_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Ctrl-C") << "signal";
+    QTest::newRow("closed pipe") << "pipe";
+}
+
+// Thirty-two units, some silent, some refusing their listing, some vanishing, many still
+// reading when Ctrl-C comes or the reader of the output goes: every unit that entered its
+// configuration mode and is still there has left it, and every backup is whole or absent.
+void TestCliUnits::fleetRunLeavesNoUnitInConfiguration()
+{
+    QFETCH(QString, ending);
+    enum Kind
+    {
+        Quick,
+        Slow,
+        Silent,
+        Refusing,
+        Vanishing
+    };
+    const auto kindOf = [](int unit) {
+        static const Kind kinds[] = {Quick, Slow, Silent, Slow, Refusing, Slow, Vanishing, Slow};
+        return kinds[unit % 8];
+    };
+    QTemporaryDir output;
+    const QString reference = output.filePath("reference.cfg");
+    {
+        const auto unit = startUnit("ttyFLEET", {});
+        QVERIFY(unit);
+        QCOMPARE(CliProcess::run({"-p", unit->portName(), "backup", reference}).exitCode, 0);
+    }
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList arguments;
+    for (int i = 0; i < 32; ++i) {
+        QStringList options;
+        switch (kindOf(i)) {
+        case Quick:
+            break;
+        case Slow:
+            options << "--pause-after" << QStringLiteral("Access Point Name:%1").arg(1000 + 50 * i);
+            break;
+        case Silent:
+            options << "--silent"
+                    << "+++";
+            break;
+        case Refusing:
+            options << "--refuse"
+                    << "AT+SHOW";
+            break;
+        case Vanishing:
+            options << "--vanish-after"
+                    << "1";
+            break;
+        }
+        units.push_back(startUnit(QStringLiteral("ttyFLEET%1").arg(i), options));
+        QVERIFY(units.back());
+        arguments << "-p" << m_links.filePath(QStringLiteral("ttyFLEET%1").arg(i));
+    }
+    const QString backups = output.filePath("backups");
+    arguments << "--quiet"
+              << "backup" << backups;
+    if (ending == "pipe") {
+        const CliProcess::Result run = runInShell(arguments, "| head -n 1 >/dev/null");
+        QVERIFY(run.finished);
+        QVERIFY2(run.standardError.trimmed().contains(QRegularExpression("status [1-9]\\d*$")),
+                 qPrintable(run.standardError.right(300)));
+    } else {
+        QProcess cli;
+        cli.start(RX3XX_CLI_PATH, arguments);
+        QVERIFY(cli.waitForStarted());
+        // Ctrl-C while most slow units are in the middle of their listing.
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(backups).entryList({"*.cfg"}, QDir::Files).size() >= 4,
+                                 10000);
+        ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QVERIFY(cli.exitCode() > 0);
+    }
+    const QByteArray whole = fileBytes(reference);
+    for (int i = 0; i < 32; ++i) {
+        const SimulatorProcess &unit = *units.at(i);
+        if (kindOf(i) != Silent && kindOf(i) != Vanishing) {
+            QTRY_VERIFY2(endsOutOfConfiguration(unit), qPrintable(QString::number(i)));
+        }
+    }
+    for (const QString &name : QDir(backups).entryList(QDir::Files | QDir::Hidden)) {
+        QVERIFY2(fileBytes(QDir(backups).filePath(name)) == whole, qPrintable(name));
     }
 }
 
