@@ -1079,6 +1079,10 @@
         <source>The unit keeps sending, request not sent</source>
         <translation>设备仍在持续发送，请求未发送</translation>
     </message>
+    <message>
+        <source>A line of the reply over %1 characters, stopped</source>
+        <translation>回复中有一行超过 %1 个字符，已停止</translation>
+    </message>
 </context>
 <context>
     <name>CtSerialPortThread</name>
@@ -1265,6 +1269,14 @@
     <message>
         <source>Only members of the group &quot;%1&quot; may use it: add your user to that group (for example: sudo usermod -aG %1 $USER), then log out and log in again.</source>
         <translation>只有用户组“%1”的成员可以使用该串口：请将您的用户加入该组（例如：sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Only its owner, the user &quot;%1&quot;, may use it: run the program as that user, or have the device given to a group of yours that may read and write it (a udev rule).</source>
+        <translation>只有其所有者（用户“%1”）可以使用该串口：请以该用户运行程序，或让该设备归属于您所在且可读写它的用户组（udev 规则）。</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1528,169 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>%1 does not go with this command</source>
         <translation>%1 不能与此命令同用</translation>
+    </message>
+    <message>
+        <source>ports [--json]</source>
+        <translation>ports [--json]</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports of this computer.</source>
+        <translation>列出本机的串口。</translation>
+    </message>
+    <message>
+        <source>show [--json]</source>
+        <translation>show [--json]</translation>
+    </message>
+    <message>
+        <source>Prints the device type and every parameter of each unit, passwords masked.</source>
+        <translation>打印每台设备的设备类型和全部参数，密码以掩码显示。</translation>
+    </message>
+    <message>
+        <source>backup PATH</source>
+        <translation>backup 路径</translation>
+    </message>
+    <message>
+        <source>Saves each unit's listing into a parameter file, as the window's Backup does. With several units PATH is a folder.</source>
+        <translation>像窗口的“备份”一样，把每台设备的参数清单保存为参数文件。多台设备时，路径为文件夹。</translation>
+    </message>
+    <message>
+        <source>diff FILE [--json]</source>
+        <translation>diff 文件 [--json]</translation>
+    </message>
+    <message>
+        <source>Prints what an import of FILE would change on each unit, and the values an import would refuse.</source>
+        <translation>打印导入该文件会在每台设备上改变的内容，以及导入会拒绝的值。</translation>
+    </message>
+    <message>
+        <source>import FILE [--dry-run] [--force]</source>
+        <translation>import 文件 [--dry-run] [--force]</translation>
+    </message>
+    <message>
+        <source>Writes the values of FILE that differ from each unit's, then reads them back. A unit gets all of them or none.</source>
+        <translation>写入文件中与设备不同的值，然后读回核对。每台设备要么全部写入，要么一项也不写。</translation>
+    </message>
+    <message>
+        <source>set KEY=VALUE... [--force]</source>
+        <translation>set 键=值... [--force]</translation>
+    </message>
+    <message>
+        <source>Writes values, then reads them back. KEY is a listing label or a command line such as AT+APN=cmiot; a list takes its item's text or value. A unit gets all of them or none.</source>
+        <translation>写入值，然后读回核对。键为清单标签或命令行（如 AT+APN=cmiot）；列表参数取其选项的文字或值。每台设备要么全部写入，要么一项也不写。</translation>
+    </message>
+    <message>
+        <source>log PATH</source>
+        <translation>log 路径</translation>
+    </message>
+    <message>
+        <source>Saves each unit's device log into PATH. With several units PATH is a folder.</source>
+        <translation>把每台设备的设备日志保存到该路径。多台设备时，路径为文件夹。</translation>
+    </message>
+    <message>
+        <source>op sim|signal|version|imei|time|restart|factory</source>
+        <translation>op sim|signal|version|imei|time|restart|factory</translation>
+    </message>
+    <message>
+        <source>Runs an operation on each unit; restart and factory take it out of service and need --yes.</source>
+        <translation>在每台设备上执行一项操作；restart 和 factory 会使设备停止服务，需要 --yes。</translation>
+    </message>
+    <message>
+        <source>A unit's serial port; may be repeated. Two names of one device are refused.</source>
+        <translation>设备的串口；可重复给出。同一设备的两个名称会被拒绝。</translation>
+    </message>
+    <message>
+        <source>Reads the ports from a file, one a line; - reads standard input.</source>
+        <translation>从文件读取串口，每行一个；- 表示读取标准输入。</translation>
+    </message>
+    <message>
+        <source>ports, show, diff: JSON (an array of objects for several units).</source>
+        <translation>ports、show、diff：输出 JSON（多台设备时为对象数组）。</translation>
+    </message>
+    <message>
+        <source>import, set, diff: also a value that no item of a list carries.</source>
+        <translation>import、set、diff：也接受列表选项中没有的值。</translation>
+    </message>
+    <message>
+        <source>No progress lines: only the results and the errors.</source>
+        <translation>不显示进度行：只显示结果和错误。</translation>
+    </message>
+    <message>
+        <source>Appends each unit's transcript, passwords masked, to its file in this folder.</source>
+        <translation>把每台设备的通信记录（密码以掩码显示）追加到此文件夹中它自己的文件。</translation>
+    </message>
+    <message>
+        <source>log: stops a device log past this many MiB (default 256).</source>
+        <translation>log：设备日志超过这么多 MiB 时停止（默认 256）。</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>Configures RX-3XX units over their serial ports, many at once.
+
+Commands (rx3xx-cli help COMMAND or COMMAND --help tells more):
+%1
+With several units PATH of backup and log names a folder, one file per unit, and so does
+--transcript-dir: each file is named after its port's path under /dev, its folders
+joined by &quot;_&quot; (/dev/serial/by-id/usb-x gives serial_by-id_usb-x.cfg); two ports whose
+files would share a name are refused. The exit status is the number of units that failed
+(at most 100; diff counts a unit that differs), 101 for a command line or input that is
+not valid (nothing is then sent to any unit).</source>
+        <translation>通过串口配置 RX-3XX 设备，可同时配置多台。
+
+命令（rx3xx-cli help 命令 或 命令 --help 可查看详情）：
+%1
+多台设备时，backup 和 log 的路径为文件夹，每台设备一个文件，--transcript-dir 也是如此：
+每个文件以其串口在 /dev 下的路径命名，各级文件夹以“_”连接
+（/dev/serial/by-id/usb-x 得到 serial_by-id_usb-x.cfg）；文件会同名的两个串口会被拒绝。
+退出状态为失败的设备数（最多 100；diff 把有差异的设备计入），命令行或输入无效时为 101
+（此时不会向任何设备发送内容）。</translation>
+    </message>
+    <message>
+        <source>Usage: rx3xx-cli [options] %1
+
+%2
+
+Options:
+</source>
+        <translation>用法：rx3xx-cli [选项] %1
+
+%2
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>%1 is named twice: give each parameter one value</source>
+        <translation>%1 被指定了两次：每个参数只能给一个值</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name one device, %3</source>
+        <translation>%1 和 %2 指向同一设备 %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would write files of one name, %3: link one of them under another name</source>
+        <translation>%1 和 %2 会写入同名文件 %3：请以另一个名称链接其中之一</translation>
+    </message>
+    <message>
+        <source>%1 is a file: with several units name a folder</source>
+        <translation>%1 是文件：多台设备时请指定文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: name a file</source>
+        <translation>%1 是文件夹：请指定文件</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>文件夹 %1 无法写入</translation>
+    </message>
+    <message>
+        <source>--log-limit &quot;%1&quot; is not a positive whole number of MiB</source>
+        <translation>--log-limit “%1”不是以 MiB 为单位的正整数</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1954,52 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>the file is for %1, the unit is %2</source>
         <translation>文件适用于 %1，设备为 %2</translation>
+    </message>
+    <message>
+        <source>transcript %1 not written: %2</source>
+        <translation>通信记录 %1 未写入：%2</translation>
+    </message>
+    <message>
+        <source>nothing written: the file holds values the unit may not be sent</source>
+        <translation>未写入任何值：文件中有不能发送给设备的值</translation>
+    </message>
+    <message>
+        <source>%1  the serial port was lost</source>
+        <translation>%1  串口已断开</translation>
+    </message>
+    <message>
+        <source>%1  not sent</source>
+        <translation>%1  未发送</translation>
+    </message>
+    <message>
+        <source>the device log has a line longer than %1 characters (noise, or another baud rate?): stopped</source>
+        <translation>设备日志中有一行超过 %1 个字符（是噪声，还是波特率不同？）：已停止</translation>
+    </message>
+    <message>
+        <source>the unit restarts</source>
+        <translation>设备正在重启</translation>
+    </message>
+    <message>
+        <source>the unit restarted</source>
+        <translation>设备已重启</translation>
+    </message>
+    <message>
+        <source>Send:%1</source>
+        <translation>发送:%1</translation>
+    </message>
+</context>
+<context>
+    <name>CtBoundedSaveFile</name>
+    <message>
+        <source>larger than %1 MiB, the bound for this file</source>
+        <translation>超过 %1 MiB，即此文件的上限</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliOutput</name>
+    <message>
+        <source>rx3xx-cli: standard output: %1</source>
+        <translation>rx3xx-cli：标准输出：%1</translation>
     </message>
 </context>
 </TS>
