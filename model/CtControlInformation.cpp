@@ -30,12 +30,12 @@ void CtControlInformation::connectControl()
 
 QString CtControlInformation::getOldValue() const
 {
-    return m_values->old(m_parameter->key);
+    return m_values != nullptr ? m_values->old(m_parameter->key) : QString();
 }
 
 QString CtControlInformation::getCurrentValue() const
 {
-    return m_values->current(m_parameter->key);
+    return m_values != nullptr ? m_values->current(m_parameter->key) : QString();
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -54,7 +54,7 @@ QString CtControlInformation::getScreenLabel() const
 
 bool CtControlInformation::isValueChanged() const
 {
-    return m_values->isChanged(*m_parameter);
+    return m_values != nullptr && m_values->isChanged(*m_parameter);
 }
 
 // The control may not show the value as it is (a list refilled meanwhile): what it shows is what
@@ -68,6 +68,14 @@ void CtControlInformation::showCurrentValue()
         lineEdit->setText(value);
     }
     onControlChanged();
+}
+
+void CtControlInformation::bindTo(CtParameterValues *values)
+{
+    m_values = values;
+    if (m_values != nullptr) {
+        showCurrentValue();
+    }
 }
 
 QString CtControlInformation::controlValue() const
@@ -84,7 +92,7 @@ QString CtControlInformation::controlValue() const
 
 void CtControlInformation::onControlChanged()
 {
-    if (!m_control.isNull()) {
+    if (!m_control.isNull() && m_values != nullptr) {
         m_values->setCurrent(m_parameter->key, controlValue());
     }
 }
