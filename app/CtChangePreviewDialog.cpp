@@ -131,7 +131,6 @@ void CtChangePreviewDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
 }
 
-// The title of the configuration tab that holds the control.
 QString CtChangePreviewDialog::pageTitle(const CtControlInformation *control)
 {
     for (QWidget *widget = control->getControl(); widget != nullptr;

@@ -49,6 +49,9 @@ public:
     PxPushButton *okButton() const { return m_okButton; }
     PxPushButton *cancelButton() const { return m_cancelButton; }
 
+    // The title of the configuration tab that holds the control.
+    static QString pageTitle(const CtControlInformation *control);
+
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,7 +61,6 @@ private:
     void createButtons();
     void fillTable(const QVector<Change> &changes);
     void retranslateTexts();
-    static QString pageTitle(const CtControlInformation *control);
     static QString shownValue(const CtControlInformation *control, const QString &line,
                               const QString &value);
 
