@@ -45,10 +45,6 @@ public:
 
     CtChangePreviewDialog(Kind kind, const QVector<Change> &changes, QWidget *parent);
 
-    QTableWidget *table() const { return m_table; }
-    PxPushButton *okButton() const { return m_okButton; }
-    PxPushButton *cancelButton() const { return m_cancelButton; }
-
     // The title of the configuration tab that holds the control.
     static QString pageTitle(const CtControlInformation *control);
 

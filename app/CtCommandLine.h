@@ -36,10 +36,6 @@ public:
     // The exit status for each outcome but Run: 0, or 2 for a mistaken command line.
     int getExitStatus() const;
 
-    QString getPortName() const { return m_portName; }
-    QString getBaudRate() const { return m_baudRate; }
-    // A PxMultiLanguage language, or -1 when none was given.
-    int getLanguage() const { return m_language; }
     QString getScreenshotFile() const { return m_screenshotFile; }
     // The parameter file named as the one argument, empty for none.
     QString getFileToOpen() const { return m_fileToOpen; }
@@ -59,6 +55,7 @@ private:
     QString m_error;
     QString m_portName;
     QString m_baudRate;
+    // A PxMultiLanguage language, or -1 when none was given.
     int m_language = -1;
     QString m_screenshotFile;
     QString m_fileToOpen;

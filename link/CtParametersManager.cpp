@@ -83,11 +83,6 @@ void CtParametersManager::setDeviceType(const QString &deviceType)
     CtShownValues::getInstance()->values()->setDeviceType(deviceType);
 }
 
-QString CtParametersManager::getDeviceType() const
-{
-    return CtShownValues::getInstance()->values()->deviceType();
-}
-
 int CtParametersManager::getDeviceTypeIndex() const
 {
     return CtShownValues::getInstance()->values()->deviceTypeIndex();

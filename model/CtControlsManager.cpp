@@ -25,7 +25,6 @@ void CtControlsManager::addControlInformation(const CtParameterCatalogue::Parame
 {
     auto *information =
         new CtControlInformation(parameter, control, CtShownValues::getInstance()->values());
-    m_controls.append(information);
     m_controlsByKey[parameter.key].append(information);
     qCDebug(lcModel) << Q_FUNC_INFO << parameter.key;
 }
@@ -79,15 +78,19 @@ void CtControlsManager::onValueTaken(const QString &key)
 // either source.
 void CtControlsManager::onAboutToSwitch()
 {
-    for (CtControlInformation *control : qAsConst(m_controls)) {
-        control->bindTo(nullptr);
-    }
+    bindAll(nullptr);
 }
 
 void CtControlsManager::onSwitched()
 {
-    CtParameterValues *values = CtShownValues::getInstance()->values();
-    for (CtControlInformation *control : qAsConst(m_controls)) {
-        control->bindTo(values);
+    bindAll(CtShownValues::getInstance()->values());
+}
+
+void CtControlsManager::bindAll(CtParameterValues *values)
+{
+    for (const QList<CtControlInformation *> &controls : qAsConst(m_controlsByKey)) {
+        for (CtControlInformation *control : controls) {
+            control->bindTo(values);
+        }
     }
 }

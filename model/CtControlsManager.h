@@ -56,9 +56,6 @@ public:
     // The control a setting line belongs to (CtParameterValues::parameterOfLine).
     CtControlInformation *findControlByLine(const QString &line) const;
 
-    // Every registration, in registration order.
-    const QList<CtControlInformation *> &controls() const { return m_controls; }
-
     Changes collectChanges() const;
 
 private:
@@ -66,8 +63,8 @@ private:
     void onValueTaken(const QString &key);
     void onAboutToSwitch();
     void onSwitched();
+    void bindAll(CtParameterValues *values);
 
-    QList<CtControlInformation *> m_controls;
     // Every registration of a key, the latest last; a page built again registers its rows anew.
     QHash<QString, QList<CtControlInformation *>> m_controlsByKey;
 };

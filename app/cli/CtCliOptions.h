@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "CtUnitSession.h"
+#include "CtDeviceOperation.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -60,7 +60,7 @@ public:
     QStringList files;
     // Where edit writes the file; empty for the file itself.
     QString output;
-    CtUnitSession::Operation operation = CtUnitSession::SimCheck;
+    CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
     bool showSecrets = false;
     bool dryRun = false;
