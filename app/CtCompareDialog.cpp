@@ -46,16 +46,21 @@ void CtCompareDialog::createLayout(bool canApply)
     m_filter->setObjectName(QStringLiteral("compareFilter"));
     m_filter->setClearButtonEnabled(true);
     m_secrets = new QCheckBox(this);
+    m_secrets->setObjectName(QStringLiteral("compareShowSecrets"));
     m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("compareTable"));
     m_table->setColumnCount(ColumnCount);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_copyButton = new QPushButton(this);
+    m_copyButton->setObjectName(QStringLiteral("compareCopy"));
     m_applyButton = new QPushButton(this);
+    m_applyButton->setObjectName(QStringLiteral("compareApply"));
     m_applyButton->setVisible(canApply);
     m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("compareClose"));
 
     auto *filterRow = new QHBoxLayout;
     filterRow->addWidget(m_filter, 1);
@@ -79,10 +84,11 @@ void CtCompareDialog::createLayout(bool canApply)
     m_closeButton->setDefault(true);
 }
 
-// The check boxes keep what the user chose when the texts are made again.
+// The check boxes keep what the user chose when the texts are made again, in rows the filter
+// hides too.
 void CtCompareDialog::fillTable()
 {
-    const QSet<QString> chosen = m_table->rowCount() > 0 ? chosenKeys() : QSet<QString>();
+    const QSet<QString> chosen = checkedKeys(false);
     const bool first = m_table->rowCount() == 0;
     m_table->setRowCount(m_rows.size());
     for (int index = 0; index < m_rows.size(); ++index) {
@@ -176,10 +182,15 @@ QString CtCompareDialog::text() const
 
 QSet<QString> CtCompareDialog::chosenKeys() const
 {
+    return checkedKeys(true);
+}
+
+QSet<QString> CtCompareDialog::checkedKeys(bool shownOnly) const
+{
     QSet<QString> keys;
     for (int row = 0; row < m_table->rowCount() && row < m_rows.size(); ++row) {
         const QTableWidgetItem *item = m_table->item(row, ParameterColumn);
-        if (m_rows.at(row).parameter != nullptr && !m_table->isRowHidden(row) &&
+        if (m_rows.at(row).parameter != nullptr && !(shownOnly && m_table->isRowHidden(row)) &&
             (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked) {
             keys.insert(m_rows.at(row).parameter->key);
         }

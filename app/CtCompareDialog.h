@@ -37,13 +37,6 @@ public:
     CtCompareDialog(const QVector<CtParameterComparison::Row> &rows, const QString &leftName,
                     const QString &rightName, bool canApply, QWidget *parent);
 
-    QTableWidget *table() const { return m_table; }
-    QLineEdit *filterEdit() const { return m_filter; }
-    QCheckBox *secretsBox() const { return m_secrets; }
-    QPushButton *copyButton() const { return m_copyButton; }
-    QPushButton *applyButton() const { return m_applyButton; }
-    QPushButton *closeButton() const { return m_closeButton; }
-
     // The rows the filter lets show, as the table shows them: a heading line, then one line
     // per row, the cells separated by tabs.
     QString text() const;
@@ -59,6 +52,8 @@ private:
     void retranslateTexts();
     void onFilterChanged();
     void onCopy();
+    // The keys of the parameters whose row is checked, shown or not.
+    QSet<QString> checkedKeys(bool shownOnly) const;
     QString shownValue(const CtParameterComparison::Row &row, bool held,
                        const QString &value) const;
     static QString parameterLabel(const CtParameterCatalogue::Parameter &parameter);

@@ -37,6 +37,7 @@
 #include "CtReplyVerdict.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "CtSettingLine.h"
 #include "CtSettings.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
@@ -224,17 +225,17 @@ void MainWidget::changeStatus(int status)
     m_status = status;
     switch (status) {
     case PortClosed:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case PortOpened:
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case ParametersRead:
-        m_promptWidget->hide();
+        showPrompt(false);
         break;
     case ConfigurationExited:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(tr("Close Widget success"));
         break;
     default:
@@ -800,12 +801,16 @@ void MainWidget::updateTitle()
 void MainWidget::onFileModeChanged()
 {
     updateTitle();
-    if (m_fileMode->isShown()) {
-        m_promptWidget->hide();
-    } else {
-        m_promptWidget->setVisible(m_status != ParametersRead);
+    showPrompt(m_status != ParametersRead);
+    if (!m_fileMode->isShown()) {
         m_promptWidget->appendText(nextStepPrompt());
     }
+}
+
+// The prompt covers the pages: while they show a file, the unit's prompts wait behind them.
+void MainWidget::showPrompt(bool shown)
+{
+    m_promptWidget->setVisible(shown && (m_fileMode == nullptr || !m_fileMode->isShown()));
 }
 
 bool MainWidget::openParameterFile(const QString &fileName)
@@ -835,7 +840,9 @@ void MainWidget::reportFileValues()
                      .arg(document->values().deviceType()));
     }
     for (const QString &label : document->valuesNotSendable()) {
-        writeLog(CtCommandValue::refusalText(label));
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByLabel(label);
+        writeLog(CtCommandValue::refusalText(control ? control->getScreenLabel() : label));
     }
 }
 
@@ -868,16 +875,39 @@ void MainWidget::onSaveFileAs()
     }
 }
 
+// A refused edit is named by the save itself, before any preview.
 bool MainWidget::saveFileAs(const QString &fileName)
 {
+    CtParameterDocument *document = m_fileMode->document();
+    if (document->refusedEdits().isEmpty() && !confirmFileEdits(*document)) {
+        return false;
+    }
     QString problem;
-    if (!m_fileMode->document()->saveAs(fileName, &problem)) {
+    if (!document->saveAs(fileName, &problem)) {
         writeLog(tr("Not saved: %1").arg(problem));
         return false;
     }
     writeLog(tr("Saved to %1").arg(QDir::toNativeSeparators(fileName)));
     updateTitle();
     return true;
+}
+
+// The edits go into the file only as the user agrees to them, in the preview a Write shows.
+bool MainWidget::confirmFileEdits(const CtParameterDocument &document)
+{
+    QVector<CtChangePreviewDialog::Change> changes;
+    for (const CtParameterCatalogue::Parameter *parameter : document.editedParameters()) {
+        QString line;
+        if (CtSettingLine::composeSendable(parameter->commandPrefix,
+                                           document.values().current(parameter->key), &line)) {
+            changes << CtChangePreviewDialog::Change{line, document.values().old(parameter->key)};
+        }
+    }
+    if (changes.isEmpty()) {
+        return true;
+    }
+    CtChangePreviewDialog preview(CtChangePreviewDialog::SaveChanges, changes, this);
+    return preview.exec() == QDialog::Accepted;
 }
 
 // Save, Discard or Cancel, Cancel the default: true when the edits are saved or given up.

@@ -12,6 +12,7 @@
 
 class CtActionBar;
 class CtFileMode;
+class CtParameterDocument;
 class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
@@ -39,7 +40,6 @@ public:
     // File mode: a parameter file on the pages, without a unit. Opening asks first when the
     // file open before has unsaved edits; false when nothing was opened.
     bool openParameterFile(const QString &fileName);
-    CtFileMode *fileMode() const { return m_fileMode; }
 
 signals:
     void sigReadParameters();
@@ -123,6 +123,8 @@ private:
     void updateTitle();
     bool mayDropFileEdits();
     bool saveFileAs(const QString &fileName);
+    bool confirmFileEdits(const CtParameterDocument &document);
+    void showPrompt(bool shown);
     QString askOpenFileName(const QString &title);
     QString askSaveFileName();
     void reportFileValues();
