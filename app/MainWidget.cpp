@@ -839,6 +839,13 @@ void MainWidget::reportFileValues()
         writeLog(tr("The file names no device type this tool knows: \"%1\"")
                      .arg(document->values().deviceType()));
     }
+    QString unendedLabel;
+    if (document->hasUnendedText(&unendedLabel)) {
+        writeLog(unendedLabel.isEmpty()
+                     ? tr("The file's last line has no line end and is left out")
+                     : tr("The file's last line (%1) has no line end and is left out")
+                           .arg(unendedLabel));
+    }
     for (const QString &label : document->valuesNotSendable()) {
         const CtControlInformation *control =
             CtControlsManager::getInstance()->findControlByLabel(label);

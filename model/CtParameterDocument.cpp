@@ -94,6 +94,16 @@ QStringList CtParameterDocument::valuesNotSendable() const
     return labels;
 }
 
+bool CtParameterDocument::hasUnendedText(QString *label) const
+{
+    const QString rest = QString::fromUtf8(m_rest);
+    QString value;
+    if (!CtParameterListing::splitLine(rest, label, &value)) {
+        label->clear();
+    }
+    return !rest.trimmed().isEmpty();
+}
+
 bool CtParameterDocument::save(QString *problem)
 {
     return saveAs(m_fileName, problem);

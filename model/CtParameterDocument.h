@@ -47,6 +47,10 @@ public:
     // The listing labels of the file's values that no setting line may carry as they stand: a
     // write of the file to a unit leaves them out.
     QStringList valuesNotSendable() const;
+    // Whether the file ends in text after its last line end: no line of the file, as an import
+    // reads it, so none of its values. Its label, if it has one, is given; never its value,
+    // which may be a secret.
+    bool hasUnendedText(QString *label) const;
 
     // Writes the file whole or not at all: a file that exists keeps its mode, a new one is
     // readable and writable by its owner only. Afterwards the saved values are the document's

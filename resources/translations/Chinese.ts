@@ -287,6 +287,14 @@
         <source>Compare %1 with</source>
         <translation>将 %1 与以下文件比较</translation>
     </message>
+    <message>
+        <source>The file's last line has no line end and is left out</source>
+        <translation>文件的最后一行没有行结束符，已忽略</translation>
+    </message>
+    <message>
+        <source>The file's last line (%1) has no line end and is left out</source>
+        <translation>文件的最后一行（%1）没有行结束符，已忽略</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>

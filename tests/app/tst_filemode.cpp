@@ -336,6 +336,10 @@ void TestFileMode::whatTheFileCannotHoldIsNamed_data()
         << QCoreApplication::translate("CtCommandValue", "%1: not written, the value holds a "
                                                          "line break or another control character")
                .arg(label("Access Point Name"));
+    QTest::newRow("text after the last line end")
+        << QByteArray("\r\nOK\r\n\r\n") << QByteArray("\r\nOK\r\nRemark:no line end")
+        << text("MainWidget", "The file's last line (%1) has no line end and is left out")
+               .arg("Remark");
     QTest::newRow("a device type the tool does not know")
         << QByteArray("Device Type:RX-300") << QByteArray("Device Type:RX-999")
         << text("MainWidget", "The file names no device type this tool knows: \"%1\"")
