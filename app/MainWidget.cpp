@@ -1047,8 +1047,9 @@ void MainWidget::applyChosenFileValues(const QStringList &fileLines, const QStri
     }
 }
 
-// The connected unit against the open file or a chosen one, else the open file against a
-// chosen one, else two chosen files. "Apply file values" goes into the import's preview.
+// What the pages show first: the connected unit, read, against the open file or a chosen one;
+// else the open file against a chosen one; else two chosen files. "Apply file values" of a
+// unit's comparison goes into the import's preview.
 void MainWidget::onCompare()
 {
     QStringList left;
@@ -1070,7 +1071,7 @@ bool MainWidget::compareSides(QStringList *left, QStringList *right, QString *le
                               QString *rightName, bool *unitOnLeft)
 {
     const CtParameterDocument *document = m_fileMode->document();
-    if (m_status == ParametersRead) {
+    if (m_status == ParametersRead && !m_fileMode->isShown()) {
         *left = readUnitListing();
         if (left->isEmpty()) {
             writeLog(tr("Read configuration fail"));

@@ -63,6 +63,7 @@ private slots:
     void writeInFileModeSendsTheFilesDifferences();
     void comparison_data();
     void comparison();
+    void comparisonOfTheShownFileIsWithAFile();
     void comparisonFiltersCopiesAndShowsSecrets();
     void applyFromComparisonSendsOnlyTheChosenLines();
 
@@ -636,6 +637,30 @@ void TestFileMode::comparison()
         return;
     }
     QCOMPARE(shown, rows);
+}
+
+// With a unit read, the pages showing a file compare that file, with its edits, against
+// another: there is no unit in it to apply to.
+void TestFileMode::comparisonOfTheShownFileIsWithAFile()
+{
+    QVERIFY(readUnit("RX-300"));
+    openFile(writeFile("shown.cfg", m_backup));
+    typeValue("Access Point Name", "edited.apn");
+    QStringList shown;
+    QString leftHeading;
+    bool canApply = true;
+    compare({writeFile("other.cfg", m_backup)}, [&](QWidget *dialog) {
+        shown = compareRows(dialog);
+        leftHeading = dialog->findChild<QTableWidget *>("compareTable")
+                          ->horizontalHeaderItem(CtCompareDialog::LeftColumn)
+                          ->text();
+        canApply = !dialog->findChild<QPushButton *>("compareApply")->isHidden();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(leftHeading, QString("shown.cfg"));
+    QVERIFY(!canApply);
+    QCOMPARE(shown, QStringList{label("Access Point Name") + "|" + page("Access Point Name") +
+                                "|edited.apn|cmnet"});
 }
 
 void TestFileMode::comparisonFiltersCopiesAndShowsSecrets()
