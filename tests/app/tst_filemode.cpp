@@ -52,6 +52,7 @@ private slots:
     void fileOpensByDropAndCommandLine();
     void whatTheFileCannotHoldIsNamed_data();
     void whatTheFileCannotHoldIsNamed();
+    void unreadableFileLeavesTheOpenOne();
     void saveChangesOnlyTheEditedLine_data();
     void saveChangesOnlyTheEditedLine();
     void saveAsGivesANewFileToItsOwnerOnly();
@@ -358,6 +359,23 @@ void TestFileMode::whatTheFileCannotHoldIsNamed()
     const int logSize = m_harness->logText().size();
     openFile(writeFile("odd.cfg", bytes.replace(from, to)));
     QVERIFY2(logSince(logSize).contains(named), qPrintable(logSince(logSize)));
+}
+
+// A file no import could take is refused as an import refuses it, and the file open before
+// stays open and shown.
+void TestFileMode::unreadableFileLeavesTheOpenOne()
+{
+    openFile(writeFile("kept.cfg", m_backup));
+    QString shown;
+    m_harness->answerer.answerNext("QMessageBox", [&shown](QWidget *dialog) {
+        shown = qobject_cast<QMessageBox *>(dialog)->text();
+        DialogAnswerer::press(QMessageBox::Ok)(dialog);
+    });
+    openFile(writeFile("empty.cfg", QByteArray()));
+    QCOMPARE(
+        shown,
+        text("MainWidget", "read file error:%1").arg(text("CtParameterFile", "the file is empty")));
+    QCOMPARE(m_harness->window->windowTitle(), QString("RX-300 - kept.cfg"));
 }
 
 void TestFileMode::saveChangesOnlyTheEditedLine_data()
