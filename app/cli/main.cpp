@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CtCliFileJob.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliPortList.h"
@@ -38,6 +39,9 @@ int main(int argc, char *argv[])
         return CtCliRunner::InvalidInput;
     case CtCliOptions::Run:
         break;
+    }
+    if (options.readsFilesOnly()) {
+        return CtCliFileJob(options).run();
     }
     if (!options.needsUnits()) {
         print(stdout, CtCliPortList::table());
