@@ -12,9 +12,10 @@ set -euo pipefail
 set_name=${1:-build}
 
 debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
-    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n bash-completion)
+    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n shared-mime-info desktop-file-utils
+    bash-completion)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
-    qt5-linguist wqy-microhei-fonts qt5-qttranslations)
+    qt5-linguist wqy-microhei-fonts qt5-qttranslations shared-mime-info desktop-file-utils)
 debian_qt6=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev
     qt6-tools-dev-tools qt6-l10n-tools libgl-dev fonts-wqy-microhei qt6-translations-l10n)
 fedora_qt6=(gcc-c++ make cmake qt6-qtbase-devel qt6-qtserialport-devel qt6-qttools-devel

@@ -27,6 +27,7 @@ const QString quietOption = QStringLiteral("quiet");
 const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString logLimitOption = QStringLiteral("log-limit");
 const QString languageOption = QStringLiteral("language");
+const QString outputOption = QStringLiteral("output");
 const QString helpOption = QStringLiteral("help");
 const QString helpCommand = QStringLiteral("help");
 
@@ -52,10 +53,10 @@ const CommandEntry Commands[] = {
      {QStringLiteral("json")}},
     {"show",
      CtCliOptions::Show,
-     QT_TRANSLATE_NOOP("CtCliOptions", "show [--json]"),
+     QT_TRANSLATE_NOOP("CtCliOptions", "show [FILE] [--json]"),
      QT_TRANSLATE_NOOP("CtCliOptions",
                        "Prints the device type and every parameter of each unit, passwords "
-                       "masked."),
+                       "masked; with FILE and no unit, those of the parameter file."),
      {QStringLiteral("json"), QStringLiteral("show-secrets")}},
     {"backup",
      CtCliOptions::Backup,
@@ -66,10 +67,11 @@ const CommandEntry Commands[] = {
      {}},
     {"diff",
      CtCliOptions::Diff,
-     QT_TRANSLATE_NOOP("CtCliOptions", "diff FILE [--json]"),
+     QT_TRANSLATE_NOOP("CtCliOptions", "diff FILE [B] [--json]"),
      QT_TRANSLATE_NOOP("CtCliOptions",
                        "Prints what an import of FILE would change on each unit, and the "
-                       "values an import would refuse."),
+                       "values an import would refuse; with two files and no unit, how they "
+                       "differ (exit status 1 if they do)."),
      {QStringLiteral("json"), QStringLiteral("show-secrets"), QStringLiteral("force")}},
     {"import",
      CtCliOptions::Import,
@@ -100,6 +102,14 @@ const CommandEntry Commands[] = {
                        "Runs an operation on each unit; restart and factory take it out of "
                        "service and need --yes."),
      {QStringLiteral("yes")}},
+    {"edit",
+     CtCliOptions::Edit,
+     QT_TRANSLATE_NOOP("CtCliOptions", "edit FILE KEY=VALUE... [--output NEW] [--force]"),
+     QT_TRANSLATE_NOOP("CtCliOptions",
+                       "Changes values of the parameter file FILE, with no unit, as set checks "
+                       "them; the file is written whole or not at all, every other line as it "
+                       "stood. Exit status 1 when a value is refused (nothing written)."),
+     {QStringLiteral("output"), QStringLiteral("force"), QStringLiteral("language")}},
 };
 
 const CommandEntry *commandNamed(const QString &name)
@@ -172,6 +182,7 @@ QList<QCommandLineOption> CtCliOptions::optionList()
         {logLimitOption, tr("log: stops a device log past this many MiB (default 256)."),
          tr("MiB")},
         {languageOption, tr("Language of the texts: en (default) or zh."), tr("language")},
+        {outputOption, tr("edit: writes the edited file here instead of over FILE."), tr("file")},
     };
 }
 
@@ -198,7 +209,7 @@ QString CtCliOptions::commandHelp(const QString &name)
 {
     const CommandEntry *entry = commandNamed(name);
     QStringList wanted = entry->options;
-    if (entry->command != Ports) {
+    if (entry->command != Ports && entry->command != Edit) {
         for (const char *option : UnitOptions) {
             wanted << QLatin1String(option);
         }
@@ -258,6 +269,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
     stay = parser.isSet(stayOption);
     quiet = parser.isSet(quietOption);
     transcriptDir = parser.value(transcriptOption);
+    output = parser.value(outputOption);
     const bool valid =
         readCommand(positional, message) &&
         readLineSettings(parser.value(baudOption), parser.value(checkOption), message) &&
@@ -300,7 +312,7 @@ QString CtCliOptions::fileStemOf(const QString &port)
 bool CtCliOptions::readCommand(const QStringList &positional, QString *message)
 {
     if (positional.isEmpty()) {
-        *message = tr("no command given: ports, show, backup, diff, import, set, log or op");
+        *message = tr("no command given: ports, show, backup, diff, import, set, log, op or edit");
         return false;
     }
     const QString name = positional.first();
@@ -311,6 +323,9 @@ bool CtCliOptions::readCommand(const QStringList &positional, QString *message)
     }
     command = entry->command;
     const QStringList rest = positional.mid(1);
+    if (readFileCommand(rest, message)) {
+        return message->isEmpty();
+    }
     switch (command) {
     case Backup:
     case Log:
@@ -371,6 +386,34 @@ bool CtCliOptions::readAssignments(const QStringList &arguments, QString *messag
     return true;
 }
 
+bool CtCliOptions::readsFilesOnly() const
+{
+    return !files.isEmpty();
+}
+
+// Takes the arguments of a command on files alone; false for one that is no such command. A
+// problem with one is left in message: its keys are checked as those of set.
+bool CtCliOptions::readFileCommand(const QStringList &rest, QString *message)
+{
+    message->clear();
+    if (command == Edit) {
+        if (rest.size() < 2) {
+            *message = tr("edit takes a file name and one KEY=VALUE or more");
+        } else {
+            files = rest.mid(0, 1);
+            readAssignments(rest.mid(1), message);
+        }
+        return true;
+    }
+    const bool fileShow = command == Show && rest.size() == 1;
+    const bool fileDiff = command == Diff && rest.size() == 2;
+    if (!fileShow && !fileDiff) {
+        return false;
+    }
+    files = rest;
+    return true;
+}
+
 bool CtCliOptions::readOperation(const QString &name, bool confirmed, QString *message)
 {
     const auto found = std::find_if(std::begin(OperationNames), std::end(OperationNames),
@@ -419,6 +462,13 @@ bool CtCliOptions::readPorts(const QStringList &given, const QString &portsFile,
         return false;
     }
     if (command == Ports) {
+        return true;
+    }
+    if (readsFilesOnly()) {
+        if (!ports.isEmpty()) {
+            *message = tr("show FILE, diff A B and edit read parameter files only: no --port");
+            return false;
+        }
         return true;
     }
     if (ports.isEmpty()) {
@@ -535,7 +585,9 @@ bool CtCliOptions::checkSwitches(QString *message) const
         {json, "--json", command == Show || command == Ports || command == Diff},
         {showSecrets, "--show-secrets", command == Show || command == Diff},
         {dryRun, "--dry-run", command == Import},
-        {force, "--force", command == Import || command == Set || command == Diff},
+        {force, "--force",
+         command == Import || command == Set || command == Diff || command == Edit},
+        {!output.isEmpty(), "--output", command == Edit},
     };
     for (const auto &entry : switches) {
         if (entry.set && !entry.fits) {

@@ -27,7 +27,8 @@ public:
         Import,
         Set,
         Log,
-        Operate
+        Operate,
+        Edit
     };
     enum Outcome
     {
@@ -43,8 +44,11 @@ public:
     // help and the errors are in it; "en" when none was asked for.
     static QString languageOf(const QStringList &arguments);
 
-    // Whether the command talks to units (every command but ports).
-    bool needsUnits() const { return command != Ports; }
+    // Whether the command talks to units (every command but ports and those on files alone).
+    bool needsUnits() const { return command != Ports && !readsFilesOnly(); }
+    // Whether the command works on parameter files alone, with no unit: show FILE,
+    // diff A B and edit.
+    bool readsFilesOnly() const;
     // Whether PATH names a folder of one file per unit rather than one file.
     bool pathIsFolder() const { return ports.size() > 1; }
     // The name a unit's files in a folder start with: the port's path under /dev with its
@@ -57,10 +61,15 @@ public:
     SerialPortParameters line;
     // The file or folder of backup, diff, import and log.
     QString path;
-    // The KEY=VALUE arguments of set, each key found in the catalogue, each parameter once.
+    // The KEY=VALUE arguments of set and edit, each key found in the catalogue, each parameter
+    // once.
     QVector<CtCliChangeSet::Assignment> assignments;
     // The lines of the parameter file of diff and import, read before any unit is touched.
     QStringList fileLines;
+    // The parameter files of show FILE, diff A B and edit.
+    QStringList files;
+    // Where edit writes the file; empty for the file itself.
+    QString output;
     CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
     bool showSecrets = false;
@@ -83,6 +92,7 @@ private:
                      QString *message);
     bool readCommand(const QStringList &positional, QString *message);
     bool readAssignments(const QStringList &arguments, QString *message);
+    bool readFileCommand(const QStringList &rest, QString *message);
     bool readPorts(const QStringList &given, const QString &portsFile, QString *message);
     bool readPortsFile(const QString &portsFile, QString *message);
     // No two ports name one device, and no two units would write files of one name.

@@ -253,6 +253,7 @@ void CtCliUnitJob::perform()
         done = operate();
         break;
     case CtCliOptions::Ports:
+    case CtCliOptions::Edit:
         break;
     }
     // A failure on the way (a transcript that could not be written) outweighs the command.

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 
+#include "CtCliFileJob.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliOutput.h"
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
         return CtCliRunner::InvalidInput;
     case CtCliOptions::Run:
         break;
+    }
+    if (options.readsFilesOnly()) {
+        return CtCliFileJob(options).run();
     }
     if (!options.needsUnits()) {
         return printed(options.json ? CtCliPortList::json() : CtCliPortList::table());

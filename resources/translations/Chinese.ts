@@ -227,6 +227,74 @@
         <source>Import: the file holds the unit&apos;s values, nothing sent</source>
         <translation>导入：文件中的值与设备相同，未发送任何内容</translation>
     </message>
+    <message>
+        <source>File mode: the pages show %1, no unit involved.</source>
+        <translation>文件模式：页面显示 %1，不涉及设备。</translation>
+    </message>
+    <message>
+        <source>File mode: %1</source>
+        <translation>文件模式：%1</translation>
+    </message>
+    <message>
+        <source>The file names no device type this tool knows: &quot;%1&quot;</source>
+        <translation>文件中的设备类型本工具不认识：“%1”</translation>
+    </message>
+    <message>
+        <source>Open parameter file</source>
+        <translation>打开参数文件</translation>
+    </message>
+    <message>
+        <source>No parameter file is open: Ctrl+O opens one</source>
+        <translation>没有打开的参数文件：按 Ctrl+O 打开</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 有尚未保存的修改。</translation>
+    </message>
+    <message>
+        <source>File closed</source>
+        <translation>文件已关闭</translation>
+    </message>
+    <message>
+        <source>Save parameter file as</source>
+        <translation>参数文件另存为</translation>
+    </message>
+    <message>
+        <source>Import: no parameter chosen, nothing sent</source>
+        <translation>导入：未选择参数，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Compare the file</source>
+        <translation>比较文件</translation>
+    </message>
+    <message>
+        <source>Compare %1 with</source>
+        <translation>将 %1 与以下文件比较</translation>
+    </message>
+    <message>
+        <source>The file's last line has no line end and is left out</source>
+        <translation>文件的最后一行没有行结束符，已忽略</translation>
+    </message>
+    <message>
+        <source>The file's last line (%1) has no line end and is left out</source>
+        <translation>文件的最后一行（%1）没有行结束符，已忽略</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>
@@ -1190,8 +1258,8 @@
         <translation>图片文件不能为空。</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>用法：%1 [选项]</translation>
+        <source>Usage: %1 [options] [FILE.cfg]</source>
+        <translation>用法：%1 [选项] [FILE.cfg]</translation>
     </message>
     <message>
         <source>Configures an RX-3XX cellular data terminal unit over a serial port.</source>
@@ -1200,6 +1268,10 @@
     <message>
         <source>Options:</source>
         <translation>选项：</translation>
+    </message>
+    <message>
+        <source>FILE.cfg opens a parameter file on the pages, without a unit.</source>
+        <translation>FILE.cfg 在页面上打开一个参数文件，无需连接设备。</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1326,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Parameters to save: %1</source>
+        <translation>要保存的参数：%1</translation>
+    </message>
+    <message>
+        <source>OK saves these values into the file. Cancel saves nothing and keeps your edits.</source>
+        <translation>确定将这些值保存到文件中。取消则不保存，并保留您的修改。</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1451,12 @@ Commands:
   log FILE                   the unit's device log into FILE
   op sim|signal|version|imei|time|restart|factory
                              an operation; restart and factory need --yes
+Without --port, on parameter files alone:
+  show FILE [--json]         the file's device type and every parameter
+  diff A B                   how two files differ; exit status 1 if they do
+  edit FILE KEY=VALUE... [--output NEW]
+                             changes values of FILE as set checks them; exit
+                             status 1 when a value is refused (nothing written)
 
 With several units PATH and FILE of backup and log name a folder, one file per unit
 named after its port. The exit status is the number of units that failed (at most
@@ -1388,6 +1474,12 @@ named after its port. The exit status is the number of units that failed (at mos
   log FILE                   把设备日志保存到 FILE
   op sim|signal|version|imei|time|restart|factory
                              执行操作；restart 和 factory 需要 --yes
+不用 --port，只处理参数文件：
+  show FILE [--json]         文件的设备类型和所有参数
+  diff A B                   两个文件的差异；有差异时退出状态为 1
+  edit FILE KEY=VALUE... [--output NEW]
+                             按 set 的检查修改 FILE 中的值；有值被拒绝时
+                             退出状态为 1（不写入任何内容）
 
 多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
 退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
@@ -1538,28 +1630,12 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>列出本机的串口。</translation>
     </message>
     <message>
-        <source>show [--json]</source>
-        <translation>show [--json]</translation>
-    </message>
-    <message>
-        <source>Prints the device type and every parameter of each unit, passwords masked.</source>
-        <translation>打印每台设备的设备类型和全部参数，密码以掩码显示。</translation>
-    </message>
-    <message>
         <source>backup PATH</source>
         <translation>backup 路径</translation>
     </message>
     <message>
         <source>Saves each unit's listing into a parameter file, as the window's Backup does. With several units PATH is a folder.</source>
         <translation>像窗口的“备份”一样，把每台设备的参数清单保存为参数文件。多台设备时，路径为文件夹。</translation>
-    </message>
-    <message>
-        <source>diff FILE [--json]</source>
-        <translation>diff 文件 [--json]</translation>
-    </message>
-    <message>
-        <source>Prints what an import of FILE would change on each unit, and the values an import would refuse.</source>
-        <translation>打印导入该文件会在每台设备上改变的内容，以及导入会拒绝的值。</translation>
     </message>
     <message>
         <source>import FILE [--dry-run] [--force]</source>
@@ -1691,6 +1767,46 @@ Options:
     <message>
         <source>--log-limit &quot;%1&quot; is not a positive whole number of MiB</source>
         <translation>--log-limit “%1”不是以 MiB 为单位的正整数</translation>
+    </message>
+    <message>
+        <source>edit: writes the edited file here instead of over FILE.</source>
+        <translation>edit：把修改后的文件写到这里，而不覆盖 FILE。</translation>
+    </message>
+    <message>
+        <source>edit takes a file name and one KEY=VALUE or more</source>
+        <translation>edit 需要一个文件名和一个或多个 KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>show FILE, diff A B and edit read parameter files only: no --port</source>
+        <translation>show FILE、diff A B 和 edit 只读取参数文件：不能使用 --port</translation>
+    </message>
+    <message>
+        <source>show [FILE] [--json]</source>
+        <translation>show [文件] [--json]</translation>
+    </message>
+    <message>
+        <source>Prints the device type and every parameter of each unit, passwords masked; with FILE and no unit, those of the parameter file.</source>
+        <translation>打印每台设备的设备类型和全部参数，密码以掩码显示；给出文件且不指定设备时，打印该参数文件的内容。</translation>
+    </message>
+    <message>
+        <source>diff FILE [B] [--json]</source>
+        <translation>diff 文件 [B] [--json]</translation>
+    </message>
+    <message>
+        <source>Prints what an import of FILE would change on each unit, and the values an import would refuse; with two files and no unit, how they differ (exit status 1 if they do).</source>
+        <translation>打印导入该文件会在每台设备上改变的内容，以及导入会拒绝的值；给出两个文件且不指定设备时，打印两者的差异（有差异时退出状态为 1）。</translation>
+    </message>
+    <message>
+        <source>edit FILE KEY=VALUE... [--output NEW] [--force]</source>
+        <translation>edit 文件 键=值... [--output 新文件] [--force]</translation>
+    </message>
+    <message>
+        <source>Changes values of the parameter file FILE, with no unit, as set checks them; the file is written whole or not at all, every other line as it stood. Exit status 1 when a value is refused (nothing written).</source>
+        <translation>不连接设备，按 set 的检查修改参数文件中的值；文件要么完整写入，要么不写，其余各行保持原样。有值被拒绝时退出状态为 1（不写入任何内容）。</translation>
+    </message>
+    <message>
+        <source>no command given: ports, show, backup, diff, import, set, log, op or edit</source>
+        <translation>未给出命令：ports、show、backup、diff、import、set、log、op 或 edit</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2116,76 @@ Options:
     <message>
         <source>rx3xx-cli: standard output: %1</source>
         <translation>rx3xx-cli：标准输出：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliFileJob</name>
+    <message>
+        <source>(not in the file)</source>
+        <translation>（文件中没有）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: the file does not list it</source>
+        <translation>%1：文件中没有该参数</translation>
+    </message>
+    <message>
+        <source>%1 not written: %2</source>
+        <translation>%1 未写入：%2</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCompareDialog</name>
+    <message>
+        <source>Differences: %1</source>
+        <translation>差异：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 与 %2 的值相同。</translation>
+    </message>
+    <message>
+        <source>Every parameter whose value differs between %1 and %2.</source>
+        <translation>%1 与 %2 之间取值不同的每个参数。</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Show passwords</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>复制为文本</translation>
+    </message>
+    <message>
+        <source>Apply file values</source>
+        <translation>应用文件中的值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>(not held)</source>
+        <translation>（无此参数）</translation>
     </message>
 </context>
 </TS>
