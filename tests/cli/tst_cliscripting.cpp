@@ -93,6 +93,8 @@ void TestCliScripting::commandHelp_data()
     QTest::newRow("log") << "log" << QStringList{"--log-limit"} << QStringList{"--json", "--force"};
     QTest::newRow("op") << "op" << QStringList{"--yes", "--wait-boot"}
                         << QStringList{"--json", "--force"};
+    QTest::newRow("edit") << "edit" << QStringList{"--output", "--force"}
+                          << QStringList{"--port", "--json", "--transcript-dir"};
 }
 
 // "COMMAND --help" and "help COMMAND" give the command's synopsis and the options it takes,
@@ -160,6 +162,7 @@ void TestCliScripting::installedCompletionAndManualPage_data()
     QTest::newRow("a command") << QStringList{"rx3xx-cli", "-p", "/dev/ttyUSB0", "sh"}
                                << QStringList{"show"};
     QTest::newRow("an operation") << QStringList{"rx3xx-cli", "op", "re"} << QStringList{"restart"};
+    QTest::newRow("a command on files") << QStringList{"rx3xx-cli", "ed"} << QStringList{"edit"};
     QTest::newRow("an option") << QStringList{"rx3xx-cli", "show", "--show-"}
                                << QStringList{"--show-secrets"};
     QTest::newRow("a language") << QStringList{"rx3xx-cli", "--language", ""}
