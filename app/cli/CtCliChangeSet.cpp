@@ -166,6 +166,10 @@ QString CtCliChangeSet::problemOf(const CtParameterCatalogue::Parameter &paramet
     case CtParameterValues::Admission::NotSendable:
         return CtCommandValue::refusalText(label);
     case CtParameterValues::Admission::NotOnModel:
+        // A listing without a device type names no model to blame.
+        if (values.deviceType().isEmpty()) {
+            return tr("%1: only some models have it, and no device type is named").arg(label);
+        }
         return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
     case CtParameterValues::Admission::NotAnItem:
         if (!force) {

@@ -1434,6 +1434,10 @@
         <source>%1: &quot;%2&quot; is not one of its values (%3); --force writes it all the same</source>
         <translation>%1：“%2”不是可选值之一（%3）；--force 仍然写入</translation>
     </message>
+    <message>
+        <source>%1: only some models have it, and no device type is named</source>
+        <translation>%1：只有部分型号有此参数，而未给出设备类型</translation>
+    </message>
 </context>
 <context>
     <name>CtCliOptions</name>

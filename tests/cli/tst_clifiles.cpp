@@ -26,6 +26,7 @@ private slots:
     void refusedEditWritesNothing_data();
     void refusedEditWritesNothing();
     void forceWritesAValueNoItemCarries();
+    void refusalWithoutDeviceTypeSaysSo();
     void fileCommandsTakeNoPort_data();
     void fileCommandsTakeNoPort();
 
@@ -230,6 +231,20 @@ void TestCliFiles::refusedEditWritesNothing()
         QCOMPARE(readFile(path), Listing);
         QVERIFY(!QFile::exists(output));
     }
+}
+
+// A file that names no device type has no model to blame for a parameter only some models
+// have: the refusal says what is missing instead of "the  has no such parameter".
+void TestCliFiles::refusalWithoutDeviceTypeSaysSo()
+{
+    const QByteArray untyped = "Access Point Name:x\r\nDIO1 reported times:5\r\nOK\r\n";
+    const QString path = writeFile("untyped.cfg", untyped);
+    const CliProcess::Result run = CliProcess::run({"edit", path, "AT+DIOREPTIMES=0,7"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError,
+             QString("rx3xx-cli: DIO1 reported times: only some models have it, and no device "
+                     "type is named\n"));
+    QCOMPARE(readFile(path), untyped);
 }
 
 void TestCliFiles::forceWritesAValueNoItemCarries()
