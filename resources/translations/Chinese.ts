@@ -1442,64 +1442,8 @@
 <context>
     <name>CtCliOptions</name>
     <message>
-        <source>Configures RX-3XX units over their serial ports, many at once.
-
-Commands:
-  ports                      the serial ports of this computer
-  show [--json]              the device type and every parameter
-  backup PATH                the unit's listing into a parameter file
-  diff FILE                  what an import of FILE would change
-  import FILE [--dry-run]    writes the values of FILE that differ
-  set KEY=VALUE...           writes values; KEY is a listing label or a command
-                             line such as AT+APN=cmiot
-  log FILE                   the unit's device log into FILE
-  op sim|signal|version|imei|time|restart|factory
-                             an operation; restart and factory need --yes
-Without --port, on parameter files alone:
-  show FILE [--json]         the file's device type and every parameter
-  diff A B                   how two files differ; exit status 1 if they do
-  edit FILE KEY=VALUE... [--output NEW]
-                             changes values of FILE as set checks them; exit
-                             status 1 when a value is refused (nothing written)
-
-With several units PATH and FILE of backup and log name a folder, one file per unit
-named after its port. The exit status is the number of units that failed (at most
-100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
-        <translation>配置 RX-3XX 设备的串口工具，可同时配置多台设备。
-
-命令：
-  ports                      本机的串口
-  show [--json]              设备类型和所有参数
-  backup PATH                把设备的参数清单保存为参数文件
-  diff FILE                  导入 FILE 会改变的内容
-  import FILE [--dry-run]    写入 FILE 中不同的值
-  set KEY=VALUE...           写入值；KEY 是清单标签或命令行，
-                             例如 AT+APN=cmiot
-  log FILE                   把设备日志保存到 FILE
-  op sim|signal|version|imei|time|restart|factory
-                             执行操作；restart 和 factory 需要 --yes
-不用 --port，只处理参数文件：
-  show FILE [--json]         文件的设备类型和所有参数
-  diff A B                   两个文件的差异；有差异时退出状态为 1
-  edit FILE KEY=VALUE... [--output NEW]
-                             按 set 的检查修改 FILE 中的值；有值被拒绝时
-                             退出状态为 1（不写入任何内容）
-
-多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
-退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
-命令行无效时为 101。</translation>
-    </message>
-    <message>
-        <source>A unit's serial port; may be repeated.</source>
-        <translation>设备的串口；可重复给出。</translation>
-    </message>
-    <message>
         <source>port</source>
         <translation>串口</translation>
-    </message>
-    <message>
-        <source>Reads the ports from a file, one a line.</source>
-        <translation>从文件读取串口，每行一个。</translation>
     </message>
     <message>
         <source>file</source>
@@ -1518,20 +1462,12 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>数据位、校验（N、O、E）和停止位（默认 8N1）。</translation>
     </message>
     <message>
-        <source>show: one JSON object (an array of them for several units).</source>
-        <translation>show：输出一个 JSON 对象（多台设备时为数组）。</translation>
-    </message>
-    <message>
         <source>show, diff: the passwords as they are instead of masked.</source>
         <translation>show、diff：显示密码原文，不加掩码。</translation>
     </message>
     <message>
         <source>import: lists what would be written, writes nothing.</source>
         <translation>import：只列出将写入的内容，不写入。</translation>
-    </message>
-    <message>
-        <source>import, set: also a value that no item of a list carries.</source>
-        <translation>import、set：也写入列表中没有的值。</translation>
     </message>
     <message>
         <source>op restart, op factory: yes, take the unit out of service.</source>
@@ -1544,10 +1480,6 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>Leaves the unit in its configuration mode (no AT+QUIT).</source>
         <translation>让设备留在配置模式（不发送 AT+QUIT）。</translation>
-    </message>
-    <message>
-        <source>Writes each unit's transcript, passwords masked, into this folder.</source>
-        <translation>把每台设备的通信记录（密码已掩码）写入此文件夹。</translation>
     </message>
     <message>
         <source>folder</source>
@@ -1568,10 +1500,6 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>unknown language &quot;%1&quot;: en or zh</source>
         <translation>未知语言“%1”：可用 en 或 zh</translation>
-    </message>
-    <message>
-        <source>no command given: ports, show, backup, diff, import, set, log or op</source>
-        <translation>未给出命令：ports、show、backup、diff、import、set、log 或 op</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -1930,10 +1858,6 @@ Options:
     <message>
         <source>the unit refused +++, it did not enter its configuration mode</source>
         <translation>设备拒绝了 +++，未进入配置模式</translation>
-    </message>
-    <message>
-        <source>the unit is silent: no answer to +++</source>
-        <translation>设备无响应：+++ 没有应答</translation>
     </message>
     <message>
         <source>the serial port was lost</source>
