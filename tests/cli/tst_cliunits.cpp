@@ -859,15 +859,25 @@ void TestCliUnits::showMasksSecretsAsText()
 // it asked for.
 void TestCliUnits::showJsonReportsFailedUnits()
 {
-    const auto unit = startUnit("ttyS23", {});
-    QVERIFY(unit);
+    // A list value that no item carries has no item text: null, not the value again.
+    SimulatorProcess unit;
+    QVERIFY(unit.writeState({{"net mode", "5"}}));
+    QVERIFY(unit.start());
     const CliProcess::Result run =
-        CliProcess::run({"-p", unit->portName(), "-p", "/nonexistent/tty", "show", "--json"});
+        CliProcess::run({"-p", unit.portName(), "-p", "/nonexistent/tty", "show", "--json"});
     QCOMPARE(run.exitCode, 1);
     const QJsonArray units = QJsonDocument::fromJson(run.standardOutput.toUtf8()).array();
     QCOMPARE(units.size(), 2);
     QCOMPARE(units.at(0).toObject().value("ok").toBool(), true);
-    QVERIFY(units.at(0).toObject().value("parameters").toArray().size() > 50);
+    const QJsonArray parameters = units.at(0).toObject().value("parameters").toArray();
+    QVERIFY(parameters.size() > 50);
+    const auto netMode =
+        std::find_if(parameters.begin(), parameters.end(), [](const QJsonValue &p) {
+            return p.toObject().value("label").toString() == "net mode";
+        });
+    QVERIFY(netMode != parameters.end());
+    QCOMPARE(netMode->toObject().value("value").toString(), "5");
+    QVERIFY(netMode->toObject().value("valueText").isNull());
     const QJsonObject failed = units.at(1).toObject();
     QCOMPARE(failed.value("port").toString(), "/nonexistent/tty");
     QCOMPARE(failed.value("ok").toBool(), false);
