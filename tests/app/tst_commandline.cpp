@@ -160,6 +160,9 @@ void TestCommandLine::answersWithoutAWindow()
     QFETCH(QString, output);
     QFETCH(QString, error);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     QVERIFY(program.isValid());
     const ProgramRun::Result result =
@@ -225,6 +228,9 @@ void TestCommandLine::portAndBaudPreselectThePanel()
 // picture. The copy is portable, so its settings stay beside it.
 void TestCommandLine::languageLastChosenIsKept()
 {
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());
@@ -270,6 +276,9 @@ void TestCommandLine::tracesAreOffUnlessTurnedOn()
     QFETCH(bool, modelTraces);
     QFETCH(bool, toolkitTraces);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());

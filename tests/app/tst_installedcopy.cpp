@@ -61,7 +61,7 @@ void TestInstalledCopy::userFilesFollowTheLayout()
     QFETCH(QString, settingsFile);
     QFETCH(QString, unusedSettingsFile);
     if (!ProgramRun::canRunAsOrdinaryUser()) {
-        QSKIP("running as root without runuser or the user nobody");
+        QSKIP(ProgramRun::NoOrdinaryUser);
     }
 
     ProgramRun program;

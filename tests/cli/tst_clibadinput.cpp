@@ -193,7 +193,7 @@ void TestCliBadInput::permissionRefusedNamesTheGroup()
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
     const QString group = QFileInfo(unit.portName()).group();
     QVERIFY2(
-        errors.filter("Permission denied Only members of the group \"" + group + "\" may use it")
+        errors.filter("Permission denied. Only members of the group \"" + group + "\" may use it")
                 .size() == 1,
         run.standardError.constData());
 }
