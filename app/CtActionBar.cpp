@@ -62,7 +62,6 @@ void CtActionBar::onButtonClicked()
 
 void CtActionBar::setStatus(int status)
 {
-    this->m_status = status;
     if (status < PortClosed || status > ConfigurationExited) {
         return;
     }

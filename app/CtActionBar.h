@@ -30,7 +30,6 @@ public:
     CtActionBar(int width, int height, QWidget *parent = nullptr);
 
     void setStatus(int status);
-    int getStatus() const { return m_status; }
     void retranslateTexts() override;
 
 signals:
@@ -46,7 +45,6 @@ private slots:
 private:
     PxPushButton *createActionButton(int type);
 
-    int m_status = 0;
     QTimer *m_autoLoginTimer = nullptr;
     QList<PxPushButton *> m_buttons;
 };

@@ -45,10 +45,6 @@ public:
 
     CtChangePreviewDialog(Kind kind, const QVector<Change> &changes, QWidget *parent);
 
-    QTableWidget *table() const { return m_table; }
-    PxPushButton *okButton() const { return m_okButton; }
-    PxPushButton *cancelButton() const { return m_cancelButton; }
-
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -35,10 +35,6 @@ public:
     // The exit status for each outcome but Run: 0, or 2 for a mistaken command line.
     int getExitStatus() const;
 
-    QString getPortName() const { return m_portName; }
-    QString getBaudRate() const { return m_baudRate; }
-    // A PxMultiLanguage language, or -1 when none was given.
-    int getLanguage() const { return m_language; }
     QString getScreenshotFile() const { return m_screenshotFile; }
 
     // A language given here becomes the language last chosen, which the window starts in.
@@ -54,6 +50,7 @@ private:
     QString m_error;
     QString m_portName;
     QString m_baudRate;
+    // A PxMultiLanguage language, or -1 when none was given.
     int m_language = -1;
     QString m_screenshotFile;
 };

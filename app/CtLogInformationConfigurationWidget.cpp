@@ -1,5 +1,6 @@
 #include "CtLogInformationConfigurationWidget.h"
 
+#include <QMessageBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +21,8 @@ const int MaximumLineLength = 4000;
 // The view follows new text at most this often, however fast the text comes.
 const int ScrollDelayMs = 30;
 const QChar Ellipsis(0x2026);
+// Text younger than this is the transcript of an exchange the user may still want to read.
+const int RecentTextMs = 60 * 1000;
 } // namespace
 
 CtLogInformationConfigurationWidget::CtLogInformationConfigurationWidget(int width, int height,
@@ -34,6 +37,8 @@ CtLogInformationConfigurationWidget::CtLogInformationConfigurationWidget(int wid
     m_textArea = new QTextEdit(this);
     m_textArea->setReadOnly(true);
     m_textArea->setAcceptRichText(false);
+    // Read-only text has nothing to undo; the history would only grow with the session.
+    m_textArea->setUndoRedoEnabled(false);
     m_scrollTimer = new QTimer(this);
     m_scrollTimer->setSingleShot(true);
     m_scrollTimer->setInterval(ScrollDelayMs);
@@ -60,6 +65,7 @@ void CtLogInformationConfigurationWidget::onAppendLog(const QString &log)
         QTextCursor cursor(m_textArea->document());
         cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
         cursor.insertText(shown);
+        m_lastText.start();
         dropOldestLines();
     }
     if (!m_scrollTimer->isActive()) {
@@ -105,15 +111,38 @@ void CtLogInformationConfigurationWidget::dropOldestLines()
     cursor.removeSelectedText();
 }
 
+// A note that comes while the transcript is inside a line (a reply cut by a cancel, whose rest is
+// shown later) goes in before that line, so that the transcript's words stay whole.
 void CtLogInformationConfigurationWidget::appendNote(const QString &note)
 {
+    emit sigNoteShown(note);
     const bool inLine = m_shownInLine > 0 || m_omittedInLine > 0;
-    emit writeLogInfomation((inLine ? QStringLiteral("\n") : QString()) + note +
-                            QStringLiteral("\n"));
+    if (!inLine) {
+        onAppendLog(note + QStringLiteral("\n"));
+        return;
+    }
+    QTextCursor cursor(m_textArea->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.insertText(note + QStringLiteral("\n"));
+    m_lastText.start();
+    dropOldestLines();
+    if (!m_scrollTimer->isActive()) {
+        m_scrollTimer->start();
+    }
 }
 
+// The transcript of an exchange just made is not wiped by a stray click or Enter: Clear asks
+// then, No being the answer a hasty Enter gives.
 void CtLogInformationConfigurationWidget::onClear()
 {
+    const bool recent = m_lastText.isValid() && m_lastText.elapsed() < RecentTextMs;
+    if (recent && !m_textArea->document()->isEmpty() &&
+        QMessageBox::question(this, tr("Tips"), tr("Clear the transcript of the last minute?"),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     m_textArea->clear();
     m_shownInLine = 0;
     m_omittedInLine = 0;

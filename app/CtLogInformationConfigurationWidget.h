@@ -1,6 +1,7 @@
 #ifndef CTLOGINFORMATIONCONFIGURATIONWIDGET_H
 #define CTLOGINFORMATIONCONFIGURATIONWIDGET_H
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include "CtBaseTitleWidget.h"
@@ -20,11 +21,13 @@ public:
     CtLogInformationConfigurationWidget(int width, int height, QWidget *parent = nullptr);
     void retranslateTexts() override;
     // One line of the window's own, on a line of its own even when the transcript stopped in
-    // the middle of one (a cancelled reply).
+    // the middle of one (a cancelled reply): it goes in before that line, which goes on whole.
     void appendNote(const QString &note);
 
 signals:
     void writeLogInfomation(QString log);
+    // A note of the window's own has been shown.
+    void sigNoteShown(const QString &note);
 
 private slots:
     void onAppendLog(const QString &log);
@@ -41,6 +44,8 @@ private:
     // Characters of the last, unfinished line shown and left out so far.
     int m_shownInLine = 0;
     int m_omittedInLine = 0;
+    // Since the last text came; invalid while none has.
+    QElapsedTimer m_lastText;
 };
 
 #endif // CTLOGINFORMATIONCONFIGURATIONWIDGET_H

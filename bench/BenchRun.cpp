@@ -19,7 +19,6 @@
 #include "PeerExchange.h"
 #include "ProcessUsage.h"
 #include "PxPaths.h"
-#include "PxUtility.h"
 #include "SimulatorProcess.h"
 #include "WindowSession.h"
 
@@ -435,7 +434,7 @@ void BenchRun::measureCommandLineBackups()
 
 void BenchRun::removeFilesBesideExecutable()
 {
-    const QString directory = PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory);
+    const QString directory = PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory);
     QDir(directory + QStringLiteral("settings")).removeRecursively();
     QDir(directory + QStringLiteral("log")).removeRecursively();
 }

@@ -29,7 +29,7 @@
 #include "PxLineEdit.h"
 #include "PxPaths.h"
 #include "PxPushButton.h"
-#include "PxUtility.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 
 namespace {
@@ -137,8 +137,7 @@ bool WindowSession::waitFor(const std::function<bool()> &done, int timeoutMs)
 
 QString WindowSession::deviceLogDirectory()
 {
-    return PxUtility::getInstance()->getPath(PxPaths::ApplicationDirectory) +
-           QStringLiteral("log/");
+    return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
 }
 
 bool WindowSession::start(const QStringList &unitOptions, int baud)
@@ -212,7 +211,7 @@ QStringList WindowSession::changeParameters(const QString &listing, int count)
     const int deviceType = CtParametersManager::getInstance()->getDeviceTypeIndex();
     for (const QString &line : listing.split(LineEnd, Qt::SkipEmptyParts)) {
         const QString label = line.left(line.indexOf(QLatin1Char(':')));
-        CtControlInformation *control = CtControlsManager::getInstance()->findControlByLabel(label);
+        CtControlInformation *control = Registry::parameter(label);
         if (control == nullptr) {
             continue;
         }

@@ -82,11 +82,6 @@ void CtParametersManager::setDeviceType(const QString &deviceType)
     CtParameterValues::getInstance()->setDeviceType(deviceType);
 }
 
-QString CtParametersManager::getDeviceType() const
-{
-    return CtParameterValues::getInstance()->deviceType();
-}
-
 int CtParametersManager::getDeviceTypeIndex() const
 {
     return CtParameterValues::getInstance()->deviceTypeIndex();

@@ -30,7 +30,6 @@ public:
 
     // Announces a change with sigAdjustSize; setting the same type again does not.
     void setDeviceType(const QString &deviceType);
-    QString getDeviceType() const;
     // The index of the current device type, CtDeviceModel::UnknownDeviceType for any other name
     // (the empty type before the first listing included).
     int getDeviceTypeIndex() const;

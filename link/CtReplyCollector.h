@@ -56,8 +56,6 @@ public:
     QString takePoll(const QByteArray &bytes, qint64 elapsedMs);
     bool isFinished() const { return m_end != Collecting; }
     Ending ending() const { return m_end; }
-    // The reply ended by its answer: a verdict line or the expected ending.
-    bool isAnswered() const { return m_end == VerdictLine || m_end == ExpectedLine; }
     // The masked text after the last complete line; afterwards nothing is pending.
     QString takeRest();
     // The reply so far, unmasked: all text received, up to its verdict line once that came.

@@ -17,7 +17,6 @@
 
 namespace {
 const QString lineEnd = CtProtocol::lineEnd();
-const QString factoryCommand = CtProtocol::factoryCommand();
 } // namespace
 
 CtSerialPortThread *CtSerialPortThread::getInstance()
@@ -28,6 +27,9 @@ CtSerialPortThread *CtSerialPortThread::getInstance()
 
 CtSerialPortThread *CtSerialPortThread::createInstance()
 {
+    // Operations and their results travel between threads by queued connections.
+    qRegisterMetaType<CtDeviceOperation>();
+    qRegisterMetaType<CtDeviceOperation::Result>();
     auto *worker = new CtSerialPortThread;
     connect(worker, &CtSerialPortThread::sigStartTask, worker, &CtSerialPortThread::onStartTask);
     worker->m_workerThread = new QThread;
@@ -82,24 +84,9 @@ void CtSerialPortThread::addAtCommands(const QStringList &commands)
     emit sigStartTask();
 }
 
-bool CtSerialPortThread::getCancel() const
-{
-    return m_cancel;
-}
-
-void CtSerialPortThread::setCancel(bool cancel)
-{
-    this->m_cancel = cancel;
-}
-
 QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &command)
 {
     return exchange(command).split(lineEnd);
-}
-
-CtReplyVerdict::Verdict CtSerialPortThread::judgeAtCommandReturn(const QStringList &lines)
-{
-    return CtReplyVerdict::judgeLastToFirst(lines);
 }
 
 int CtSerialPortThread::readBoundSeconds()
@@ -218,6 +205,21 @@ void CtSerialPortThread::reportConfigurationMode(bool settingEntered, bool helpS
     }
 }
 
+// The read-back is queued rather than made here, so that a caller that waits for the operation
+// under the window's overlay, bounded for one command line, stops waiting once the unit has
+// confirmed the reset; the listing is then read, and bounded, as any read.
+CtDeviceOperation::Result CtSerialPortThread::onRunOperation(const CtDeviceOperation &operation)
+{
+    CtDeviceOperation::Result result;
+    onLink([&] { result = m_session->runOperation(operation); });
+    if (result.succeeded() && operation.followUp() == CtDeviceOperation::ListingReadBack) {
+        QMetaObject::invokeMethod(this, &CtSerialPortThread::onReadParameters,
+                                  Qt::QueuedConnection);
+    }
+    emit sigOperationFinished(result);
+    return result;
+}
+
 void CtSerialPortThread::onStartTask()
 {
     m_stop = false;
@@ -241,11 +243,8 @@ void CtSerialPortThread::onStartTask()
         }
         // A line waits for its own verdict: a status line of the unit is no answer.
         const QString reply = exchange(command);
-        // The restored factory values are read back before the reset is reported.
-        if (command == factoryCommand) {
-            onReadParameters();
-        }
-        const CtReplyVerdict::Verdict verdict = judgeAtCommandReturn(reply.split(lineEnd));
+        const CtReplyVerdict::Verdict verdict =
+            CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd));
         if (verdict == CtReplyVerdict::Verdict::Success) {
             writeLogLine(tr("Success") + QStringLiteral("\n"));
             emit sigWriteSuccess(command);

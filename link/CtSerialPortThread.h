@@ -11,7 +11,7 @@
 
 #include <atomic>
 
-#include "CtReplyVerdict.h"
+#include "CtDeviceOperation.h"
 #include "SerialPortParameters.h"
 
 class CtSerialPort;
@@ -21,7 +21,8 @@ class QFile;
 // The worker of the device link: lives on a thread of its own, owns the serial device
 // and the mutex that serialises all traffic on it, runs the queue of command lines and
 // answers the unit's boot text. Requests arrive by queued signals, through the queue,
-// by the direct stop request, or as the one synchronous exchange.
+// by the direct stop request, or as the one synchronous exchange; device operations arrive as
+// values (CtDeviceOperation) and their results leave as values.
 class CtSerialPortThread : public QObject
 {
     Q_OBJECT
@@ -35,13 +36,9 @@ public:
     // Queues the lines as one batch: the runner cannot find the queue empty, and report it
     // drained, before the last of them is queued.
     void addAtCommands(const QStringList &commands);
-    bool getCancel() const;
-    void setCancel(bool cancel);
     // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for
     // the whole exchange; from another thread it waits until the worker is free.
     QStringList sendAtCommandThenReadLines(const QString &command);
-    // The verdict of the reply, as CtReplyVerdict::judgeLastToFirst gives it.
-    static CtReplyVerdict::Verdict judgeAtCommandReturn(const QStringList &lines);
     // The longest a read of the listing can take once it runs on the line last opened, in
     // whole seconds: its clean start, its total deadline at the line's baud rate and its last
     // poll. A read always ends within it.
@@ -57,6 +54,13 @@ public slots:
     void onExit();
     void onReadLog();
     void onAutoEnterDebug();
+    // Runs the operation on the link, on the worker thread, judges its reply through the table
+    // of operations and starts what follows a confirmed one: a read-back of the listing is
+    // queued behind the result, as a read of its own (sigGetParamters, sigReadResult); a unit
+    // that restarts needs nothing here, the look for its boot text answers it. Reports the
+    // result with sigOperationFinished and returns it; a caller on another thread waits, as
+    // for sendAtCommandThenReadLines.
+    CtDeviceOperation::Result onRunOperation(const CtDeviceOperation &operation);
     void onStartTask();
     // A direct call from the user-interface thread: stops the running exchange and
     // drops the queued commands.
@@ -75,6 +79,7 @@ signals:
     // The unit answered a queued line with an error: it was not written.
     void sigWriteRefused(const QString &command);
     void sigWriteLog(const QString &ret);
+    void sigOperationFinished(const CtDeviceOperation::Result &result);
     void sigCloseWaitWidget();
     void sigReadOn();
     void sigReadOff();

@@ -69,25 +69,9 @@ CtUnitSession::LogOutcome CtUnitSession::readDeviceLog(QFileDevice &file)
                                                                                        : LogNotRead;
 }
 
-QString CtUnitSession::operationCommand(Operation operation, const QDateTime &time)
+CtDeviceOperation::Result CtUnitSession::runOperation(const CtDeviceOperation &operation)
 {
-    switch (operation) {
-    case SimCheck:
-        return CtProtocol::simCardCommand();
-    case SignalQuery:
-        return CtProtocol::signalCommand();
-    case VersionQuery:
-        return CtProtocol::versionCommand();
-    case ImeiQuery:
-        return CtProtocol::imeiCommand();
-    case TimeSet:
-        return CtProtocol::timeSetCommand(time);
-    case Restart:
-        return CtProtocol::restartCommand();
-    case FactoryReset:
-        return CtProtocol::factoryCommand();
-    }
-    return QString();
+    return operation.judge(exchange(operation.command()));
 }
 
 // A banner followed by the configuration mode's own text has been answered already (a slow

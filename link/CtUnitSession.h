@@ -1,12 +1,12 @@
 #ifndef CTUNITSESSION_H
 #define CTUNITSESSION_H
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 
+#include "CtDeviceOperation.h"
 #include "CtReplyVerdict.h"
 
 class CtSerialPort;
@@ -14,9 +14,9 @@ class QFileDevice;
 
 // One unit's side of the link: its exchange and the sequences every client of the link runs on
 // it, entering the configuration mode ("+++", or the answer to the boot text), reading the
-// listing, leaving with "AT+QUIT" and reading the device log. It lives on the thread that
-// creates it, with its exchange; it serialises nothing, a client that shares it across requests
-// does.
+// listing, leaving with "AT+QUIT", reading the device log and running the device operations.
+// It lives on the thread that creates it, with its exchange; it serialises nothing, a client
+// that shares it across requests does.
 class CtUnitSession : public QObject
 {
     Q_OBJECT
@@ -57,19 +57,9 @@ public:
     // log being part of it; LogNotSaved when the file failed.
     LogOutcome readDeviceLog(QFileDevice &file);
 
-    // The operations a unit runs on request, each one command line.
-    enum Operation
-    {
-        SimCheck,
-        SignalQuery,
-        VersionQuery,
-        ImeiQuery,
-        TimeSet,
-        Restart,
-        FactoryReset
-    };
-    // The line of the operation; Time set carries the given local time.
-    static QString operationCommand(Operation operation, const QDateTime &time = QDateTime());
+    // Runs the operation: one exchange of its command, its reply judged by the operation's
+    // table. What follows it is the caller's.
+    CtDeviceOperation::Result runOperation(const CtDeviceOperation &operation);
 
     static BootText bootTextOf(const QString &text);
     // Takes what the unit printed outside an exchange, shows it in the transcript and answers

@@ -8,40 +8,38 @@
 
 #include "CtSerialPortThread.h"
 
-namespace {
-// Filled on the user-interface thread by the exchange's queued completion; it outlives a
-// caller that stopped waiting because the application quits.
-struct Outcome
-{
-    QStringList lines;
-    bool done = false;
-};
-} // namespace
-
 CtWaitingExchange *CtWaitingExchange::getInstance()
 {
     static CtWaitingExchange *const instance = new CtWaitingExchange;
     return instance;
 }
 
-QStringList CtWaitingExchange::run(const QString &command)
+template <typename Value, typename Work>
+Value CtWaitingExchange::waitFor(const QString &command, const Value &unanswered, Work work)
 {
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
     if (QThread::currentThread() == worker->thread()) {
-        return worker->sendAtCommandThenReadLines(command);
+        return work();
     }
+    // Filled on the user-interface thread by the work's queued completion; it outlives a
+    // caller that stopped waiting because the application quits.
+    struct Outcome
+    {
+        Value value;
+        bool done = false;
+    };
     auto outcome = std::make_shared<Outcome>();
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
     emit sigWaitStarted(command);
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, command, outcome, waiting] {
-            const QStringList lines = worker->sendAtCommandThenReadLines(command);
+        [this, work, outcome, waiting] {
+            const Value value = work();
             QMetaObject::invokeMethod(
                 this,
-                [outcome, waiting, lines] {
-                    outcome->lines = lines;
+                [outcome, waiting, value] {
+                    outcome->value = value;
                     outcome->done = true;
                     if (waiting) {
                         waiting->quit();
@@ -56,5 +54,20 @@ QStringList CtWaitingExchange::run(const QString &command)
         loop.exec();
     }
     emit sigWaitFinished();
-    return outcome->done ? outcome->lines : QStringList();
+    return outcome->done ? outcome->value : unanswered;
+}
+
+QStringList CtWaitingExchange::run(const QString &command)
+{
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    return waitFor(command, QStringList(),
+                   [worker, command] { return worker->sendAtCommandThenReadLines(command); });
+}
+
+// Nothing received is what a silent unit leaves: that is the result of a wait cut short.
+CtDeviceOperation::Result CtWaitingExchange::run(const CtDeviceOperation &operation)
+{
+    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    return waitFor(operation.command(), operation.judge(QString()),
+                   [worker, operation] { return worker->onRunOperation(operation); });
 }

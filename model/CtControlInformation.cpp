@@ -33,11 +33,6 @@ QString CtControlInformation::getOldValue() const
     return m_values->old(m_parameter->key);
 }
 
-QString CtControlInformation::getCurrentValue() const
-{
-    return m_values->current(m_parameter->key);
-}
-
 QString CtControlInformation::getScreenLabel() const
 {
     QString text;
@@ -52,16 +47,11 @@ QString CtControlInformation::getScreenLabel() const
                : text;
 }
 
-bool CtControlInformation::isValueChanged() const
-{
-    return m_values->isChanged(*m_parameter);
-}
-
 // The control may not show the value as it is (a list refilled meanwhile): what it shows is what
 // a write sends, so it is taken back as the current value.
 void CtControlInformation::showCurrentValue()
 {
-    const QString value = getCurrentValue();
+    const QString value = m_values->current(m_parameter->key);
     if (auto *comboBox = qobject_cast<PxLabelAndComboBox *>(m_control.data())) {
         comboBox->showValue(value);
     } else if (auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(m_control.data())) {

@@ -20,25 +20,16 @@ public:
     CtControlInformation(const CtParameterCatalogue::Parameter &parameter, PxBaseWidget *control,
                          CtParameterValues *values);
 
-    QString getLabel() const { return m_parameter->listingLabel; }
-    QString getCommand() const { return m_parameter->commandPrefix; }
     PxBaseWidget *getControl() const { return m_control; }
     // The catalogue parameter the control shows: its kind, scope and the rest of its facts.
     const CtParameterCatalogue::Parameter &getParameter() const { return *m_parameter; }
 
     // The value last read from or confirmed by the unit.
     QString getOldValue() const;
-    // What a write would send: the line edit's text, or the data of the combo box's current item
-    // (empty when none is current).
-    QString getCurrentValue() const;
 
     // The text beside the control in the current language, without its closing colon: how
     // the user knows the parameter. The listing label stands in while the control has none.
     QString getScreenLabel() const;
-
-    // Whether the parameter counts for the current device type and its current value is not
-    // the old one. A combo box with no current item shows no value to write.
-    bool isValueChanged() const;
 
     // Shows the current value in the control. A combo box shows a value that none of its items
     // carries as an extra item of its own. What the control then shows is the current value.

@@ -20,7 +20,6 @@ void CtControlsManager::addControlInformation(const CtParameterCatalogue::Parame
                                               PxBaseWidget *control)
 {
     auto *information = new CtControlInformation(parameter, control, m_values);
-    m_controls.append(information);
     m_controlsByKey[parameter.key].append(information);
     qCDebug(lcModel) << Q_FUNC_INFO << parameter.key;
 }

@@ -55,9 +55,6 @@ public:
     // The control a setting line belongs to (CtParameterValues::parameterOfLine).
     CtControlInformation *findControlByLine(const QString &line) const;
 
-    // Every registration, in registration order.
-    const QList<CtControlInformation *> &controls() const { return m_controls; }
-
     Changes collectChanges() const;
 
 private:
@@ -65,7 +62,6 @@ private:
     void onValueTaken(const QString &key);
 
     CtParameterValues *m_values;
-    QList<CtControlInformation *> m_controls;
     // Every registration of a key, the latest last; a page built again registers its rows anew.
     QHash<QString, QList<CtControlInformation *>> m_controlsByKey;
 };

@@ -1,9 +1,11 @@
 #include "CtParameterCatalogue.h"
 
 #include "CtDeviceModel.h"
+#include "CtLayoutValues.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <iterator>
 
 namespace {
 
@@ -11,8 +13,8 @@ using Catalogue = CtParameterCatalogue;
 using Item = Catalogue::Item;
 using Items = QVector<Item>;
 using Parameter = Catalogue::Parameter;
-
-const int AllTypes = CtDeviceModel::AllDeviceTypes;
+using Scope = CtDeviceModel::Capabilities;
+using Values = CtLayoutValues;
 
 // Only a text that asks for the number gets it: arg() would warn about the others.
 QString numbered(const QString &text, int number)
@@ -27,7 +29,7 @@ class GroupBuilder
 {
 public:
     GroupBuilder(QVector<Parameter> &all, const char *page, const char *group, const char *context,
-                 int scope = AllTypes, int channel = 0)
+                 Scope scope = {}, int channel = 0)
         : m_all(all), m_page(page), m_group(group), m_context(context), m_scope(scope),
           m_channel(channel)
     {
@@ -46,12 +48,10 @@ public:
             texts == Translated;
     }
 
-    // The items differ by model: CtDeviceModel holds them.
-    void modelCombo(const char *key, const char *prefix, const char *label, const char *screenText,
-                    const Items &allItems)
+    // The items differ by model: each row of CtDeviceModel holds them.
+    void modelCombo(const char *key, const char *prefix, const char *label, const char *screenText)
     {
-        Parameter &parameter =
-            add(key, prefix, label, screenText, Catalogue::ComboBox, allItems, false);
+        Parameter &parameter = add(key, prefix, label, screenText, Catalogue::ComboBox, {}, false);
         parameter.translatedItems = true;
         parameter.itemsFollowModel = true;
     }
@@ -81,7 +81,7 @@ private:
     const char *m_page;
     const char *m_group;
     const char *m_context;
-    int m_scope;
+    Scope m_scope;
     int m_channel;
 };
 
@@ -115,6 +115,22 @@ Items bindings(const char *const (&texts)[7])
     return items;
 }
 
+// From none to the most central servers the unit takes, each item's value its number.
+const Items &serverCounts()
+{
+    static const char *const counts[] = {"0", "1", "2", "3", "4", "5"};
+    static_assert(std::size(counts) == CtLayoutValues::ServerCount::Most + 1,
+                  "one item for every count from none to the most");
+    static const Items items = [] {
+        Items all;
+        for (const char *count : counts) {
+            all.append({count, QString::fromLatin1(count)});
+        }
+        return all;
+    }();
+    return items;
+}
+
 const Items &textOrHex()
 {
     static const Items items = {{"Text", "0"}, {"Hex", "1"}};
@@ -128,13 +144,15 @@ void addWorkMode(QVector<Parameter> &all)
     protocol.combo(
         "workProtocol", "At+PROMODE=", "Protocol model:",
         QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Work protocol:"),
-        {{"PROT", "PROT"}, {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "CUST"), "CUST"}},
+        {{"PROT", Values::WorkProtocol::Prot},
+         {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "CUST"), Values::WorkProtocol::Cust}},
         GroupBuilder::Translated);
-    protocol.combo("deviceMode", "At+DEVMODE=", "Device model:",
-                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Device Mode:"),
-                   {{QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "CLI"), "CLI"},
-                    {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "SVR"), "SVR"}},
-                   GroupBuilder::Translated);
+    protocol.combo(
+        "deviceMode", "At+DEVMODE=", "Device model:",
+        QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Device Mode:"),
+        {{QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "CLI"), Values::DeviceMode::Client},
+         {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "SVR"), Values::DeviceMode::Server}},
+        GroupBuilder::Translated);
     protocol.edit("deviceId", "AT+IDNT=", "Modem's ID number:",
                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "DeviceID:"));
     protocol.combo("transportProtocol", "At+TRNPRO=", "Transfer protocol:",
@@ -156,26 +174,28 @@ void addWorkMode(QVector<Parameter> &all)
                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Heartbeat Package:"));
     protocol.edit("heartbeatResponse", "AT+LINKRGSTREP=", "Custom Keep Onlinereply Info:",
                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Heartbeat Response:"));
-    protocol.combo("registrationAndHeartbeat", "At+ENHRT=", "Registration and heart function:",
-                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Registration And Heartbeat:"),
-                   {{QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Close"), "0"},
-                    {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Open"), "1"}},
-                   GroupBuilder::Translated);
+    protocol.combo(
+        "registrationAndHeartbeat", "At+ENHRT=", "Registration and heart function:",
+        QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Registration And Heartbeat:"),
+        {{QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Close"), Values::Registration::Close},
+         {QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Open"), Values::Registration::Open}},
+        GroupBuilder::Translated);
     protocol.edit("registrationPackage", "AT+CONNRGST=", "Custom Register Info:",
                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Registration Package:"));
     protocol.edit("registrationResponse", "AT+CONNRGSTREP=", "Custom Register reply Info:",
                   QT_TRANSLATE_NOOP("CtConnectionProtocolWidget", "Registration Response:"));
 
     GroupBuilder debug(all, "workMode", "debugInformation", "CtDebugInformationWidget");
-    debug.combo("debugLevel", "AT+DEBUG=", "Debug Level :",
-                QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Debug Level:"),
-                {{QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Close"), "0"},
-                 {QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Level 1"), "1"},
-                 {QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Level 2"), "2"}},
-                GroupBuilder::Translated);
-    debug.modelCombo("debugOutputPort", "AT+DEBUGPORT=", "Debugging information out port:",
-                     QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Information Output Interface:"),
-                     CtDeviceModel::debugOutputPorts(AllTypes));
+    debug.combo(
+        "debugLevel",
+        "AT+DEBUG=", "Debug Level :", QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Debug Level:"),
+        {{QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Close"), Values::DebugLevel::Close},
+         {QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Level 1"), Values::DebugLevel::LevelOne},
+         {QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Level 2"), Values::DebugLevel::LevelTwo}},
+        GroupBuilder::Translated);
+    debug.modelCombo(
+        "debugOutputPort", "AT+DEBUGPORT=", "Debugging information out port:",
+        QT_TRANSLATE_NOOP("CtDebugInformationWidget", "Information Output Interface:"));
 
     GroupBuilder other(all, "workMode", "workOther", "CtWorkOtherWidget");
     other.combo("clearSerialCache", "AT+SERHC=", "Clear Serial Buf:",
@@ -190,8 +210,7 @@ void addCentralServices(QVector<Parameter> &all)
 {
     GroupBuilder server(all, "centralServices", "centralServer", "CtCentralServerWidget");
     server.combo("serverCount", "AT+SVRCNT=", "Total Servers:",
-                 QT_TRANSLATE_NOOP("CtCentralServerWidget", "Servers Of Number:"),
-                 {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}},
+                 QT_TRANSLATE_NOOP("CtCentralServerWidget", "Servers Of Number:"), serverCounts(),
                  GroupBuilder::AsTheyStand);
     server.edit("serverAddress", "AT+IPAD=", "Server's Ip:",
                 QT_TRANSLATE_NOOP("CtCentralServerWidget", "Main Server:"));
@@ -294,36 +313,39 @@ void addSerialPorts(QVector<Parameter> &all)
 
 void addDigitalChannel(QVector<Parameter> &all, int channel)
 {
-    GroupBuilder io(all, "ioApplication", "io%1", "CtIOWidget", CtDeviceModel::Rx300, channel);
+    // The digital channels count for the models with the I/O application.
+    GroupBuilder io(all, "ioApplication", "io%1", "CtIOWidget", CtDeviceModel::IoApplication,
+                    channel);
     // The work mode carries numbers, every other list text.
     io.combo("dio%1WorkMode", "AT+DIOWORKMODE=%1,",
              "DIO%1 workmode:", QT_TRANSLATE_NOOP("CtIOWidget", "I/O%1:"),
-             {{QT_TRANSLATE_NOOP("CtIOWidget", "NO"), "0"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "Input"), "1"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "Output"), "2"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "Status"), "3"}},
+             {{QT_TRANSLATE_NOOP("CtIOWidget", "NO"), Values::DioWorkMode::No},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "Input"), Values::DioWorkMode::Input},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "Output"), Values::DioWorkMode::Output},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "Status"), Values::DioWorkMode::Status}},
              GroupBuilder::Translated);
     io.combo("dio%1Protocol", "AT+DIOPRO=%1,",
              "DIO%1 protocol:", QT_TRANSLATE_NOOP("CtIOWidget", "Protocol:"),
-             {{QT_TRANSLATE_NOOP("CtIOWidget", "modbus"), "0"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "cust"), "1"}},
+             {{QT_TRANSLATE_NOOP("CtIOWidget", "modbus"), Values::DioProtocol::Modbus},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "cust"), Values::DioProtocol::Cust}},
              GroupBuilder::Translated);
     io.combo("dio%1Interface", "AT+DIOINTFACE=%1,",
              "DIO%1 interface:", QT_TRANSLATE_NOOP("CtIOWidget", "Interface:"),
-             {{QT_TRANSLATE_NOOP("CtIOWidget", "interface 1"), "0"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "interface 2"), "1"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "Internet"), "2"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "SMS"), "3"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "ALL"), "4"}},
+             {{QT_TRANSLATE_NOOP("CtIOWidget", "interface 1"), Values::DioInterface::InterfaceOne},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "interface 2"), Values::DioInterface::InterfaceTwo},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "Internet"), Values::DioInterface::Internet},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "SMS"), Values::DioInterface::Sms},
+              {QT_TRANSLATE_NOOP("CtIOWidget", "ALL"), Values::DioInterface::All}},
              GroupBuilder::Translated);
     io.edit("dio%1SmsNumber", "AT+DIOSMSNO=%1,",
             "DIO%1 SMS number:", QT_TRANSLATE_NOOP("CtIOWidget", "Receiving Number:"));
-    io.combo("dio%1ReportMethod", "AT+DIOREPMETHOD=%1,",
-             "DIO%1 reported methods:", QT_TRANSLATE_NOOP("CtIOWidget", "Report Method:"),
-             {{QT_TRANSLATE_NOOP("CtIOWidget", "search"), "0"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "timing"), "1"},
-              {QT_TRANSLATE_NOOP("CtIOWidget", "level Change"), "2"}},
-             GroupBuilder::Translated);
+    io.combo(
+        "dio%1ReportMethod", "AT+DIOREPMETHOD=%1,",
+        "DIO%1 reported methods:", QT_TRANSLATE_NOOP("CtIOWidget", "Report Method:"),
+        {{QT_TRANSLATE_NOOP("CtIOWidget", "search"), Values::DioReportMethod::Search},
+         {QT_TRANSLATE_NOOP("CtIOWidget", "timing"), Values::DioReportMethod::Timing},
+         {QT_TRANSLATE_NOOP("CtIOWidget", "level Change"), Values::DioReportMethod::LevelChange}},
+        GroupBuilder::Translated);
     io.edit("dio%1QueryCommand", "AT+DIOQUERYCMD=%1,",
             "DIO%1 query command:", QT_TRANSLATE_NOOP("CtIOWidget", "Inquire Order:"));
     io.edit("dio%1ReportInterval", "AT+DIOREPTIMES=%1,",
@@ -352,12 +374,14 @@ void addDigitalChannel(QVector<Parameter> &all, int channel)
 // The analogue channels count for every model, as the unit lists them for every model.
 void addAnalogueChannel(QVector<Parameter> &all, int channel)
 {
-    GroupBuilder adc(all, "ioApplication", "adc%1", "CtAdcSettingsWidget", AllTypes, channel);
-    adc.combo("adc%1WorkMode", "AT+ADCWORKMODE=%1,",
-              "ADC%1 workmode:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "ADC:"),
-              {{QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Not Collect"), "0"},
-               {QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Input Capture"), "1"}},
-              GroupBuilder::Translated);
+    GroupBuilder adc(all, "ioApplication", "adc%1", "CtAdcSettingsWidget", {}, channel);
+    adc.combo(
+        "adc%1WorkMode", "AT+ADCWORKMODE=%1,",
+        "ADC%1 workmode:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "ADC:"),
+        {{QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Not Collect"), Values::AdcWorkMode::NotCollect},
+         {QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Input Capture"),
+          Values::AdcWorkMode::InputCapture}},
+        GroupBuilder::Translated);
     adc.combo("adc%1Interface", "AT+ADCINTFACE=%1,",
               "ADC%1 interface:", QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "Interface:"),
               {{QT_TRANSLATE_NOOP("CtAdcSettingsWidget", "interface 1"), "0"},
@@ -444,11 +468,12 @@ void addGlobalParameters(QVector<Parameter> &all)
 void addDeviceManagement(QVector<Parameter> &all)
 {
     GroupBuilder sms(all, "deviceManagement", "smsManagement", "CtSMSManagementWidget");
-    sms.combo("smsConfiguration", "AT+SMSCF=", "DTU SMS configure fun:",
-              QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Setting:"),
-              {{QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Close"), "0"},
-               {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Open"), "1"}},
-              GroupBuilder::Translated);
+    sms.combo(
+        "smsConfiguration", "AT+SMSCF=", "DTU SMS configure fun:",
+        QT_TRANSLATE_NOOP("CtSMSManagementWidget", "SMS Setting:"),
+        {{QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Close"), Values::SmsConfiguration::Close},
+         {QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Open"), Values::SmsConfiguration::Open}},
+        GroupBuilder::Translated);
     sms.combo("smsReply", "AT+SMSISREPLY=", "DTU SMS reply or not:",
               QT_TRANSLATE_NOOP("CtSMSManagementWidget", "Return SMS Result:"),
               {{QT_TRANSLATE_NOOP("CtSMSManagementWidget", "No Return"), "0"},
@@ -504,7 +529,7 @@ const Index &index()
 
 bool CtParameterCatalogue::Parameter::countsFor(int deviceTypeIndex) const
 {
-    return scope == CtDeviceModel::AllDeviceTypes || scope == deviceTypeIndex;
+    return CtDeviceModel::has(deviceTypeIndex, scope);
 }
 
 const QVector<CtParameterCatalogue::Parameter> &CtParameterCatalogue::all()
@@ -554,8 +579,12 @@ QStringList CtParameterCatalogue::allowedValues(const Parameter &parameter, int 
 QVector<CtParameterCatalogue::Item> CtParameterCatalogue::items(const Parameter &parameter,
                                                                 int deviceTypeIndex)
 {
-    const bool byModel = parameter.itemsFollowModel && CtDeviceModel::isKnown(deviceTypeIndex);
-    return byModel ? CtDeviceModel::debugOutputPorts(deviceTypeIndex) : parameter.items;
+    if (!parameter.itemsFollowModel) {
+        return parameter.items;
+    }
+    return CtDeviceModel::isKnown(deviceTypeIndex)
+               ? CtDeviceModel::debugOutputPorts(deviceTypeIndex)
+               : CtDeviceModel::anyModelsDebugOutputPorts();
 }
 
 QString CtParameterCatalogue::itemText(const Parameter &parameter, const Item &item)

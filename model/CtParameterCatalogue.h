@@ -1,6 +1,9 @@
 #ifndef CTPARAMETERCATALOGUE_H
 #define CTPARAMETERCATALOGUE_H
 
+#include "CtDeviceModel.h"
+#include "CtParameterItem.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -18,19 +21,19 @@ public:
         ComboBox,
         LineEdit
     };
-    struct Item
-    {
-        const char *text; // tr() source text
-        QString value;
-    };
+    using Item = CtParameterItem;
     struct Parameter
     {
         QString key;           // stable identifier, unique
         QString listingLabel;  // as the listing shows it, with its colon: "Access Point Name:"
         QString commandPrefix; // sent as it stands before the value: "AT+APN="
         Kind kind;
-        QVector<Item> items; // combo items in order; empty for a line edit
-        int scope;           // device-type index 0..2 or CtDeviceModel::AllDeviceTypes (3)
+        // Combo items in order; empty for a line edit and for items that follow the model
+        // (items() gives them).
+        QVector<Item> items;
+        // The models it counts for: those with every one of these capabilities, so every
+        // model for none.
+        CtDeviceModel::Capabilities scope;
         bool secret;
         const char *screenText;  // tr() source (English) of the on-screen label
         const char *textContext; // translation context of screenText and the item texts
@@ -44,7 +47,7 @@ public:
         // Whether the window shows the item texts translated; the others are shown as they
         // stand (numbers, protocol names).
         bool translatedItems;
-        // Whether the items differ by model (CtDeviceModel gives them); items holds them all.
+        // Whether the items differ by model: each model's row in CtDeviceModel gives them.
         bool itemsFollowModel;
     };
 
@@ -65,7 +68,8 @@ public:
     // The values a combo takes on this device model (items may differ by model).
     static QStringList allowedValues(const Parameter &parameter, int deviceTypeIndex);
 
-    // The items a combo offers on this device model; all of them for an unknown model.
+    // The items a combo offers on this device model; for an unknown model, every item that
+    // some model offers.
     static QVector<Item> items(const Parameter &parameter, int deviceTypeIndex);
     // An item's text as the window shows it, in the current language when it is translated.
     static QString itemText(const Parameter &parameter, const Item &item);

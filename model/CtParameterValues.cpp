@@ -14,19 +14,6 @@ CtParameterValues *CtParameterValues::getInstance()
     return instance;
 }
 
-bool CtParameterValues::isChange(const CtParameterCatalogue::Parameter &parameter,
-                                 int deviceTypeIndex, const QString &current, const QString &old)
-{
-    if (!parameter.countsFor(deviceTypeIndex)) {
-        return false;
-    }
-    if (parameter.kind == CtParameterCatalogue::ComboBox && current.isEmpty()) {
-        return false;
-    }
-    // Compared as a setting line carries them: blanks around a value never reach the unit.
-    return current.trimmed() != old.trimmed();
-}
-
 const CtParameterCatalogue::Parameter *CtParameterValues::parameterOfLine(const QString &line)
 {
     return CtParameterCatalogue::findByCommandLine(line);
@@ -96,7 +83,15 @@ QString CtParameterValues::old(const QString &key) const
 
 bool CtParameterValues::isChanged(const CtParameterCatalogue::Parameter &parameter) const
 {
-    return isChange(parameter, deviceTypeIndex(), current(parameter.key), old(parameter.key));
+    if (!parameter.countsFor(deviceTypeIndex())) {
+        return false;
+    }
+    const QString value = current(parameter.key);
+    if (parameter.kind == CtParameterCatalogue::ComboBox && value.isEmpty()) {
+        return false;
+    }
+    // Compared as a setting line carries them: blanks around a value never reach the unit.
+    return value.trimmed() != old(parameter.key).trimmed();
 }
 
 bool CtParameterValues::isAllowed(const CtParameterCatalogue::Parameter &parameter,

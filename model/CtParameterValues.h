@@ -22,11 +22,6 @@ public:
     // values of its own.
     static CtParameterValues *getInstance();
 
-    // Whether a parameter counts as changed on the device type: it counts for it and its
-    // current value, as a setting line would carry it, is not the old one. A list showing no
-    // item has no value to write.
-    static bool isChange(const CtParameterCatalogue::Parameter &parameter, int deviceTypeIndex,
-                         const QString &current, const QString &old);
     // The parameter a setting line sets: the one whose prefix is the longest start of the line,
     // so that a value holding "," or "=" still finds its own parameter; null for none.
     static const CtParameterCatalogue::Parameter *parameterOfLine(const QString &line);
@@ -48,6 +43,8 @@ public:
     int deviceTypeIndex() const;
     QString current(const QString &key) const;
     QString old(const QString &key) const;
+    // Whether the parameter counts for the device type and its current value, as a setting line
+    // would carry it, is not the old one. A list showing no item has no value to write.
     bool isChanged(const CtParameterCatalogue::Parameter &parameter) const;
     // Whether the value may be written to the parameter: it fits in one command line
     // (CtCommandValue) and, for a list, it is one of its items on this model or the value the

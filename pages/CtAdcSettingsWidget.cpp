@@ -1,45 +1,37 @@
 #include "CtAdcSettingsWidget.h"
 
+#include "CtLayoutValues.h"
 #include "PxLabelAndComboBox.h"
 
 #include <QGroupBox>
 #include <iterator>
 
 namespace {
-enum Parent
-{
-    Content,
-    Container
-};
 
 const int Margin = 10;
-// The work mode that collects values, the one the other rows belong to.
-const char InputCapture[] = "1";
 
 using Table = CtRowTable;
 
 const char WorkMode[] = "adc%1WorkMode";
+const char Interface[] = "adc%1Interface";
+const char Type[] = "adc%1Type";
 const char UpperThreshold[] = "adc%1UpperThreshold";
+const char LowerThreshold[] = "adc%1LowerThreshold";
 
 const Table::Place places[] = {
-    {WorkMode, Content, 30, 20},
-    {"adc%1Interface", Container, 30, 51},
-    {"adc%1Type", Container, 30, 82},
-    {UpperThreshold, Container, 30, 113},
-    {"adc%1LowerThreshold", Container, 280, 113},
+    {WorkMode, 0, 30, 20},        {Interface, 0, 30, 51},        {Type, 0, 30, 82},
+    {UpperThreshold, 0, 30, 113}, {LowerThreshold, 0, 280, 113},
 };
+
 } // namespace
 
 CtAdcSettingsWidget::CtAdcSettingsWidget(int width, int height, QWidget *parent, int channel)
     : CtBaseGroupBoxWidget(width, height, parent), m_channel(channel)
 {
-    m_container = new QWidget(groupBox());
-    m_container->hide();
-    m_rows.create(this, std::begin(places), std::end(places), {groupBox(), m_container}, m_channel);
-    m_container->resize(width, Table::bottomOf(m_rows.row(UpperThreshold), Margin));
-
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox()}, m_channel);
     connect(m_rows.combo(WorkMode), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtAdcSettingsWidget::onWorkModeChanged);
+    onWorkModeChanged();
 }
 
 void CtAdcSettingsWidget::retranslateTexts()
@@ -50,13 +42,14 @@ void CtAdcSettingsWidget::retranslateTexts()
     m_rows.retranslate(Table::NoItem);
 }
 
+// The other rows belong to the work mode that collects values.
 void CtAdcSettingsWidget::onWorkModeChanged()
 {
-    const bool capturing =
-        m_rows.combo(WorkMode)->currentData().toString() == QLatin1String(InputCapture);
-    m_container->setEnabled(capturing);
-    m_container->setVisible(capturing);
-    const char *lastRow = capturing ? UpperThreshold : WorkMode;
-    resize(width(), Table::bottomOf(m_rows.row(lastRow), Margin));
+    const bool capturing = m_rows.combo(WorkMode)->currentData().toString() ==
+                           QLatin1String(CtLayoutValues::AdcWorkMode::InputCapture);
+    const QVector<const char *> shown =
+        capturing ? QVector<const char *>{WorkMode, Interface, Type, UpperThreshold, LowerThreshold}
+                  : QVector<const char *>{WorkMode};
+    resize(width(), m_rows.showOnly(shown, Margin));
     emit sigChangeLayout();
 }

@@ -22,7 +22,6 @@ private slots:
 
 private:
     int m_channel;
-    QWidget *m_container = nullptr;
     CtRowTable m_rows;
 };
 

@@ -1,5 +1,6 @@
 #include "CtCentralServerWidget.h"
 
+#include "CtLayoutValues.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
@@ -9,19 +10,23 @@
 
 namespace {
 
-enum Container
-{
-    GroupBox,
-    StandbyPanel,
-};
+const int Margin = 5;
 
-const int rowGap = 5;
+using Count = CtLayoutValues::ServerCount;
 
 const char ServerCount[] = "serverCount";
 const char ServerAddress[] = "serverAddress";
 const char StandbyAddress[] = "standbyAddress";
-const char SecondAddress[] = "secondAddress";
-const char SecondPort[] = "secondPort";
+const char StandbyPort[] = "standbyPort";
+
+// The address and port rows of the servers, the first server's first.
+const char *const ServerRows[Count::Most][2] = {
+    {ServerAddress, "serverPort"},   {"secondAddress", "secondPort"}, {"thirdAddress", "thirdPort"},
+    {"fourthAddress", "fourthPort"}, {"fifthAddress", "fifthPort"},
+};
+
+// Not a count: nothing selected, or a value no item carries.
+const int NoCount = -1;
 
 } // namespace
 
@@ -29,22 +34,16 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
     : CtBaseGroupBoxWidget(width, height, parent)
 {
     static const CtRowTable::Place places[] = {
-        {ServerCount, GroupBox, 30, 20},        {ServerAddress, GroupBox, 30, 51},
-        {"serverPort", GroupBox, 280, 51},      {StandbyAddress, StandbyPanel, 30, 82},
-        {"standbyPort", StandbyPanel, 280, 82}, {SecondAddress, GroupBox, 30, 82},
-        {SecondPort, GroupBox, 280, 82},        {"thirdAddress", GroupBox, 30, 113},
-        {"thirdPort", GroupBox, 280, 113},      {"fourthAddress", GroupBox, 30, 144},
-        {"fourthPort", GroupBox, 280, 144},     {"fifthAddress", GroupBox, 30, 175},
-        {"fifthPort", GroupBox, 280, 175},
+        {ServerCount, 0, 30, 20},      {ServerAddress, 0, 30, 51},   {"serverPort", 0, 280, 51},
+        {StandbyAddress, 0, 30, 82},   {StandbyPort, 0, 280, 82},    {"secondAddress", 0, 30, 82},
+        {"secondPort", 0, 280, 82},    {"thirdAddress", 0, 30, 113}, {"thirdPort", 0, 280, 113},
+        {"fourthAddress", 0, 30, 144}, {"fourthPort", 0, 280, 144},  {"fifthAddress", 0, 30, 175},
+        {"fifthPort", 0, 280, 175},
     };
 
-    m_standbyPanel = new QWidget(groupBox());
-    m_standbyPanel->hide();
-    m_rows.create(this, std::begin(places), std::end(places), {groupBox(), m_standbyPanel});
-    const QRect standby = m_standbyPanel->childrenRect();
-    m_standbyPanel->resize(standby.x() + standby.width(), standby.y() + standby.height());
-
-    // Connected only after the first filling, so that start-up shows no message.
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox()});
+    // Connected only after the first filling, so that start-up shows no message: until a count
+    // is chosen or read the group shows its count row alone.
     connect(m_rows.combo(ServerCount), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtCentralServerWidget::onServerCountChanged);
 }
@@ -53,31 +52,48 @@ void CtCentralServerWidget::retranslateTexts()
 {
     setGroupTitle(tr("Central Server"));
     m_rows.retranslate();
-    labelFirstAddress(m_rows.combo(ServerCount)->currentIndex() < 2);
+    labelFirstAddress(laidOutServers() == Count::Single);
 }
 
-// The items are "0" to "5" in order, so the index is the count. No selection (an empty
-// value from a listing) is shown like a single server rather than collapsing the group
-// over its own count row.
-void CtCentralServerWidget::onServerCountChanged(int index)
+void CtCentralServerWidget::onServerCountChanged()
 {
-    if (index == 0) {
+    if (serverCount() == Count::None) {
         refuseZeroServers();
     }
-    const bool singleServer = index < 2;
-    labelFirstAddress(singleServer);
-    m_standbyPanel->setVisible(singleServer);
-    m_rows.row(SecondAddress)->setVisible(!singleServer);
-    m_rows.row(SecondPort)->setVisible(!singleServer);
-
-    const QWidget *standbyRow = m_rows.row(StandbyAddress);
-    const int rowPitch = standbyRow->height() + rowGap;
-    const int height =
-        singleServer ? standbyRow->y() + rowPitch : standbyRow->y() + (index - 1) * rowPitch;
-    resize(width(), height);
+    const int servers = laidOutServers();
+    labelFirstAddress(servers == Count::Single);
+    resize(width(), m_rows.showOnly(shownRows(servers), Margin));
 
     emit sigChangeLayout();
-    emit sigChangeConnectionParameter(index);
+    emit sigChangeConnectionParameter(servers);
+}
+
+// The count the current item's value gives, NoCount for none.
+int CtCentralServerWidget::serverCount() const
+{
+    bool isNumber = false;
+    const int count = m_rows.combo(ServerCount)->currentData().toString().toInt(&isNumber);
+    return isNumber && count >= Count::None && count <= Count::Most ? count : NoCount;
+}
+
+// No count (an empty value from a listing, or one no item carries) is laid out like a single
+// server rather than collapsing the group over its own count row.
+int CtCentralServerWidget::laidOutServers() const
+{
+    const int count = serverCount();
+    return count > Count::Single ? count : Count::Single;
+}
+
+QVector<const char *> CtCentralServerWidget::shownRows(int servers) const
+{
+    QVector<const char *> rows = {ServerCount};
+    for (int server = 0; server < servers; ++server) {
+        rows << ServerRows[server][0] << ServerRows[server][1];
+    }
+    if (servers == Count::Single) {
+        rows << StandbyAddress << StandbyPort;
+    }
+    return rows;
 }
 
 // The first address is the main server's beside a standby server, else the first of several.
@@ -87,10 +103,10 @@ void CtCentralServerWidget::labelFirstAddress(bool singleServer)
         ->setLabelText(singleServer ? tr("Main Server:") : tr("First Server:"));
 }
 
-// Selecting "1" runs the count handler for one server before the refused run goes on.
+// Selecting the single server runs the count handler for it before the refused run goes on.
 void CtCentralServerWidget::refuseZeroServers()
 {
     QMessageBox::information(nullptr, tr("Tips"), tr("The number of servers cannot be set to 0"),
                              QMessageBox::Ok);
-    m_rows.combo(ServerCount)->setCurrentData(QStringLiteral("1"));
+    m_rows.combo(ServerCount)->setCurrentData(QString::number(Count::Single));
 }

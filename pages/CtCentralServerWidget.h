@@ -4,9 +4,11 @@
 #include "CtBaseGroupBoxWidget.h"
 #include "CtRowTable.h"
 
+#include <QVector>
+
 // The "Central Server" group: how many servers the unit uses and their addresses and
-// ports. One server comes with a standby server; two to five are numbered. The group's
-// height follows the count, which hides the rows of the servers not in use.
+// ports. One server comes with a standby server; two to five are numbered. The rows of the
+// servers in use are shown, and the group's height follows the lowest of them.
 class CtCentralServerWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
@@ -16,17 +18,21 @@ public:
     void retranslateTexts() override;
 
 signals:
-    void sigChangeConnectionParameter(int index);
+    // The number of servers the group lays out (CtLayoutValues::ServerCount::Single for a
+    // count no item carries).
+    void sigChangeConnectionParameter(int count);
     void sigChangeLayout();
 
 private slots:
-    void onServerCountChanged(int index);
+    void onServerCountChanged();
 
 private:
+    int serverCount() const;
+    int laidOutServers() const;
+    QVector<const char *> shownRows(int servers) const;
     void refuseZeroServers();
     void labelFirstAddress(bool singleServer);
 
-    QWidget *m_standbyPanel;
     CtRowTable m_rows;
 };
 

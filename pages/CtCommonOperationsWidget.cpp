@@ -2,7 +2,6 @@
 
 #include "CtDeviceModel.h"
 #include "CtParametersManager.h"
-#include "CtProtocol.h"
 #include "CtSerialPortThread.h"
 #include "CtWaitingExchange.h"
 #include "PxLogCategories.h"
@@ -10,47 +9,65 @@
 
 #include <QMessageBox>
 
+#include <optional>
+
 namespace {
 struct ButtonEntry
 {
     const char *text;
     QPoint place;
+    // The engine's operation the button runs; none for Read Log, which the worker reads into a
+    // file of its own.
+    std::optional<CtDeviceOperation::Kind> operation;
+    // Asked first, when the engine says that the operation must be confirmed.
+    const char *question;
+    // The window waits for it under its overlay: a factory reset replaces every value the
+    // pages show, and none may be edited until it is over.
+    bool waited;
 };
 
 // Indexed by CtCommonOperationsWidget::Operation. Time set keeps its place while hidden.
 const ButtonEntry Buttons[] = {
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Reading Detection"), {30, 20}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Detection Signal"), {130, 20}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Read Log"), {230, 20}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Return To Factory"), {330, 20}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Test Version"), {430, 20}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Restart"), {30, 68}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "IMEI"), {130, 68}},
-    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Time set"), {230, 68}},
-};
-
-// The operations that only send their command; the reply shows in the log pane. One that takes
-// the unit out of service asks first.
-struct PlainOperation
-{
-    CtCommonOperationsWidget::Operation operation;
-    QString (*command)();
-    const char *question;
-};
-
-const PlainOperation PlainOperations[] = {
-    {CtCommonOperationsWidget::ReadingDetection, &CtProtocol::simCardCommand, nullptr},
-    {CtCommonOperationsWidget::DetectionSignal, &CtProtocol::signalCommand, nullptr},
-    {CtCommonOperationsWidget::TestVersion, &CtProtocol::versionCommand, nullptr},
-    {CtCommonOperationsWidget::Restart, &CtProtocol::restartCommand,
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Reading Detection"),
+     {30, 20},
+     CtDeviceOperation::SimCheck,
+     nullptr,
+     false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Detection Signal"),
+     {130, 20},
+     CtDeviceOperation::SignalQuery,
+     nullptr,
+     false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Read Log"), {230, 20}, {}, nullptr, false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Return To Factory"),
+     {330, 20},
+     CtDeviceOperation::FactoryReset,
+     QT_TRANSLATE_NOOP(
+         "CtCommonOperationsWidget",
+         "Return the unit to its factory settings? Every parameter it holds is replaced."),
+     true},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Test Version"),
+     {430, 20},
+     CtDeviceOperation::VersionQuery,
+     nullptr,
+     false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Restart"),
+     {30, 68},
+     CtDeviceOperation::Restart,
      QT_TRANSLATE_NOOP("CtCommonOperationsWidget",
-                       "Restart the unit now? It stops its work until it has started again.")},
-    {CtCommonOperationsWidget::Imei, &CtProtocol::imeiCommand, nullptr},
+                       "Restart the unit now? It stops its work until it has started again."),
+     false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "IMEI"),
+     {130, 68},
+     CtDeviceOperation::ImeiQuery,
+     nullptr,
+     false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Time set"),
+     {230, 68},
+     CtDeviceOperation::TimeSet,
+     nullptr,
+     false},
 };
-
-const char FactoryQuestion[] = QT_TRANSLATE_NOOP(
-    "CtCommonOperationsWidget",
-    "Return the unit to its factory settings? Every parameter it holds is replaced.");
 } // namespace
 
 CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidget *parent)
@@ -65,22 +82,17 @@ CtCommonOperationsWidget::CtCommonOperationsWidget(int width, int height, QWidge
 
 void CtCommonOperationsWidget::connectButtons()
 {
-    for (const PlainOperation &plain : PlainOperations) {
-        const QString command = plain.command();
-        const char *question = plain.question;
-        connect(m_buttons[plain.operation], &PxPushButton::sigClicked, this,
-                [this, command, question] {
-                    if (question == nullptr || confirmed(tr(question))) {
-                        sendOnWorker(command);
-                    }
-                });
-    }
-    connect(m_buttons[TimeSet], &PxPushButton::sigClicked, this,
-            &CtCommonOperationsWidget::onTimeSet);
     CtSerialPortThread *worker = CtSerialPortThread::getInstance();
+    for (int i = 0; i < OperationCount; ++i) {
+        const Operation button = Operation(i);
+        if (Buttons[button].operation) {
+            connect(m_buttons[button], &PxPushButton::sigClicked, this,
+                    [this, button] { requestOperation(button); });
+        }
+    }
     connect(m_buttons[ReadLog], &PxPushButton::sigClicked, worker, &CtSerialPortThread::onReadLog);
-    connect(m_buttons[ReturnToFactory], &PxPushButton::sigClicked, this,
-            &CtCommonOperationsWidget::onReturnToFactory);
+    connect(this, &CtCommonOperationsWidget::sigRunOperation, worker,
+            &CtSerialPortThread::onRunOperation);
 }
 
 void CtCommonOperationsWidget::placeButtons()
@@ -100,23 +112,23 @@ void CtCommonOperationsWidget::setClock(const std::function<QDateTime()> &clock)
     m_clock = clock;
 }
 
-// The clock is read at the click, on this thread; only the finished line travels to the worker,
-// so nothing of this page is touched there, even when the page is gone before the line is sent.
-void CtCommonOperationsWidget::onTimeSet()
+// The clock is read at the click, on this thread; only the operation, a value, travels to the
+// worker, so nothing of this page is touched there, even when the page is gone before its line
+// is sent. The worker judges the reply and starts what follows it; the window waits for the
+// operations that replace the pages' values.
+void CtCommonOperationsWidget::requestOperation(Operation button)
 {
-    const QString command = CtProtocol::timeSetCommand(m_clock());
-    qCDebug(lcPages) << Q_FUNC_INFO << command;
-    sendOnWorker(command);
-}
-
-// The exchange is queued to the worker's thread, behind whatever it is doing, so the window
-// stays responsive while the unit answers.
-void CtCommonOperationsWidget::sendOnWorker(const QString &command)
-{
-    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    QMetaObject::invokeMethod(
-        worker, [worker, command] { worker->sendAtCommandThenReadLines(command); },
-        Qt::QueuedConnection);
+    const ButtonEntry &entry = Buttons[button];
+    CtDeviceOperation operation(*entry.operation);
+    if (operation.takesTime())
+        operation = CtDeviceOperation(*entry.operation, m_clock());
+    if (operation.needsConfirmation() && !confirmed(tr(entry.question)))
+        return;
+    qCDebug(lcPages) << Q_FUNC_INFO << operation.command();
+    if (entry.waited)
+        CtWaitingExchange::getInstance()->run(operation);
+    else
+        emit sigRunOperation(operation);
 }
 
 // Asked of the user before an operation that takes the unit out of service; No is the answer
@@ -127,26 +139,21 @@ bool CtCommonOperationsWidget::confirmed(const QString &question)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-void CtCommonOperationsWidget::onReturnToFactory()
+// A button whose operation the connected model lacks (Time set without a clock) is hidden and
+// keeps its place; a model the tool does not know leaves the buttons as they are.
+void CtCommonOperationsWidget::onAdjustToDeviceModel()
 {
-    if (!confirmed(tr(FactoryQuestion)))
+    const int model = CtParametersManager::getInstance()->getDeviceTypeIndex();
+    if (!CtDeviceModel::isKnown(model))
         return;
-    // The window waits for the reset under its wait overlay. The read-back is posted to the
-    // worker, which owns the serial device.
-    CtSerialPortThread *worker = CtSerialPortThread::getInstance();
-    const QStringList lines = CtWaitingExchange::getInstance()->run(CtProtocol::factoryCommand());
-    if (worker->judgeAtCommandReturn(lines) == CtReplyVerdict::Verdict::Success)
-        QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadParameters,
-                                  Qt::QueuedConnection);
-}
-
-void CtCommonOperationsWidget::onAdjustTimeSet()
-{
-    const int type = CtParametersManager::getInstance()->getDeviceTypeIndex();
-    PxPushButton *timeSet = m_buttons[TimeSet];
-    if (CtDeviceModel::isKnown(type)) {
-        timeSet->setEnabled(CtDeviceModel::hasTimeSet(type));
-        timeSet->setVisible(CtDeviceModel::hasTimeSet(type));
+    for (int i = 0; i < OperationCount; ++i) {
+        if (!Buttons[i].operation)
+            continue;
+        const CtDeviceOperation operation(*Buttons[i].operation);
+        if (!operation.isOnEveryModel()) {
+            m_buttons[i]->setEnabled(operation.isAvailableFor(model));
+            m_buttons[i]->setVisible(operation.isAvailableFor(model));
+        }
     }
 }
 
@@ -161,5 +168,5 @@ void CtCommonOperationsWidget::adjustInterface()
 {
     qCDebug(lcPages) << Q_FUNC_INFO << "adjustInterface";
     connect(CtParametersManager::getInstance(), &CtParametersManager::sigAdjustSize, this,
-            &CtCommonOperationsWidget::onAdjustTimeSet);
+            &CtCommonOperationsWidget::onAdjustToDeviceModel);
 }

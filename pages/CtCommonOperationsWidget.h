@@ -2,6 +2,7 @@
 #define CTCOMMONOPERATIONSWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
+#include "CtDeviceOperation.h"
 
 #include <QDateTime>
 
@@ -9,14 +10,14 @@
 
 class PxPushButton;
 
-// The buttons that act on the unit. Their commands go through the link worker; the replies
-// show in the log pane through the exchange's transcript. Return To Factory and Restart ask
-// first.
+// The buttons that act on the unit. Each but Read Log asks the link worker for one of the
+// engine's device operations; the replies show in the log pane through the exchange's
+// transcript. An operation that takes the unit out of service asks first.
 class CtCommonOperationsWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
 public:
-    // In creation order.
+    // The buttons, in creation order.
     enum Operation
     {
         ReadingDetection,
@@ -41,15 +42,17 @@ public:
     void retranslateTexts() override;
     void adjustInterface() override;
 
+signals:
+    // Queued to the link worker, which runs the operation behind whatever it is doing.
+    void sigRunOperation(const CtDeviceOperation &operation);
+
 private slots:
-    void onReturnToFactory();
-    void onAdjustTimeSet();
-    void onTimeSet();
+    void onAdjustToDeviceModel();
 
 private:
     void connectButtons();
     void placeButtons();
-    void sendOnWorker(const QString &command);
+    void requestOperation(Operation button);
     bool confirmed(const QString &question);
 
     PxPushButton *m_buttons[OperationCount] = {};

@@ -7,7 +7,7 @@
 
 namespace {
 
-const int rowGap = 5;
+const int Margin = 5;
 
 const char ReconnectionInterval[] = "reconnectionInterval";
 const char Reconnections[] = "reconnections";
@@ -39,15 +39,17 @@ void CtConnectionParameterSettingsWidget::retranslateTexts()
 void CtConnectionParameterSettingsWidget::onServerCountChanged(int count)
 {
     m_serverCount = count;
-    const bool manyServers = count > 1;
-    m_rows.row(ReturnToMain)->setVisible(!manyServers);
-    resize(width(),
-           CtRowTable::bottomOf(m_rows.row(manyServers ? Reconnections : ReturnToMain), rowGap));
+    const QVector<const char *> shown =
+        count > CtLayoutValues::ServerCount::Single
+            ? QVector<const char *>{ReconnectionInterval, Reconnections}
+            : QVector<const char *>{ReconnectionInterval, Reconnections, ReturnToMain};
+    resize(width(), m_rows.showOnly(shown, Margin));
     applyTitle();
 }
 
 void CtConnectionParameterSettingsWidget::applyTitle()
 {
-    setGroupTitle(m_serverCount > 1 ? tr("Many Connection Parameter Settings Widget")
-                                    : tr("Connection Parameter Settings Widget"));
+    setGroupTitle(m_serverCount > CtLayoutValues::ServerCount::Single
+                      ? tr("Many Connection Parameter Settings Widget")
+                      : tr("Connection Parameter Settings Widget"));
 }

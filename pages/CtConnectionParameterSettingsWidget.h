@@ -2,6 +2,7 @@
 #define CTCONNECTIONPARAMETERSETTINGSWIDGET_H
 
 #include "CtBaseGroupBoxWidget.h"
+#include "CtLayoutValues.h"
 #include "CtRowTable.h"
 
 // How the unit reconnects to its servers; returning to the main server is offered only
@@ -15,8 +16,9 @@ public:
     void retranslateTexts() override;
 
 signals:
-    // The server count index; the group reacts to its own signal.
-    void sigChangeConnectionParameter(int index);
+    // The number of servers the central server group lays out; the group reacts to its own
+    // signal.
+    void sigChangeConnectionParameter(int count);
 
 private slots:
     void onServerCountChanged(int count);
@@ -24,7 +26,7 @@ private slots:
 private:
     void applyTitle();
 
-    int m_serverCount = 1;
+    int m_serverCount = CtLayoutValues::ServerCount::Single;
     CtRowTable m_rows;
 };
 

@@ -4,9 +4,12 @@
 #include "CtBaseGroupBoxWidget.h"
 #include "CtRowTable.h"
 
+#include <QVector>
+
 // The "Connection agreement" group: the work protocol and, by protocol, either the unit's
-// identity (PROT) or the custom set-up with its client or server rows (CUST). Its height
-// follows the choices; the page re-stacks on sigCPChangeLayout.
+// identity (PROT) or the custom set-up with its client or server rows (CUST). The rows shown
+// and the group's height follow from the current choices alone, whatever order they come in;
+// the page re-stacks on sigCPChangeLayout.
 class CtConnectionProtocolWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
@@ -21,26 +24,13 @@ signals:
     void sigCPChangeLayout();
 
 private slots:
-    void onWorkProtocolChanged();
-    void onDeviceModeChanged();
-    void onRegistrationChanged();
+    void onLayoutValueChanged();
 
 private:
-    void createPanels();
-    void applyDeviceModeRule();
-    void applyHeightRule(bool custom, bool client, bool registration);
-    int collapsedHeight() const;
-    QString currentValue(const char *key) const;
-    bool isProtocol() const;
-    bool isCustom() const;
-    bool isClient() const;
+    QVector<const char *> shownRows() const;
+    bool isValue(const char *key, const char *value) const;
     bool isServer() const;
-    bool isRegistrationOpen() const;
 
-    QWidget *m_protPanel;
-    QWidget *m_custPanel;
-    QWidget *m_clientPanel;
-    QWidget *m_serverPanel;
     CtRowTable m_rows;
 };
 

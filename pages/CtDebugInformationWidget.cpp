@@ -1,6 +1,7 @@
 #include "CtDebugInformationWidget.h"
 
 #include "CtDeviceModel.h"
+#include "CtLayoutValues.h"
 #include "CtParametersManager.h"
 #include "PxLabelAndComboBox.h"
 
@@ -9,12 +10,6 @@
 #include <iterator>
 
 namespace {
-
-enum Container
-{
-    GroupBox,
-    DebugPortPanel,
-};
 
 const char DebugLevel[] = "debugLevel";
 const char OutputPort[] = "debugOutputPort";
@@ -25,17 +20,14 @@ CtDebugInformationWidget::CtDebugInformationWidget(int width, int height, QWidge
     : CtBaseGroupBoxWidget(width, height, parent)
 {
     static const CtRowTable::Place places[] = {
-        {DebugLevel, GroupBox, 30, 20},
-        {OutputPort, DebugPortPanel, 275, 20},
+        {DebugLevel, 0, 30, 20},
+        {OutputPort, 0, 275, 20},
     };
 
-    m_debugPortPanel = new QWidget(groupBox());
-    m_rows.create(this, std::begin(places), std::end(places), {groupBox(), m_debugPortPanel});
-    const QRect portRow = m_rows.row(OutputPort)->geometry();
-    m_debugPortPanel->resize(portRow.x() + portRow.width(), portRow.y() + portRow.height());
-
+    m_rows.create(this, std::begin(places), std::end(places), {groupBox()});
     connect(m_rows.combo(DebugLevel), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtDebugInformationWidget::onDebugLevelChanged);
+    onDebugLevelChanged();
     adjustInterface();
 }
 
@@ -51,12 +43,16 @@ void CtDebugInformationWidget::adjustInterface()
             &CtDebugInformationWidget::onAdjustOutputPorts);
 }
 
-// The output port is offered only while debug output is on.
+// The output port is offered only while debug output is on. A cleared list and the unit's own
+// value show it too, as neither is "Close".
 void CtDebugInformationWidget::onDebugLevelChanged()
 {
-    // A cleared list and the unit's own value show it too, as neither is "Close".
-    m_debugPortPanel->setVisible(m_rows.combo(DebugLevel)->currentData().toString() !=
-                                 QLatin1String("0"));
+    const bool debugging = m_rows.combo(DebugLevel)->currentData().toString() !=
+                           QLatin1String(CtLayoutValues::DebugLevel::Close);
+    // The group's height stays: the port row stands beside the level row.
+    m_rows.showOnly(debugging ? QVector<const char *>{DebugLevel, OutputPort}
+                              : QVector<const char *>{DebugLevel},
+                    0);
 }
 
 void CtDebugInformationWidget::onAdjustOutputPorts()

@@ -5,7 +5,8 @@
 #include "CtRowTable.h"
 
 // The "Debug Information" group: the debug level and, while debug output is on, the
-// interface it goes out on; the interfaces offered follow the device type.
+// interface it goes out on; the interfaces offered follow the device type. The port row stands
+// beside the level row, so the group keeps its height whichever rows it shows.
 class CtDebugInformationWidget : public CtBaseGroupBoxWidget
 {
     Q_OBJECT
@@ -20,7 +21,6 @@ private slots:
     void onAdjustOutputPorts();
 
 private:
-    QWidget *m_debugPortPanel;
     CtRowTable m_rows;
 };
 

@@ -1,7 +1,6 @@
 #include "CtDialWidget.h"
 
-#include "CtProtocol.h"
-#include "CtSerialPortThread.h"
+#include "CtDeviceOperation.h"
 #include "CtWaitingExchange.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
@@ -41,16 +40,14 @@ void CtDialWidget::onHide()
     m_networkQuery->clear();
 }
 
-// The window waits for the answer under its wait overlay.
+// The window waits for the answer under its wait overlay; a query the unit did not confirm
+// leaves the field as it was.
 void CtDialWidget::onQueryNetworkMode()
 {
-    const QStringList lines =
-        CtWaitingExchange::getInstance()->run(CtProtocol::networkModeCommand());
-    qCDebug(lcPages) << Q_FUNC_INFO << lines;
-    if (CtSerialPortThread::judgeAtCommandReturn(lines) != CtReplyVerdict::Verdict::Success) {
-        return;
+    const CtDeviceOperation::Result result = CtWaitingExchange::getInstance()->run(
+        CtDeviceOperation(CtDeviceOperation::NetworkModeQuery));
+    qCDebug(lcPages) << Q_FUNC_INFO << result.verdict << result.answer;
+    if (result.succeeded()) {
+        m_networkQuery->setText(result.answer.value(0));
     }
-    QString mode = lines.value(0);
-    mode.remove(CtProtocol::networkModeTag());
-    m_networkQuery->setText(mode);
 }

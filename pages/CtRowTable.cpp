@@ -6,6 +6,7 @@
 #include "PxLabelAndLineEdit.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QStringList>
 
 void CtRowTable::create(CtBaseWidget *owner, const Place *first, const Place *last,
@@ -19,8 +20,9 @@ void CtRowTable::create(CtBaseWidget *owner, const Place *first, const Place *la
         PxBaseWidget *widget =
             owner->addParameterRow(*parameter, containers.value(place->container));
         widget->move(place->x, place->y);
-        m_byKey.insert(QString::fromLatin1(place->key), m_entries.size());
-        m_entries.append({parameter, widget});
+        const QString tableKey = QString::fromLatin1(place->key);
+        m_byKey.insert(tableKey, m_entries.size());
+        m_entries.append({tableKey, parameter, widget});
     }
     for (int i = m_entries.size() - int(last - first); i < m_entries.size(); ++i) {
         const Entry &created = m_entries.at(i);
@@ -98,6 +100,25 @@ void CtRowTable::fill(const Entry &entry, const QVector<CtParameterCatalogue::It
     if (firstFilling && firstSelection == NoItem) {
         comboRow->setCurrentIndex(-1);
     }
+}
+
+int CtRowTable::showOnly(const QVector<const char *> &keys, int margin) const
+{
+    QSet<QString> shown;
+    for (const char *key : keys) {
+        Q_ASSERT_X(m_byKey.contains(QString::fromLatin1(key)), "CtRowTable::showOnly", key);
+        shown.insert(QString::fromLatin1(key));
+    }
+    int height = 0;
+    for (const Entry &entry : m_entries) {
+        const bool show = shown.contains(entry.key);
+        entry.widget->setVisible(show);
+        entry.widget->setEnabled(show);
+        if (show) {
+            height = qMax(height, bottomOf(entry.widget, margin));
+        }
+    }
+    return height;
 }
 
 int CtRowTable::bottomOf(const QWidget *row, int margin)

@@ -59,12 +59,18 @@ public:
     // Refills the list with the items its parameter offers on the device model.
     void fillItems(const char *key, int deviceTypeIndex) const;
 
+    // Shows and enables the rows the keys (as in the table) name, hides and disables every
+    // other row of the table, and gives the height of a group that ends the margin below the
+    // lowest row shown; 0 when none is.
+    int showOnly(const QVector<const char *> &keys, int margin) const;
+
     // The y just below a row, plus a margin.
     static int bottomOf(const QWidget *row, int margin);
 
 private:
     struct Entry
     {
+        QString key; // as in the table
         const CtParameterCatalogue::Parameter *parameter;
         PxBaseWidget *widget;
     };

@@ -18,7 +18,6 @@ private slots:
     void onSmsConfigurationChanged();
 
 private:
-    QWidget *m_detailPanel = nullptr;
     CtRowTable m_rows;
 };
 

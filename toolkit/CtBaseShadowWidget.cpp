@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "PxPaths.h"
 #include "PxUtility.h"
 
 namespace {

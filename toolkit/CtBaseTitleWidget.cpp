@@ -15,6 +15,7 @@ const ControlGeometry PanelComboBoxGeometry{125, 26, 90, 26, 5};
 CtBaseTitleWidget::CtBaseTitleWidget(int width, int height, QWidget *parent)
     : CtBaseWidget(width, height, parent), m_titleLabel(createLabel())
 {
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setGeometry(0, 0, width, TitleHeight);
     m_titleLabel->setBackgroundColor(QColor(225, 238, 247));
     setBackgroundColor(QColor(247, 252, 255));

@@ -18,7 +18,6 @@ public:
     CtBaseTitleWidget(int width, int height, QWidget *parent = nullptr);
 
     void setTitleText(const QString &text);
-    PxLabel *titleLabel() const { return m_titleLabel; }
 
     // A combo-box row (220 x 26) that is not registered.
     PxLabelAndComboBox *createLabelAndComboBox();

@@ -36,8 +36,7 @@ PxBaseWidget::PxBaseWidget(QWidget *parent) : QWidget(parent)
 void PxBaseWidget::initialise()
 {
     setWindowFlags(Qt::FramelessWindowHint);
-    m_toolkitFont =
-        PxUtility::getInstance()->getFont(int(m_scaleFactor * BaseFontPixelSize), false, QString());
+    m_toolkitFont = PxUtility::getInstance()->getFont(BaseFontPixelSize, false, QString());
 }
 
 void PxBaseWidget::setMoveEnabled(bool enabled)

@@ -17,12 +17,10 @@ public:
     explicit PxBaseWidget(QWidget *parent = nullptr);
 
     void setMoveEnabled(bool enabled);
-    bool isMoveEnabled() const { return m_moveEnabled; }
     void setBackgroundColor(const QColor &color);
 
     // The font that this widget's children use; it is not applied to the widget itself.
     QFont toolkitFont() const { return m_toolkitFont; }
-    double scaleFactor() const { return m_scaleFactor; }
 
 signals:
     void sigPressed();
@@ -46,7 +44,6 @@ protected:
 private:
     void initialise();
 
-    double m_scaleFactor = 1.0;
     QFont m_toolkitFont;
     bool m_moveEnabled = false;
     bool m_dragging = false;

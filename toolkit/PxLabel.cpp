@@ -2,8 +2,6 @@
 
 #include <QPalette>
 
-#include "PxUtility.h"
-
 #include "PxTextFit.h"
 
 PxLabel::PxLabel(QWidget *parent) : QLabel(parent) {}
@@ -21,11 +19,6 @@ void PxLabel::setTextColor(const QColor &color)
     QPalette palette = this->palette();
     palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(color));
     setPalette(palette);
-}
-
-void PxLabel::setPixmapFile(const QString &path)
-{
-    setPixmap(PxUtility::getInstance()->loadPixmap(path));
 }
 
 void PxLabel::setFittingText(const QString &text)

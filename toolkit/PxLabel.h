@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QString>
 
-// A label with helpers for a filled background, a text colour and an image, which can show a
-// text whole in its fixed width.
+// A label with helpers for a filled background and a text colour, which can show a text whole
+// in its fixed width.
 class PxLabel : public QLabel
 {
     Q_OBJECT
@@ -16,8 +16,6 @@ public:
 
     void setBackgroundColor(const QColor &color);
     void setTextColor(const QColor &color);
-    // Shows the image of a file or resource path.
-    void setPixmapFile(const QString &path);
     // Shows the text in the label's font, or, when it is wider than the label, in a smaller size
     // of that font (PxTextFit) with the whole text as its tooltip.
     void setFittingText(const QString &text);

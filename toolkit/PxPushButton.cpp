@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QStyle>
 
+#include "PxPaths.h"
 #include "PxUtility.h"
 
 namespace {

@@ -22,11 +22,6 @@ QFont PxUtility::getFont(int pixelSize, bool bold, const QString &family) const
     return font;
 }
 
-QString PxUtility::getPath(int type) const
-{
-    return PxPaths::getInstance()->getPath(type);
-}
-
 QImage PxUtility::loadImage(const QString &path) const
 {
     const int ratio = qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;

@@ -8,9 +8,7 @@
 #include <QSize>
 #include <QString>
 
-#include "PxPaths.h"
-
-// Hands out the application's standard font and its well-known directories.
+// Hands out the application's standard font and its images, drawn for the screen's density.
 class PxUtility : public QObject
 {
     Q_OBJECT
@@ -18,7 +16,6 @@ public:
     static PxUtility *getInstance();
 
     QFont getFont(int pixelSize, bool bold, const QString &family) const;
-    QString getPath(int type) const;
 
     // The image file at path or, on a screen of twice the density, its twin drawn at twice
     // the size ("name@2x.png") where there is one, marked so that it paints at the same

@@ -21,19 +21,18 @@ const CommandName CommandNames[] = {
     {"log", CtCliOptions::Log},       {"op", CtCliOptions::Operate},
 };
 
+// The command line's words for the engine's device operations.
 struct OperationName
 {
     const char *name;
-    CtUnitSession::Operation operation;
-    // Takes the unit out of service: only with --yes.
-    bool needsConfirmation;
+    CtDeviceOperation::Kind operation;
 };
 
 const OperationName OperationNames[] = {
-    {"sim", CtUnitSession::SimCheck, false},         {"signal", CtUnitSession::SignalQuery, false},
-    {"version", CtUnitSession::VersionQuery, false}, {"imei", CtUnitSession::ImeiQuery, false},
-    {"time", CtUnitSession::TimeSet, false},         {"restart", CtUnitSession::Restart, true},
-    {"factory", CtUnitSession::FactoryReset, true},
+    {"sim", CtDeviceOperation::SimCheck},         {"signal", CtDeviceOperation::SignalQuery},
+    {"version", CtDeviceOperation::VersionQuery}, {"imei", CtDeviceOperation::ImeiQuery},
+    {"time", CtDeviceOperation::TimeSet},         {"restart", CtDeviceOperation::Restart},
+    {"factory", CtDeviceOperation::FactoryReset},
 };
 
 const QString portOption = QStringLiteral("port");
@@ -201,7 +200,8 @@ bool CtCliOptions::readOperation(const QString &name, bool confirmed, QString *m
                        .arg(name);
         return false;
     }
-    if (found->needsConfirmation && !confirmed) {
+    // One that takes the unit out of service runs only with --yes.
+    if (CtDeviceOperation(found->operation).needsConfirmation() && !confirmed) {
         *message = tr("op %1 takes the unit out of service: add --yes to go ahead").arg(name);
         return false;
     }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "CtUnitSession.h"
+#include "CtDeviceOperation.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -52,7 +52,7 @@ public:
     QString path;
     // The KEY=VALUE arguments of set.
     QStringList assignments;
-    CtUnitSession::Operation operation = CtUnitSession::SimCheck;
+    CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
     bool showSecrets = false;
     bool dryRun = false;

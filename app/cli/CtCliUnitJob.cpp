@@ -146,14 +146,11 @@ bool CtCliUnitJob::waitForBoot()
                                : tr("the serial port was lost"));
 }
 
-// A unit that restarts leaves its configuration mode by itself; one that is gone cannot be
+// A unit that restarted has left its configuration mode by itself; one that is gone cannot be
 // asked.
 void CtCliUnitJob::leaveConfiguration()
 {
-    const bool restarted = m_options.command == CtCliOptions::Operate &&
-                           m_options.operation == CtUnitSession::Restart &&
-                           m_result.result != Failed;
-    if (m_options.stay || restarted || !m_session->serialPort()->isOpen()) {
+    if (m_options.stay || m_unitRestarted || !m_session->serialPort()->isOpen()) {
         return;
     }
     stage(tr("leaving the configuration mode"));
@@ -411,48 +408,57 @@ bool CtCliUnitJob::readDeviceLog()
                     .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
-// The reply's own lines are the answer: the echo of the command and the verdict are not.
-// Only some models keep a clock that may be set, as the window shows Time set only for them:
-// the listing tells the model first.
-bool CtCliUnitJob::modelHasTimeSet()
+// For an operation some models lack the listing tells the model first. The clock's setting is
+// the only such operation (the window, too, shows Time set only where there is a clock), so the
+// refusal names the clock.
+bool CtCliUnitJob::modelHas(const CtDeviceOperation &operation)
 {
     const QStringList lines = readListing();
     if (lines.isEmpty()) {
         return false;
     }
-    const int model = CtDeviceModel::indexOf(m_result.deviceType);
-    if (CtDeviceModel::isKnown(model) && !CtDeviceModel::hasTimeSet(model)) {
+    if (!operation.isAvailableFor(CtDeviceModel::indexOf(m_result.deviceType))) {
         return fail(tr("the %1 has no clock to set").arg(m_result.deviceType));
     }
     return true;
 }
 
+// The answer is printed, then what follows the operation is done: a factory reset's restored
+// values are read back and printed as show prints them.
 bool CtCliUnitJob::operate()
 {
-    if (m_options.operation == CtUnitSession::TimeSet && !modelHasTimeSet()) {
+    const CtDeviceOperation::Kind kind = m_options.operation;
+    if (!CtDeviceOperation(kind).isOnEveryModel() && !modelHas(CtDeviceOperation(kind))) {
         return false;
     }
-    const QString command =
-        CtUnitSession::operationCommand(m_options.operation, QDateTime::currentDateTime());
+    const CtDeviceOperation operation(kind, QDateTime::currentDateTime());
+    const QString command = operation.command().trimmed();
     if (!goOn()) {
         return false;
     }
-    stage(tr("sending %1").arg(command.trimmed()));
-    const QStringList lines = m_session->exchange(command).split(lineEnd);
-    for (const QString &line : lines) {
-        if (!line.trimmed().isEmpty() && line != command.trimmed() &&
-            CtReplyVerdict::judgeLine(line) == CtReplyVerdict::Verdict::NoVerdict) {
-            output(line.trimmed());
-        }
+    stage(tr("sending %1").arg(command));
+    const CtDeviceOperation::Result result = m_session->runOperation(operation);
+    for (const QString &line : result.answer) {
+        output(line);
     }
-    switch (CtReplyVerdict::judgeLastToFirst(lines)) {
+    switch (result.verdict) {
     case CtReplyVerdict::Verdict::Success:
-        return true;
+        break;
     case CtReplyVerdict::Verdict::Error:
-        return fail(tr("the unit refused %1").arg(command.trimmed()));
+        return fail(tr("the unit refused %1").arg(command));
     default:
-        return fail(tr("the unit is silent: no answer to %1").arg(command.trimmed()));
+        return fail(tr("the unit is silent: no answer to %1").arg(command));
     }
+    switch (operation.followUp()) {
+    case CtDeviceOperation::NothingFollows:
+        return true;
+    case CtDeviceOperation::UnitRestarts:
+        m_unitRestarted = true;
+        return true;
+    case CtDeviceOperation::ListingReadBack:
+        return show();
+    }
+    return true;
 }
 
 void CtCliUnitJob::onTranscript(const QString &text)

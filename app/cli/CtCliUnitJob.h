@@ -11,6 +11,7 @@
 
 #include "CtCliChangeSet.h"
 #include "CtCliOptions.h"
+#include "CtDeviceOperation.h"
 
 class CtUnitSession;
 
@@ -75,7 +76,8 @@ private:
     bool backUp();
     bool readDeviceLog();
     bool operate();
-    bool modelHasTimeSet();
+    // Whether the unit's model has the operation; false, the unit failed, when not.
+    bool modelHas(const CtDeviceOperation &operation);
     // The unit's whole listing split at its line ends, as a parameter file holds it; empty
     // (and the unit failed) when the unit did not confirm it.
     QStringList readListing();
@@ -106,6 +108,8 @@ private:
     CtUnitSession *m_session = nullptr;
     QFile m_transcript;
     bool m_countingListing = false;
+    // The unit restarted on request: it has left its configuration mode by itself.
+    bool m_unitRestarted = false;
     qint64 m_listingBytes = 0;
     Outcome m_result;
 };

@@ -53,6 +53,14 @@
         <source>Clear</source>
         <translation>清除</translation>
     </message>
+    <message>
+        <source>Clear the transcript of the last minute?</source>
+        <translation>清除最近一分钟的通信记录吗？</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>CtSerialPortConfigurationWidget</name>

@@ -81,7 +81,6 @@ void TestActionBar::buttonsFollowTheStatus()
     m_bar->setStatus(previous);
     m_bar->setStatus(status);
     QCOMPARE(enabledButtons(), enabled);
-    QCOMPARE(m_bar->getStatus(), status);
 }
 
 void TestActionBar::onlyEnabledButtonsReportTheirAction()

@@ -30,7 +30,9 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxPushButton.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 // Backup to and Import from ".cfg" files, end to end: the real window offscreen against the
 // unit simulator, its file dialogs and the import's preview answered as the user would.
@@ -353,10 +355,8 @@ void TestBackupImport::editedLineIsWrittenBack()
     m_window->importParameters();
     QTRY_COMPARE(sentSettings().mid(sentBefore), QStringList{command});
     QTRY_COMPARE(m_unit->state().value("Access Point Name"), stored);
-    CtControlInformation *control =
-        CtControlsManager::getInstance()->findControlByLabel("Access Point Name");
-    QTRY_COMPARE(control->getOldValue(), stored);
-    QCOMPARE(qobject_cast<PxLabelAndLineEdit *>(control->getControl())->text(), stored);
+    QTRY_COMPARE(Registry::parameter("Access Point Name")->getOldValue(), stored);
+    QCOMPARE(Registry::edit("Access Point Name")->text(), stored);
 }
 
 // The preview lists each line the file would change, in listing order: page, parameter, the
@@ -364,11 +364,9 @@ void TestBackupImport::editedLineIsWrittenBack()
 // exactly those lines.
 void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
 {
-    CtControlsManager *controls = CtControlsManager::getInstance();
-    const QString oldMode = controls->findControlByLabel("net mode")->getOldValue();
+    const QString oldMode = Registry::parameter("net mode")->getOldValue();
     QVERIFY(oldMode != "3");
-    const QString oldPassword =
-        controls->findControlByLabel("PPP Authentication Password")->getOldValue();
+    const QString oldPassword = Registry::parameter("PPP Authentication Password")->getOldValue();
     const QString oldApn = m_unit->state().value("Access Point Name");
     chooseImportFile(editedBackup("preview.cfg", {{"Access Point Name", "file.apn"},
                                                   {"PPP Authentication Password", "filepass"},
@@ -379,8 +377,9 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
         auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
         title = preview->windowTitle();
-        fileColumn =
-            preview->table()->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)->text();
+        fileColumn = DialogAnswerer::previewTable(preview)
+                         ->horizontalHeaderItem(CtChangePreviewDialog::NewValueColumn)
+                         ->text();
         rows = DialogAnswerer::previewRows(preview);
         DialogAnswerer::acceptPreview()(dialog);
     });
@@ -393,11 +392,10 @@ void TestBackupImport::importPreviewListsTheFileAgainstTheUnit()
     QCOMPARE(title, translated("CtChangePreviewDialog", "Parameters to import: %1").arg(3));
     QCOMPARE(fileColumn, translated("CtChangePreviewDialog", "In the file"));
     const QString page = translated("CtConfigurationWidget", "Wireless Dialing");
-    const auto label = [controls](const char *listingLabel) {
-        return controls->findControlByLabel(listingLabel)->getScreenLabel();
+    const auto label = [](const char *listingLabel) {
+        return Registry::parameter(listingLabel)->getScreenLabel();
     };
-    auto *modes =
-        qobject_cast<PxLabelAndComboBox *>(controls->findControlByLabel("net mode")->getControl());
+    PxLabelAndComboBox *modes = Registry::combo("net mode");
     QCOMPARE(rows, QStringList({
                        page + "|" + label("Access Point Name") + "|" + oldApn + "|file.apn",
                        page + "|" + label("PPP Authentication Password") + "|" +
@@ -418,7 +416,7 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
     chooseImportFile(editedBackup("cancelled-import.cfg", {{"Access Point Name", "never.sent"}}));
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&rowsShown](QWidget *dialog) {
-        rowsShown = qobject_cast<CtChangePreviewDialog *>(dialog)->table()->rowCount();
+        rowsShown = DialogAnswerer::previewTable(dialog)->rowCount();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const int sentBefore = sentSettings().size();
@@ -429,9 +427,8 @@ void TestBackupImport::importCancelledInThePreviewSendsNothing()
     QTest::qWait(300);
     QCOMPARE(sentSettings().size(), sentBefore);
     QCOMPARE(m_unit->state().value("Access Point Name"), apn);
-    QCOMPARE(CtControlsManager::getInstance()
-                 ->findControlByLabel("Access Point Name")
-                 ->getCurrentValue(),
+    QCOMPARE(UnitValues::current(
+                 CtControlsManager::getInstance()->findControlByLabel("Access Point Name")),
              apn);
 }
 

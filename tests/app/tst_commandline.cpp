@@ -5,9 +5,43 @@
 
 #include "CtCommandLine.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "KeptFolder.h"
 #include "ProgramRun.h"
 #include "PxLabelAndComboBox.h"
 #include "PxMultiLanguage.h"
+
+namespace {
+// A window with the serial port panel alone: where a command line preselects the port and the
+// baud rate.
+class PanelWindow
+{
+public:
+    PanelWindow() : m_panel(new CtSerialPortConfigurationWidget(400, 120, &m_window)) {}
+
+    QWidget *window() { return &m_window; }
+    CtSerialPortConfigurationWidget *panel() const { return m_panel; }
+    QComboBox *portChoice() const { return choice("portChoice"); }
+    QComboBox *baudChoice() const { return choice("baudRateChoice"); }
+
+private:
+    QComboBox *choice(const char *name) const
+    {
+        return m_panel->findChild<PxLabelAndComboBox *>(name)->comboBox();
+    }
+
+    QWidget m_window;
+    CtSerialPortConfigurationWidget *m_panel;
+};
+
+// The language code that the command line stores as the language last chosen, read from the
+// settings file as it stands on disk; empty when it stores none.
+QString storedLanguage(const CtCommandLine &commandLine)
+{
+    const KeptFolder settings(KeptFolder::settingsFolder());
+    commandLine.storeLanguage();
+    return iniValueOnDisk(settings.path() + "settings.ini", "Interface", "Language");
+}
+} // namespace
 
 // The program's command line: each case read in-process, the answers that need no window
 // from the real program, the preselection in the serial port panel, and the start-up
@@ -121,9 +155,14 @@ void TestCommandLine::parse()
         return;
     }
     QVERIFY(commandLine.getError().isEmpty());
-    QCOMPARE(commandLine.getPortName(), port);
-    QCOMPARE(commandLine.getBaudRate(), baud);
-    QCOMPARE(commandLine.getLanguage(), language);
+    PanelWindow window;
+    const QString shownPort = window.portChoice()->currentText();
+    const QString shownBaud = window.baudChoice()->currentText();
+    commandLine.preselectPort(window.window());
+    QCOMPARE(window.portChoice()->currentText(), port.isEmpty() ? shownPort : port);
+    QCOMPARE(window.baudChoice()->currentText(), baud.isEmpty() ? shownBaud : baud);
+    QCOMPARE(storedLanguage(commandLine),
+             language < 0 ? QString() : PxMultiLanguage::languageCode(language));
 }
 
 // The program runs with a platform that does not exist: had it created its application (let
@@ -207,19 +246,16 @@ void TestCommandLine::portAndBaudPreselectThePanel()
     QFETCH(QString, port);
     QFETCH(QString, baud);
 
-    QWidget window;
-    auto *panel = new CtSerialPortConfigurationWidget(400, 120, &window);
-    QComboBox *portChoice = panel->findChild<PxLabelAndComboBox *>("portChoice")->comboBox();
-    QComboBox *baudChoice = panel->findChild<PxLabelAndComboBox *>("baudRateChoice")->comboBox();
-    const QString shownPort = portChoice->currentText();
-    const QString shownBaud = baudChoice->currentText();
+    PanelWindow window;
+    const QString shownPort = window.portChoice()->currentText();
+    const QString shownBaud = window.baudChoice()->currentText();
 
-    CtCommandLine(QStringList{"rx3xx-configtool"} + arguments).preselectPort(&window);
+    CtCommandLine(QStringList{"rx3xx-configtool"} + arguments).preselectPort(window.window());
 
-    QCOMPARE(portChoice->currentText(), port.isEmpty() ? shownPort : port);
-    QCOMPARE(baudChoice->currentText(), baud.isEmpty() ? shownBaud : baud);
-    panel->onRefreshTimer();
-    QCOMPARE(portChoice->currentText(), port.isEmpty() ? shownPort : port);
+    QCOMPARE(window.portChoice()->currentText(), port.isEmpty() ? shownPort : port);
+    QCOMPARE(window.baudChoice()->currentText(), baud.isEmpty() ? shownBaud : baud);
+    window.panel()->onRefreshTimer();
+    QCOMPARE(window.portChoice()->currentText(), port.isEmpty() ? shownPort : port);
     QVERIFY2(!QFile::exists(settingsFolder() + "/settings.ini"),
              "a preselection is stored only when the port is opened");
 }

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "CtLogInformationConfigurationWidget.h"
+#include "DialogAnswerer.h"
 #include "PxPushButton.h"
 
 // The log pane: texts are appended unchanged, Clear empties it, and new text brings the
@@ -20,12 +21,30 @@ private slots:
     void veryLongLineIsShownCut();
     void paneKeepsTheNewestLines();
     void noteStandsOnALineOfItsOwn();
+    void clearOfRecentTextAsks_data();
+    void clearOfRecentTextAsks();
+    void keepsNoUndoHistory();
 
 private:
     QTextEdit *textArea() const { return m_pane->findChild<QTextEdit *>(); }
+    PxPushButton *clearButton() const { return m_pane->findChild<PxPushButton *>(); }
+    // Clear pressed and its question, if it asks one, answered Yes.
+    void clear();
 
     CtLogInformationConfigurationWidget *m_pane = nullptr;
+    DialogAnswerer m_answerer;
 };
+
+void TestLogPane::clear()
+{
+    if (textArea()->toPlainText().isEmpty()) {
+        return;
+    }
+    m_answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+    QTest::mouseClick(clearButton(), Qt::LeftButton);
+    QVERIFY(textArea()->toPlainText().isEmpty());
+    QCOMPARE(m_answerer.pendingAnswers(), 0);
+}
 
 void TestLogPane::initTestCase()
 {
@@ -47,8 +66,7 @@ void TestLogPane::textsAppendUnchangedUntilCleared()
     QCOMPARE(textArea()->toPlainText(),
              QString("Reading log2026-01-01 00:00:00.000 Send:AT+READFILELOG\n"));
 
-    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
-    QVERIFY(textArea()->toPlainText().isEmpty());
+    clear();
     emit m_pane->writeLogInfomation("Cancel");
     QCOMPARE(textArea()->toPlainText(), QString("Cancel"));
 }
@@ -71,7 +89,7 @@ void TestLogPane::newTextScrollsToTheEnd()
 // of the rest, and the window stays responsive while it comes.
 void TestLogPane::veryLongLineIsShownCut()
 {
-    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    clear();
     QElapsedTimer clock;
     clock.start();
     emit m_pane->writeLogInfomation("Access Point Name:");
@@ -97,7 +115,7 @@ void TestLogPane::veryLongLineIsShownCut()
 // its memory nor slows the window down.
 void TestLogPane::paneKeepsTheNewestLines()
 {
-    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
+    clear();
     QElapsedTimer clock;
     clock.start();
     for (int line = 0; line < 20000; ++line) {
@@ -111,16 +129,59 @@ void TestLogPane::paneKeepsTheNewestLines()
     QVERIFY(!textArea()->toPlainText().contains("line 100\n"));
 }
 
-// A reply cut in the middle of a line (a cancelled read) leaves the transcript inside a line: the
-// window's note still starts a line of its own.
+// A reply cut in the middle of a line (a cancelled read) leaves the transcript inside a line, whose
+// rest comes later: the window's notes stand on lines of their own before it, and the transcript
+// line stays whole.
 void TestLogPane::noteStandsOnALineOfItsOwn()
 {
-    QTest::mouseClick(m_pane->findChild<PxPushButton *>(), Qt::LeftButton);
-    emit m_pane->writeLogInfomation("Access Point Name:cm");
+    clear();
+    emit m_pane->writeLogInfomation("OK\nServe");
     m_pane->appendNote("Cancel");
     m_pane->appendNote("Read configuration fail");
+    emit m_pane->writeLogInfomation("r2's Port:5001\n");
+    m_pane->appendNote("Done");
     QCOMPARE(textArea()->toPlainText(),
-             QString("Access Point Name:cm\nCancel\nRead configuration fail\n"));
+             QString("OK\nCancel\nRead configuration fail\nServer2's Port:5001\nDone\n"));
+}
+
+void TestLogPane::clearOfRecentTextAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("No") << int(QMessageBox::No) << false;
+    QTest::newRow("Enter") << int(QMessageBox::NoButton) << false;
+}
+
+// A transcript of the last minute is the record of an exchange just made: a stray Enter on Clear
+// (the default answer, No) keeps it.
+void TestLogPane::clearOfRecentTextAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    clear();
+    emit m_pane->writeLogInfomation("2026-01-01 00:00:00.000 Send:AT+APN=cmiot\n");
+    const auto button = static_cast<QMessageBox::StandardButton>(answer);
+    m_answerer.answerNext("QMessageBox", button == QMessageBox::NoButton
+                                             ? DialogAnswerer::Answer([](QWidget *box) {
+                                                   QTest::keyClick(box, Qt::Key_Return);
+                                               })
+                                             : DialogAnswerer::press(button));
+    QTest::keyClick(clearButton(), Qt::Key_Space);
+    QCOMPARE(m_answerer.pendingAnswers(), 0);
+    QCOMPARE(textArea()->toPlainText().isEmpty(), cleared);
+}
+
+// The pane is read-only: nothing it shows can be undone, and no history grows with the session.
+void TestLogPane::keepsNoUndoHistory()
+{
+    clear();
+    for (int line = 0; line < 6000; ++line) {
+        emit m_pane->writeLogInfomation(QString("line %1\n").arg(line));
+    }
+    m_pane->appendNote("note");
+    QCOMPARE(textArea()->document()->availableUndoSteps(), 0);
+    QVERIFY(textArea()->document()->blockCount() <= 5500);
 }
 
 QTEST_MAIN(TestLogPane)

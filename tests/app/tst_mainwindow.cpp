@@ -23,6 +23,7 @@
 #include "CtPortOpenFailure.h"
 #include "CtPromptWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
+#include "CtWaitingExchange.h"
 #include "DialogAnswerer.h"
 #include "KeptFolder.h"
 #include "MainWidget.h"
@@ -35,7 +36,9 @@
 #include "PxPushButton.h"
 #include "PxTitleBar.h"
 #include "PxUtility.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 // The user's flows end to end: the real main window, offscreen, against the unit simulator
 // on a pseudo-terminal. The window and the unit are shared along one session (open, login,
@@ -83,6 +86,8 @@ private slots:
     void readThatTimesOutKeepsTheStatus();
     void cancelOnTheWaitOverlayStopsTheRead_data();
     void cancelOnTheWaitOverlayStopsTheRead();
+    void factoryResetReadsBackIntoThePages_data();
+    void factoryResetReadsBackIntoThePages();
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
@@ -99,10 +104,10 @@ private:
     void press(int type);
     QComboBox *portChoice() const;
     void openPort(const QString &name);
-    bool startUnit(const QStringList &arguments);
-    bool openAndLogIn(const QStringList &arguments);
+    // A unit of its own, holding the state's values where it gives any.
+    bool startUnit(const QStringList &arguments, const QMap<QString, QString> &state = {});
+    bool openAndLogIn(const QStringList &arguments, const QMap<QString, QString> &state = {});
     void closePortAndUnit();
-    CtControlInformation *control(const QString &label) const;
     void setValue(const QString &label, const QString &value);
     // The window, or the dialog given.
     void saveScreenshot(const QString &name, QWidget *shown = nullptr);
@@ -216,16 +221,16 @@ void TestMainWindow::openPort(const QString &name)
                       Qt::LeftButton);
 }
 
-bool TestMainWindow::startUnit(const QStringList &arguments)
+bool TestMainWindow::startUnit(const QStringList &arguments, const QMap<QString, QString> &state)
 {
     closePortAndUnit();
     m_unit = new SimulatorProcess(this);
-    return m_unit->start(arguments);
+    return (state.isEmpty() || m_unit->writeState(state)) && m_unit->start(arguments);
 }
 
-bool TestMainWindow::openAndLogIn(const QStringList &arguments)
+bool TestMainWindow::openAndLogIn(const QStringList &arguments, const QMap<QString, QString> &state)
 {
-    if (!startUnit(arguments)) {
+    if (!startUnit(arguments, state)) {
         return false;
     }
     openPort(m_unit->portName());
@@ -247,14 +252,9 @@ void TestMainWindow::closePortAndUnit()
     m_unit = nullptr;
 }
 
-CtControlInformation *TestMainWindow::control(const QString &label) const
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
-
 void TestMainWindow::setValue(const QString &label, const QString &value)
 {
-    auto *lineEdit = qobject_cast<PxLabelAndLineEdit *>(control(label)->getControl());
+    PxLabelAndLineEdit *lineEdit = Registry::edit(label);
     QVERIFY2(lineEdit != nullptr, qPrintable(label));
     lineEdit->setText(value);
 }
@@ -451,9 +451,9 @@ void TestMainWindow::readFillsThePages()
     QVERIFY(!region<CtPromptWidget>()->isVisible());
     QVERIFY(!region<PxCountingDownWidget>()->isVisible());
 
-    QCOMPARE(control("Server's Ip")->getCurrentValue(), QString("192.168.10.20"));
-    QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,b"));
-    QCOMPARE(control("Access Point Name")->getCurrentValue(), QString("cmnet"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Ip")), QString("192.168.10.20"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Custom Register Info")), QString("ID:7,b"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Access Point Name")), QString("cmnet"));
     QCOMPARE(region<CtConfigurationWidget>()->findChild<QTabWidget *>()->count(), 8);
     QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
     saveScreenshot("screenshot-chinese.png");
@@ -467,8 +467,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     setValue("PPP Authentication Password:", "s3cret");
     setValue("Server's Ip:", "2001:db8::1");
     setValue("Custom Register Info:", "ID:7,a");
-    auto *networkMode = qobject_cast<PxLabelAndComboBox *>(control("net mode")->getControl());
-    const QString oldMode = control("net mode")->getOldValue();
+    auto *networkMode = Registry::combo("net mode");
+    const QString oldMode = Registry::parameter("net mode")->getOldValue();
     QVERIFY(oldMode != "3");
     networkMode->setCurrentData("3");
     const QStringList expected = {"AT+CONNRGST=ID:7,a\r\n", "AT+IPAD=2001:db8::1\r\n",
@@ -494,11 +494,12 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
         return QCoreApplication::translate("CtConfigurationWidget", title);
     };
     const auto label = [this](const char *listingLabel) {
-        return control(listingLabel)->getScreenLabel();
+        return Registry::parameter(listingLabel)->getScreenLabel();
     };
-    const QString password = control("PPP Authentication Password")->getOldValue().isEmpty()
-                                 ? QString()
-                                 : QString("********");
+    const QString password =
+        Registry::parameter("PPP Authentication Password")->getOldValue().isEmpty()
+            ? QString()
+            : QString("********");
     const QString modeText = networkMode->itemTextOf(oldMode) + " (" + oldMode + ")";
     QCOMPARE(
         rows,
@@ -512,8 +513,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     QTRY_COMPARE(m_unit->recordedLines().mid(recordedBefore), expected);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
     QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
-    QCOMPARE(control("Custom Register Info")->getOldValue(), QString("ID:7,a"));
-    QCOMPARE(control("Server's Ip")->getOldValue(), QString("2001:db8::1"));
+    QCOMPARE(Registry::parameter("Custom Register Info")->getOldValue(), QString("ID:7,a"));
+    QCOMPARE(Registry::parameter("Server's Ip")->getOldValue(), QString("2001:db8::1"));
     const QMap<QString, QString> state = m_unit->state();
     QCOMPARE(state.value("Custom Register Info"), QString("ID:7,a"));
     QCOMPARE(state.value("Server's Ip"), QString("2001:db8::1"));
@@ -522,8 +523,8 @@ void TestMainWindow::writePreviewListsExactlyTheLinesThatGoOut()
     setValue("Server's Ip:", "10.0.0.1");
     press(Read);
     QTRY_COMPARE(enabledButtons(), QString("0111111"));
-    QCOMPARE(control("Server's Ip")->getCurrentValue(), QString("2001:db8::1"));
-    QCOMPARE(control("Custom Register Info")->getCurrentValue(), QString("ID:7,a"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Ip")), QString("2001:db8::1"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Custom Register Info")), QString("ID:7,a"));
     QVERIFY(logText().contains(":AT+PASSWORD=******\n"));
     QVERIFY(!logText().contains("s3cret"));
     QVERIFY(!tracesContain("s3cret"));
@@ -552,12 +553,12 @@ void TestMainWindow::writeAnsweredInThePreview()
     const int recordedBefore = m_unit->recordedLines().size();
     int rowsShown = 0;
     m_answerer->answerNext("CtChangePreviewDialog", [&](QWidget *dialog) {
-        auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog);
-        rowsShown = preview->table()->rowCount();
+        QTableWidget *table = DialogAnswerer::previewTable(dialog);
+        rowsShown = table->rowCount();
         if (key == 0) {
             DialogAnswerer::cancelPreview()(dialog);
         } else {
-            QTest::keyClick(preview->table(), Qt::Key(key));
+            QTest::keyClick(table, Qt::Key(key));
         }
     });
 
@@ -573,13 +574,13 @@ void TestMainWindow::writeAnsweredInThePreview()
     QCOMPARE(enabledButtons(), QString("0111111"));
     QTest::qWait(300);
     QCOMPARE(m_unit->recordedLines().size(), recordedBefore);
-    QCOMPARE(control("Server's Port")->getCurrentValue(), QString("6001"));
+    QCOMPARE(UnitValues::current(Registry::parameter("Server's Port")), QString("6001"));
     QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList{line});
 }
 
 void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 {
-    const QString oldName = control("Access Point Name")->getOldValue();
+    const QString oldName = Registry::parameter("Access Point Name")->getOldValue();
     QCOMPARE(oldName, QString("cmnet"));
     const QString line = "AT+APN=internet.test\r\n";
     setValue("Access Point Name:", "internet.test");
@@ -591,7 +592,7 @@ void TestMainWindow::refusedValueStaysChangedAndIsWrittenAgain()
 
     // The refusal is summed up in the log pane and listed in a warning box by the parameter's
     // on-screen label, and the Operation page is given back.
-    const QString label = control("Access Point Name")->getScreenLabel();
+    const QString label = Registry::parameter("Access Point Name")->getScreenLabel();
     QVERIFY(!label.isEmpty());
     QTRY_VERIFY(logText().contains(
         text("Write finished: %1 of %2 lines written, %3 refused").arg(0).arg(1).arg(1) + " (" +
@@ -794,6 +795,8 @@ void TestMainWindow::everyButtonAndControlIsNamed()
     PxPushButton *clear =
         region<CtLogInformationConfigurationWidget>()->findChild<PxPushButton *>("clearButton");
     QVERIFY(!logText().isEmpty());
+    // The transcript is recent: Clear asks first.
+    m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
     QAccessible::queryAccessibleInterface(clear)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     QCOMPARE(logText(), QString());
@@ -824,8 +827,7 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
 {
     CtControlsManager *registry = CtControlsManager::getInstance();
     setValue("Modem's ID number:", "00000042");
-    auto *choice =
-        qobject_cast<PxLabelAndComboBox *>(control("The PPP authentication")->getControl());
+    auto *choice = Registry::combo("The PPP authentication");
     QVERIFY(choice != nullptr);
     choice->setCurrentIndex((choice->currentIndex() + 1) % choice->comboBox()->count());
     const QStringList changed = registry->collectChanges().lines;
@@ -833,8 +835,8 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
     const QStringList labels = m_unit->state().keys();
     QStringList shown;
     for (const QString &label : labels) {
-        CtControlInformation *information = control(label);
-        shown << (information != nullptr ? information->getCurrentValue() : QString());
+        CtControlInformation *information = Registry::parameter(label);
+        shown << (information != nullptr ? UnitValues::current(information) : QString());
     }
     const int showsBefore = m_unit->recordedLines().count("AT+SHOW\r\n");
 
@@ -850,8 +852,8 @@ void TestMainWindow::translateKeepsWhatEveryControlShows()
 
     QStringList shownAfter;
     for (const QString &label : labels) {
-        CtControlInformation *information = control(label);
-        shownAfter << (information != nullptr ? information->getCurrentValue() : QString());
+        CtControlInformation *information = Registry::parameter(label);
+        shownAfter << (information != nullptr ? UnitValues::current(information) : QString());
     }
     QCOMPARE(shownAfter, shown);
     QCOMPARE(registry->collectChanges().lines, changed);
@@ -1002,6 +1004,50 @@ void TestMainWindow::cancelOnTheWaitOverlayStopsTheRead()
     QTRY_COMPARE(promptLines().last(), text("Read configuration fail"));
     QVERIFY(elapsed.elapsed() < 5000);
     QCOMPARE(enabledButtons(), QString("0101001"));
+    closePortAndUnit();
+}
+
+void TestMainWindow::factoryResetReadsBackIntoThePages_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QStringList>("received");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("confirmed: the pages show the factory values")
+        << QStringList() << QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+CSQ\r\n"} << "cmnet";
+    QTest::newRow("refused: nothing follows")
+        << QStringList{"--refuse", "AT+FACTORY"} << QStringList{"AT+FACTORY\r\n", "AT+CSQ\r\n"}
+        << "changed";
+}
+
+// The window waits for the reset under its overlay; once the unit has confirmed it, the listing
+// is read back ahead of anything asked later, and the pages show what the unit holds now.
+void TestMainWindow::factoryResetReadsBackIntoThePages()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QStringList, received);
+    QFETCH(QString, shown);
+
+    QVERIFY(openAndLogIn(unitOptions, {{"Access Point Name", "changed"}}));
+    press(Read);
+    QTRY_COMPARE(m_window->getStatus(), 3);
+    QCOMPARE(UnitValues::current(Registry::parameter("Access Point Name")), QString("changed"));
+    CtCommonOperationsWidget *operations = showOperations();
+    const int before = m_unit->recordedLines().size();
+    QSignalSpy waits(CtWaitingExchange::getInstance(), &CtWaitingExchange::sigWaitStarted);
+
+    m_answerer->answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Yes));
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::ReturnToFactory),
+                      Qt::LeftButton);
+    QCOMPARE(m_answerer->pendingAnswers(), 0);
+    QCOMPARE(waits.count(), 1);
+    QCOMPARE(waits.first().first().toString(), QString("AT+FACTORY\r\n"));
+    QTest::mouseClick(operations->button(CtCommonOperationsWidget::DetectionSignal),
+                      Qt::LeftButton);
+    QTRY_COMPARE(m_unit->recordedLines().mid(before), received);
+    QTRY_COMPARE(UnitValues::current(Registry::parameter("Access Point Name")), shown);
+    QVERIFY(CtControlsManager::getInstance()->collectChanges().lines.isEmpty());
+    QTRY_COMPARE(enabledButtons(), QString("0111111"));
     closePortAndUnit();
 }
 

@@ -40,6 +40,8 @@ private slots:
     void showJson();
     void operations_data();
     void operations();
+    void factoryResetReadsBack_data();
+    void factoryResetReadsBack();
     void deviceLogToFile();
     void failedDeviceLogKeepsTheEarlierFile();
     void deviceLogsAndTranscriptsShareAFolder();
@@ -407,6 +409,50 @@ void TestCliUnits::operations()
     if (command == "AT+CSQ\r\n") {
         QVERIFY2(run.standardOutput.startsWith("+CSQ:"), qPrintable(run.standardOutput));
         QVERIFY(!run.standardOutput.contains("OK"));
+    }
+}
+
+void TestCliUnits::factoryResetReadsBack_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("confirmed: the listing is read back and printed")
+        << QStringList() << 0 << QStringList{"+++", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
+    QTest::newRow("refused: nothing follows")
+        << QStringList{"--refuse", "AT+FACTORY"} << 1
+        << QStringList{"+++", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
+}
+
+// What follows the reset comes from the same table as the window's: the restored values are
+// read back, and printed as show prints them.
+void TestCliUnits::factoryResetReadsBack()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, received);
+
+    SimulatorProcess unit;
+    QVERIFY(unit.writeState({{"Access Point Name", "changed"}}));
+    QVERIFY(unit.start(unitOptions));
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit.portName(), "op", "factory", "--yes"});
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.standardError));
+    QCOMPARE(unit.recordedLines(), received);
+    QCOMPARE(unit.state().value("Access Point Name"), exitCode == 0 ? "cmnet" : "changed");
+    if (exitCode == 0) {
+        QVERIFY2(run.standardOutput.startsWith("Device Type: RX-300\n"),
+                 qPrintable(run.standardOutput));
+        QVERIFY2(run.standardOutput.contains(
+                     QRegularExpression("\nAPN Access Point +Access Point Name +cmnet\n")),
+                 qPrintable(run.standardOutput));
+        QVERIFY(!run.standardOutput.contains("changed"));
+    } else {
+        QVERIFY2(CliProcess::linesFor(run.standardError, unit.portName())
+                     .contains("the unit refused AT+FACTORY"),
+                 qPrintable(run.standardError));
+        QVERIFY(!run.standardOutput.contains("Device Type"));
     }
 }
 

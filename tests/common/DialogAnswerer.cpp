@@ -116,8 +116,8 @@ DialogAnswerer::Answer DialogAnswerer::chooseFile(const QString &path)
 DialogAnswerer::Answer DialogAnswerer::acceptPreview()
 {
     return [](QWidget *dialog) {
-        if (auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog)) {
-            clickWithMouse(preview->okButton());
+        if (qobject_cast<CtChangePreviewDialog *>(dialog) != nullptr) {
+            clickWithMouse(dialog->findChild<PxPushButton *>(QStringLiteral("okButton")));
         }
     };
 }
@@ -125,17 +125,23 @@ DialogAnswerer::Answer DialogAnswerer::acceptPreview()
 DialogAnswerer::Answer DialogAnswerer::cancelPreview()
 {
     return [](QWidget *dialog) {
-        if (auto *preview = qobject_cast<CtChangePreviewDialog *>(dialog)) {
-            clickWithMouse(preview->cancelButton());
+        if (qobject_cast<CtChangePreviewDialog *>(dialog) != nullptr) {
+            clickWithMouse(dialog->findChild<PxPushButton *>(QStringLiteral("cancelButton")));
         }
     };
+}
+
+QTableWidget *DialogAnswerer::previewTable(const QWidget *preview)
+{
+    return qobject_cast<const CtChangePreviewDialog *>(preview) != nullptr
+               ? preview->findChild<QTableWidget *>()
+               : nullptr;
 }
 
 QStringList DialogAnswerer::previewRows(const QWidget *preview)
 {
     QStringList rows;
-    const auto *dialog = qobject_cast<const CtChangePreviewDialog *>(preview);
-    const QTableWidget *table = dialog != nullptr ? dialog->table() : nullptr;
+    const QTableWidget *table = previewTable(preview);
     for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < table->columnCount(); ++column) {

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QTableWidget;
+
 // Answers the modal dialogs of the window under test as the user would, by pressing their
 // buttons. A flow that asks runs the dialog in a loop of its own, so the test's next line runs
 // only once the dialog is answered: the answer has to be given before, and is pressed when the
@@ -44,6 +46,8 @@ public:
     static Answer cancelPreview();
     // What the change preview lists: each row's cells joined by "|".
     static QStringList previewRows(const QWidget *preview);
+    // The change preview's table of lines; null for another dialog.
+    static QTableWidget *previewTable(const QWidget *preview);
 
 private slots:
     void onPoll();

@@ -8,10 +8,11 @@
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
+#include "ProcessUsage.h"
 
 namespace {
-const long memoryBoundKiB = 128 * 1024;
-const qint64 cpuBoundMs = 10000;
+const qint64 memoryBoundKiB = 128 * 1024;
+const double cpuBoundMs = 10000;
 // The end of either line that tells why a reply was given up.
 const QString givenUp = QStringLiteral(", stopped\n");
 } // namespace
@@ -48,17 +49,17 @@ void TestFloodReply::streamWithoutVerdict()
 
     LinkFaultHarness link;
     QVERIFY(link.openUnit({"--flood", command, "--flood-bytes", QString::number(floodBytes)}));
-    const long memoryBefore = LinkFaultHarness::peakResidentKiB();
-    const qint64 cpuBefore = LinkFaultHarness::cpuTimeMs();
+    const qint64 memoryBefore = ProcessUsage::peakResidentKiB();
+    const double cpuBefore = ProcessUsage::cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
     link.request(command == "AT+SHOW" ? &CtSerialPortThread::onReadParameters
                                       : &CtSerialPortThread::onExit);
     QVERIFY(link.waitFor(result, boundMs + 2000));
     const qint64 elapsed = clock.elapsed();
-    const long memoryGrowth = LinkFaultHarness::peakResidentKiB() - memoryBefore;
-    const qint64 cpuUsed = LinkFaultHarness::cpuTimeMs() - cpuBefore;
-    qInfo("exchange of %lld ms, peak memory %ld KiB more, %lld ms CPU", elapsed, memoryGrowth,
+    const qint64 memoryGrowth = ProcessUsage::peakResidentKiB() - memoryBefore;
+    const double cpuUsed = ProcessUsage::cpuTimeMs() - cpuBefore;
+    qInfo("exchange of %lld ms, peak memory %lld KiB more, %.0f ms CPU", elapsed, memoryGrowth,
           cpuUsed);
     QCOMPARE(link.events, QStringList{result});
     QVERIFY2(elapsed <= boundMs, qPrintable(QString::number(elapsed)));

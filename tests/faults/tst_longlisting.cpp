@@ -4,14 +4,15 @@
 #include <QtTest>
 
 #include "LinkFaultHarness.h"
+#include "ProcessUsage.h"
 
 namespace {
 const int extraLines = 10000;
 // On a pseudo-terminal the link takes one terminal buffer of about 4 KB per 300 ms poll, so
 // the listing needs some 19 s; a read that waited for its silence bound would need 30 s more.
 const int readBoundMs = 40000;
-const long memoryBoundKiB = 128 * 1024;
-const qint64 cpuBoundMs = 10000;
+const qint64 memoryBoundKiB = 128 * 1024;
+const double cpuBoundMs = 10000;
 const QString lineEnd = QStringLiteral("\r\n");
 const QString okLine = QStringLiteral("OK\r\n");
 } // namespace
@@ -37,16 +38,17 @@ void TestLongListing::tenThousandExtraLines()
 {
     LinkFaultHarness link;
     QVERIFY(link.openUnit({"--pad-listing", QString::number(extraLines)}));
-    const long memoryBefore = LinkFaultHarness::peakResidentKiB();
-    const qint64 cpuBefore = LinkFaultHarness::cpuTimeMs();
+    const qint64 memoryBefore = ProcessUsage::peakResidentKiB();
+    const double cpuBefore = ProcessUsage::cpuTimeMs();
     QElapsedTimer clock;
     clock.start();
     link.request(&CtSerialPortThread::onReadParameters);
     QVERIFY(link.waitFor("read:1", readBoundMs));
     const qint64 elapsed = clock.elapsed();
-    const long memoryGrowth = LinkFaultHarness::peakResidentKiB() - memoryBefore;
-    const qint64 cpuUsed = LinkFaultHarness::cpuTimeMs() - cpuBefore;
-    qInfo("read in %lld ms, peak memory %ld KiB more, %lld ms CPU", elapsed, memoryGrowth, cpuUsed);
+    const qint64 memoryGrowth = ProcessUsage::peakResidentKiB() - memoryBefore;
+    const double cpuUsed = ProcessUsage::cpuTimeMs() - cpuBefore;
+    qInfo("read in %lld ms, peak memory %lld KiB more, %.0f ms CPU", elapsed, memoryGrowth,
+          cpuUsed);
     QCOMPARE(link.events, (QStringList{"params", "read:1"}));
     QVERIFY(memoryGrowth < memoryBoundKiB);
     QVERIFY(cpuUsed < cpuBoundMs);

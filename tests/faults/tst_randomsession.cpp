@@ -16,6 +16,12 @@
 #include <sys/types.h>
 
 #include "ConnectionStatus.h"
+#include "CtControlInformation.h"
+#include "CtLogInformationConfigurationWidget.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "Registry.h"
+#include "UnitValues.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -33,7 +39,7 @@ QMap<QString, QString> valuesOf(const QStringList &lines)
     for (const QString &line : lines) {
         const int colon = line.indexOf(QLatin1Char(':'));
         const QString label = line.left(colon);
-        if (colon > 0 && (label == DeviceTypeLabel || WindowFaultHarness::control(label))) {
+        if (colon > 0 && (label == DeviceTypeLabel || Registry::parameter(label))) {
             values.insert(label, line.mid(colon + 1).trimmed());
         }
     }
@@ -111,6 +117,9 @@ void TestRandomSession::initTestCase()
     connect(m_harness->region<CtLogInformationConfigurationWidget>(),
             &CtLogInformationConfigurationWidget::writeLogInfomation, this,
             [this](const QString &text) { m_stepLog += text; });
+    connect(m_harness->region<CtLogInformationConfigurationWidget>(),
+            &CtLogInformationConfigurationWidget::sigNoteShown, this,
+            [this](const QString &note) { m_stepLog += note + QLatin1Char('\n'); });
     QVERIFY(QTest::qWaitForWindowExposed(m_harness->window.get()));
     // The unit starts with values no combo item carries: a binding of centres 1 and 2, a
     // network mode the list does not name.
@@ -200,15 +209,15 @@ QString TestRandomSession::edit(bool withLineBreak)
         return QString("no parameter to edit");
     }
     const QString label = labels.at(m_random.bounded(labels.size()));
-    CtControlInformation *control = WindowFaultHarness::control(label);
+    CtControlInformation *control = Registry::parameter(label);
     QString value;
-    if (auto *choice = qobject_cast<PxLabelAndComboBox *>(control->getControl())) {
+    if (PxLabelAndComboBox *choice = Registry::combo(label)) {
         if (withLineBreak || choice->comboBox()->count() < 2) {
             return QString();
         }
         // A page may answer a choice with another (no zero servers): what it shows counts.
         choice->setCurrentIndex(m_random.bounded(choice->comboBox()->count()));
-        value = control->getCurrentValue();
+        value = UnitValues::current(control);
     } else if (auto *line = qobject_cast<PxLabelAndLineEdit *>(control->getControl())) {
         value = withLineBreak ? LineBreakValue : QString("v%1").arg(m_random.bounded(100000));
         line->setText(value);
@@ -266,8 +275,8 @@ QString TestRandomSession::checkUnitAfterWrite(const QMap<QString, QString> &bef
 {
     QMap<QString, QString> expected = before;
     for (auto edit = m_pending.begin(); edit != m_pending.end();) {
-        CtControlInformation *control = WindowFaultHarness::control(edit.key());
-        if (!control->isValueChanged()) {
+        CtControlInformation *control = Registry::parameter(edit.key());
+        if (!UnitValues::isChanged(control)) {
             expected.insert(edit.key(), edit.value());
             edit = m_pending.erase(edit);
         } else {
@@ -345,7 +354,7 @@ QString TestRandomSession::importLastBackup()
     // A line the unit refuses (a value no item of the unit carries) leaves that parameter alone.
     QMap<QString, QString> expected = before;
     for (auto value = m_lastBackupValues.cbegin(); value != m_lastBackupValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (before.value(value.key()) != value.value() && control != nullptr &&
             control->getOldValue() == value.value()) {
             expected.insert(value.key(), value.value());
@@ -405,18 +414,18 @@ void TestRandomSession::answerMessageBoxes()
 QString TestRandomSession::checkPages() const
 {
     for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (control == nullptr || !inScope(control) || value.key() == DeviceTypeLabel) {
             continue;
         }
         const QString expected = m_pending.value(value.key(), value.value());
-        if (control->getCurrentValue() != expected) {
+        if (UnitValues::current(control) != expected) {
             return QString("%1 shows \"%2\", expected \"%3\" (pending: %4)")
-                .arg(value.key(), control->getCurrentValue(), expected, describe(m_pending));
+                .arg(value.key(), UnitValues::current(control), expected, describe(m_pending));
         }
-        if (control->isValueChanged() != m_pending.contains(value.key())) {
+        if (UnitValues::isChanged(control) != m_pending.contains(value.key())) {
             return QString("%1 counts as %2")
-                .arg(value.key(), control->isValueChanged() ? "changed" : "unchanged");
+                .arg(value.key(), UnitValues::isChanged(control) ? "changed" : "unchanged");
         }
     }
     return QString();
@@ -426,7 +435,7 @@ QStringList TestRandomSession::editableLabels() const
 {
     QStringList labels;
     for (auto value = m_unitValues.cbegin(); value != m_unitValues.cend(); ++value) {
-        const CtControlInformation *control = WindowFaultHarness::control(value.key());
+        const CtControlInformation *control = Registry::parameter(value.key());
         if (control != nullptr && inScope(control) && value.key() != DeviceTypeLabel) {
             labels << value.key();
         }

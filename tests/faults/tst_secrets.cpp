@@ -5,7 +5,10 @@
 // its rest reaches the log through the next exchange or the once-a-second look at the port.
 #include <QtTest>
 
+#include "CtControlInformation.h"
 #include "CtSerialPortThread.h"
+#include "Registry.h"
+#include "UnitValues.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -105,8 +108,8 @@ void TestSecrets::passwordsStayHidden()
 
     QVERIFY(m_harness->openAndLogIn(options, {{PppLabel, oldPpp}, {SmsLabel, oldSms}}));
     QVERIFY(m_harness->readParameters());
-    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), oldPpp);
-    QCOMPARE(m_harness->control(SmsLabel)->getCurrentValue(), oldSms);
+    QCOMPARE(UnitValues::current(Registry::parameter(PppLabel)), oldPpp);
+    QCOMPARE(UnitValues::current(Registry::parameter(SmsLabel)), oldSms);
 
     QVERIFY(m_harness->setValue(PppLabel, newPpp));
     QVERIFY(m_harness->setValue(SmsLabel, newSms));
@@ -115,14 +118,14 @@ void TestSecrets::passwordsStayHidden()
     QTRY_COMPARE(m_harness->unit->recordedLines().mid(recordedBefore),
                  QStringList({"AT+PASSWORD=" + newPpp + "\r\n", "AT+SMSCPW=" + newSms + "\r\n"}));
     QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
-    QCOMPARE(m_harness->control(PppLabel)->getOldValue(), newPpp);
-    QCOMPARE(m_harness->control(SmsLabel)->getOldValue(), newSms);
+    QCOMPARE(Registry::parameter(PppLabel)->getOldValue(), newPpp);
+    QCOMPARE(Registry::parameter(SmsLabel)->getOldValue(), newSms);
     QCOMPARE(m_harness->unit->state().value(PppLabel), newPpp);
     QCOMPARE(m_harness->unit->state().value(SmsLabel), newSms);
 
     // The next listing carries the new values.
     QVERIFY(m_harness->readParameters());
-    QCOMPARE(m_harness->control(PppLabel)->getCurrentValue(), newPpp);
+    QCOMPARE(UnitValues::current(Registry::parameter(PppLabel)), newPpp);
     const QString portName = m_harness->unit->portName();
     QVERIFY(m_harness->closePortAndUnit());
 

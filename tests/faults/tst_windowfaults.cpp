@@ -7,7 +7,13 @@
 #include <csignal>
 #include <sys/types.h>
 
+#include "CtControlsManager.h"
+#include "CtPromptWidget.h"
 #include "LinkFaultHarness.h"
+#include "ProcessUsage.h"
+#include "PxLabelAndComboBox.h"
+#include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "WindowFaultHarness.h"
 
 namespace {
@@ -31,13 +37,9 @@ QString timeoutText()
 void changeEveryParameter(const QStringList &labels)
 {
     for (const QString &label : labels) {
-        CtControlInformation *information = WindowFaultHarness::control(label);
-        if (information == nullptr) {
-            continue;
-        }
-        if (auto *edit = qobject_cast<PxLabelAndLineEdit *>(information->getControl())) {
+        if (PxLabelAndLineEdit *edit = Registry::edit(label)) {
             edit->setText(edit->text() + "7");
-        } else if (auto *choice = qobject_cast<PxLabelAndComboBox *>(information->getControl())) {
+        } else if (PxLabelAndComboBox *choice = Registry::combo(label)) {
             const int count = choice->comboBox()->count();
             if (count > 1) {
                 choice->setCurrentIndex((choice->currentIndex() + 1) % count);
@@ -165,9 +167,9 @@ void TestWindowFaults::unitVanishes()
     // Nothing spins on the dead device: the process sleeps while the user looks.
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpuBefore = LinkFaultHarness::cpuTimeMs();
+    const double cpuBefore = ProcessUsage::cpuTimeMs();
     QTest::qWait(2000);
-    const qint64 cpuUsed = LinkFaultHarness::cpuTimeMs() - cpuBefore;
+    const double cpuUsed = ProcessUsage::cpuTimeMs() - cpuBefore;
     QVERIFY2(cpuUsed * 10 < wall.elapsed(),
              qPrintable(QString("%1 ms of CPU in %2 ms").arg(cpuUsed).arg(wall.elapsed())));
     verifyClosedAfterLoss(losses);

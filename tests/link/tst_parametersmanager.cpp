@@ -59,7 +59,6 @@ void TestParametersManager::startLoadsTheStoredChoices()
     QCOMPARE(manager()->getPortName(), QString("ttyUSB7"));
     QCOMPARE(manager()->getBaudRate(), QString("4800"));
     QCOMPARE(manager()->getCheck(), QString("7E2"));
-    QCOMPARE(manager()->getDeviceType(), QString());
     QCOMPARE(manager()->getDeviceTypeIndex(), int(CtDeviceModel::UnknownDeviceType));
     QCoreApplication::processEvents();
     QCOMPARE(adjusted.count(), 0);
@@ -185,7 +184,6 @@ void TestParametersManager::deviceTypeChangesAreAnnounced()
     }
 
     QCOMPARE(adjusted.count(), announcements);
-    QCOMPARE(manager()->getDeviceType(), types.last());
     QCOMPARE(manager()->getDeviceTypeIndex(), index);
 }
 

@@ -5,7 +5,6 @@
 #include "CtReplyFraming.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
-#include "CtSerialPortThread.h"
 #include "CtTranscriptMask.h"
 #include "CtUnitSession.h"
 
@@ -146,7 +145,7 @@ void TestReplyHandling::judgementOrder()
     QFETCH(Verdict, lastToFirst);
 
     const QStringList lines = reply.split("\r\n");
-    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), lastToFirst);
+    QCOMPARE(CtReplyVerdict::judgeLastToFirst(lines), lastToFirst);
 }
 
 void TestReplyHandling::replyEnd_data()

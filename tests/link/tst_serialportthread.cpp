@@ -2,16 +2,17 @@
 
 #include <atomic>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
 
 #include "CtSerialPortThread.h"
 #include "KeptFolder.h"
+#include "ProcessUsage.h"
 #include "SimulatorProcess.h"
 
 using StateValues = QMap<QString, QString>;
 Q_DECLARE_METATYPE(StateValues)
+Q_DECLARE_METATYPE(CtDeviceOperation::Kind)
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -46,13 +47,6 @@ QByteArray simulatedLog(int lines)
     }
     return text;
 }
-
-long peakResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 } // namespace
 
 // The link worker on its own thread, driven like the main window drives it, against the
@@ -66,6 +60,7 @@ signals:
     void sigReadParameters();
     void sigExit();
     void sigReadLog();
+    void sigRunOperation(const CtDeviceOperation &operation);
 
 private slots:
     void initTestCase();
@@ -79,6 +74,9 @@ private slots:
     void stopBeforeTheRunnerStarts();
     void stopDuringSecondCommand();
     void cancelLongRead();
+    void operationResult_data();
+    void operationResult();
+    void factoryResetReadsBack_data();
     void factoryResetReadsBack();
     void automaticLogin();
     void deviceLog_data();
@@ -104,6 +102,7 @@ private:
     bool m_portOpen = false;
     QStringList m_events;
     QString m_lastListing;
+    CtDeviceOperation::Result m_lastResult;
 };
 
 void TestSerialPortThread::initTestCase()
@@ -120,6 +119,8 @@ void TestSerialPortThread::initTestCase()
             &CtSerialPortThread::onReadParameters);
     connect(this, &TestSerialPortThread::sigExit, m_worker, &CtSerialPortThread::onExit);
     connect(this, &TestSerialPortThread::sigReadLog, m_worker, &CtSerialPortThread::onReadLog);
+    connect(this, &TestSerialPortThread::sigRunOperation, m_worker,
+            &CtSerialPortThread::onRunOperation);
 
     auto record = [this](const QString &name) {
         return [this, name](bool result) { m_events << name + (result ? ":1" : ":0"); };
@@ -140,6 +141,13 @@ void TestSerialPortThread::initTestCase()
             [this] { m_events << "closeWait"; });
     connect(m_worker, &CtSerialPortThread::sigReadOn, this, [this] { m_events << "readOn"; });
     connect(m_worker, &CtSerialPortThread::sigReadOff, this, [this] { m_events << "readOff"; });
+    connect(m_worker, &CtSerialPortThread::sigOperationFinished, this,
+            [this](const CtDeviceOperation::Result &result) {
+                m_lastResult = result;
+                m_events << QStringLiteral("operation:%1")
+                                .arg(QMetaEnum::fromType<CtReplyVerdict::Verdict>().valueToKey(
+                                    int(result.verdict)));
+            });
 }
 
 // Every test gets a unit of its own, with a fresh record of what it received.
@@ -358,23 +366,92 @@ void TestSerialPortThread::cancelLongRead()
     QTRY_VERIFY(m_events.contains("login:1"));
 }
 
+void TestSerialPortThread::operationResult_data()
+{
+    QTest::addColumn<CtDeviceOperation::Kind>("kind");
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<CtReplyVerdict::Verdict>("verdict");
+    QTest::addColumn<QStringList>("answer");
+
+    QTest::newRow("SIM check") << CtDeviceOperation::SimCheck << QStringList() << "AT+CPIN?\r\n"
+                               << CtReplyVerdict::Verdict::Success << QStringList{"+CPIN: READY"};
+    QTest::newRow("signal, echoed")
+        << CtDeviceOperation::SignalQuery << QStringList{"--echo"} << "AT+CSQ\r\n"
+        << CtReplyVerdict::Verdict::Success << QStringList{"+CSQ: 24,99"};
+    QTest::newRow("version") << CtDeviceOperation::VersionQuery << QStringList() << "AT+VER\r\n"
+                             << CtReplyVerdict::Verdict::Success
+                             << QStringList{"+VER: RX-300 V2.1.4"};
+    QTest::newRow("IMEI refused") << CtDeviceOperation::ImeiQuery
+                                  << QStringList{"--cme-error", "AT+DIMEI?"} << "AT+DIMEI?\r\n"
+                                  << CtReplyVerdict::Verdict::Error << QStringList();
+    QTest::newRow("time set") << CtDeviceOperation::TimeSet << QStringList()
+                              << "AT+EXCCLK=\"2024/07/03,09:05:07\",3\r\n"
+                              << CtReplyVerdict::Verdict::Success << QStringList();
+    QTest::newRow("restart") << CtDeviceOperation::Restart << QStringList() << "AT+RESET\r\n"
+                             << CtReplyVerdict::Verdict::Success << QStringList();
+    QTest::newRow("network mode, echoed")
+        << CtDeviceOperation::NetworkModeQuery << QStringList{"--echo"} << "AT+FINDNETMODE\r\n"
+        << CtReplyVerdict::Verdict::Success << QStringList{" LTE"};
+}
+
+// Each operation sends its one line and reports its verdict and answer as a value; none goes
+// through the queue of written lines, so none is reported written or followed by "Success".
+void TestSerialPortThread::operationResult()
+{
+    QFETCH(CtDeviceOperation::Kind, kind);
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QString, command);
+    QFETCH(CtReplyVerdict::Verdict, verdict);
+    QFETCH(QStringList, answer);
+
+    QVERIFY(openUnit(unitOptions));
+    emit sigRunOperation(CtDeviceOperation(kind, QDateTime(QDate(2024, 7, 3), QTime(9, 5, 7))));
+    const QString reported =
+        QString("operation:%1")
+            .arg(QMetaEnum::fromType<CtReplyVerdict::Verdict>().valueToKey(int(verdict)));
+    QTRY_COMPARE(signalEvents(), QStringList{reported});
+    QCOMPARE(m_lastResult.kind, kind);
+    QCOMPARE(m_lastResult.answer, answer);
+    QCOMPARE(m_unit->recordedLines(), QStringList{command});
+    QVERIFY(!m_events.contains(successLine));
+}
+
+void TestSerialPortThread::factoryResetReadsBack_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("confirmed: the listing is read back")
+        << QStringList() << QStringList{"operation:Success", "params", "read:1", "login:1"}
+        << QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n", "+++"};
+    QTest::newRow("refused: nothing follows")
+        << QStringList{"--refuse", "AT+FACTORY"} << QStringList{"operation:Error", "login:1"}
+        << QStringList{"AT+FACTORY\r\n", "+++"};
+}
+
+// The worker reads the restored values back after a confirmed reset, queued behind the
+// reset's result; a login asked for once the result has come shows what followed it.
 void TestSerialPortThread::factoryResetReadsBack()
 {
-    QVERIFY(m_unit->writeState({{"Access Point Name", "changed"}}));
-    QVERIFY(openUnit());
-    m_worker->addAtCommand("AT+FACTORY\r\n");
-    QTRY_VERIFY(m_events.contains("closeWait"));
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, received);
 
-    QStringList order;
-    for (const QString &event : m_events) {
-        if (!event.startsWith(logPrefix) || event == successLine) {
-            order << event;
-        }
+    QVERIFY(m_unit->writeState({{"Access Point Name", "changed"}}));
+    QVERIFY(openUnit(unitOptions));
+    emit sigRunOperation(CtDeviceOperation(CtDeviceOperation::FactoryReset));
+    QTRY_VERIFY(m_events.contains(events.first()));
+    emit sigLogin();
+    QTRY_VERIFY(m_events.contains("login:1"));
+
+    QCOMPARE(signalEvents(), events);
+    QCOMPARE(m_unit->recordedLines(), received);
+    QCOMPARE(m_lastResult.kind, CtDeviceOperation::FactoryReset);
+    if (events.contains("params")) {
+        QVERIFY(m_lastListing.contains("Access Point Name:cmnet\r\n"));
     }
-    QCOMPARE(order,
-             (QStringList{"params", "read:1", successLine, "write:AT+FACTORY\r\n", "closeWait"}));
-    QVERIFY(m_lastListing.contains("Access Point Name:cmnet\r\n"));
-    QCOMPARE(m_unit->recordedLines(), (QStringList{"AT+FACTORY\r\n", "AT+SHOW\r\n"}));
 }
 
 // The once-a-second look at the boot text answers the banner, reports the login and reads
@@ -497,7 +574,7 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     const qint64 logBytes = simulatedLog(logLines).size();
     QVERIFY(logBytes > 2000000);
     QVERIFY(openUnit({"--log-lines", QString::number(logLines), "--baud", "0"}));
-    const long peakBefore = peakResidentKiB();
+    const qint64 peakBefore = ProcessUsage::peakResidentKiB();
     emit sigReadLog();
     QTRY_VERIFY_WITH_TIMEOUT(m_events.contains("readOff"), 60000);
 
@@ -513,7 +590,7 @@ void TestSerialPortThread::deviceLogMemoryStaysBounded()
     // AddressSanitizer keeps freed memory in quarantine: resident memory tells nothing there.
     QSKIP("Resident memory is no measure under AddressSanitizer");
 #endif
-    const long growthKiB = peakResidentKiB() - peakBefore;
+    const qint64 growthKiB = ProcessUsage::peakResidentKiB() - peakBefore;
     QVERIFY2(
         growthKiB * 1024 < logBytes / 4,
         qPrintable(
@@ -619,7 +696,7 @@ void TestSerialPortThread::synchronousExchange()
     QCOMPARE(lines.first(), firstLine);
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"OK", ""}));
     QCOMPARE(lines.count("OK"), 1);
-    QCOMPARE(CtSerialPortThread::judgeAtCommandReturn(lines), CtReplyVerdict::Verdict::Success);
+    QCOMPARE(CtReplyVerdict::judgeLastToFirst(lines), CtReplyVerdict::Verdict::Success);
     QTRY_COMPARE(m_events.count("closeWait"), queued);
     QCOMPARE(signalEvents().filter("write:").size(), queued);
     QCOMPARE(m_unit->recordedLines().count(command), 1);

@@ -1,11 +1,12 @@
 #include "CtDeviceModel.h"
 #include "CtParameterCatalogue.h"
+#include "CtParameterValues.h"
 
 #include <QSet>
 #include <QtTest>
 
-// The parameter catalogue's lookups and its consistency, and what the device-model table says
-// each model has.
+// The parameter catalogue's lookups and its consistency, and what the built-in device models
+// make of a listing and a write.
 class TestParameterCatalogue : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void scopeAndItemsFollowTheModel();
     void deviceModels_data();
     void deviceModels();
+    void modelRowsAgree();
 };
 
 namespace {
@@ -147,7 +149,8 @@ void TestParameterCatalogue::entriesAreWholeForTheirKind()
 {
     for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
         const bool combo = parameter.kind == CtParameterCatalogue::ComboBox;
-        QVERIFY2(combo != parameter.items.isEmpty(), qPrintable(parameter.key));
+        const auto items = CtParameterCatalogue::items(parameter, CtDeviceModel::UnknownDeviceType);
+        QVERIFY2(combo != items.isEmpty(), qPrintable(parameter.key));
         QVERIFY2(parameter.listingLabel.endsWith(':'), qPrintable(parameter.key));
         QVERIFY2(parameter.commandPrefix.endsWith('=') || parameter.commandPrefix.endsWith(','),
                  qPrintable(parameter.key));
@@ -220,72 +223,118 @@ void TestParameterCatalogue::channelsAreNumbered()
 void TestParameterCatalogue::scopeAndItemsFollowTheModel_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("counts");
     QTest::addColumn<QStringList>("values");
     const QStringList closeOpen{"0", "1"};
-    QTest::newRow("digital I/O on RX-300")
-        << "dio1WorkMode" << int(CtDeviceModel::Rx300) << true << QStringList({"0", "1", "2", "3"});
-    QTest::newRow("digital I/O on RX-300-V") << "dio1WorkMode" << int(CtDeviceModel::Rx300V)
-                                             << false << QStringList({"0", "1", "2", "3"});
-    QTest::newRow("analogue on RX-330-V")
-        << "adc1WorkMode" << int(CtDeviceModel::Rx330V) << true << closeOpen;
-    QTest::newRow("debug ports of RX-300-V")
-        << "debugOutputPort" << int(CtDeviceModel::Rx300V) << true << QStringList({"1", "2"});
-    QTest::newRow("debug ports of RX-330-V") << "debugOutputPort" << int(CtDeviceModel::Rx330V)
-                                             << true << QStringList({"1", "2", "3", "4"});
-    QTest::newRow("debug ports of RX-300")
-        << "debugOutputPort" << int(CtDeviceModel::Rx300) << true << QStringList({"1", "2", "3"});
+    QTest::newRow("digital I/O on RX-300") << "dio1WorkMode"
+                                           << "RX-300" << true << QStringList({"0", "1", "2", "3"});
+    QTest::newRow("digital I/O on RX-300-V")
+        << "dio1WorkMode"
+        << "RX-300-V" << false << QStringList({"0", "1", "2", "3"});
+    QTest::newRow("digital I/O on an unknown model")
+        << "dio1WorkMode"
+        << "" << false << QStringList({"0", "1", "2", "3"});
+    QTest::newRow("analogue on RX-330-V") << "adc1WorkMode"
+                                          << "RX-330-V" << true << closeOpen;
+    QTest::newRow("debug ports of RX-300-V") << "debugOutputPort"
+                                             << "RX-300-V" << true << QStringList({"1", "2"});
+    QTest::newRow("debug ports of RX-330-V")
+        << "debugOutputPort"
+        << "RX-330-V" << true << QStringList({"1", "2", "3", "4"});
+    QTest::newRow("debug ports of RX-300") << "debugOutputPort"
+                                           << "RX-300" << true << QStringList({"1", "2", "3"});
     QTest::newRow("debug ports of an unknown model")
-        << "debugOutputPort" << -1 << true << QStringList({"1", "2", "3", "4"});
-    QTest::newRow("line edit") << "accessPoint" << int(CtDeviceModel::Rx300) << true
-                               << QStringList();
+        << "debugOutputPort"
+        << "" << true << QStringList({"1", "2", "3", "4"});
+    QTest::newRow("line edit") << "accessPoint"
+                               << "RX-300" << true << QStringList();
+    QTest::newRow("line edit on an unknown model") << "accessPoint"
+                                                   << "" << true << QStringList();
 }
 
 void TestParameterCatalogue::scopeAndItemsFollowTheModel()
 {
     QFETCH(QString, key);
-    QFETCH(int, model);
+    QFETCH(QString, model);
     QFETCH(bool, counts);
     QFETCH(QStringList, values);
     const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
     QVERIFY(parameter != nullptr);
-    QCOMPARE(parameter->countsFor(model), counts);
-    QCOMPARE(CtParameterCatalogue::allowedValues(*parameter, model), values);
+    const int index = CtDeviceModel::indexOf(model);
+    QCOMPARE(CtDeviceModel::isKnown(index), !model.isEmpty());
+    QCOMPARE(parameter->countsFor(index), counts);
+    QCOMPARE(CtParameterCatalogue::allowedValues(*parameter, index), values);
 }
 
+// A listing names its model; the model decides whether the digital channels are written and
+// which debug output ports a value may take.
 void TestParameterCatalogue::deviceModels_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-    // I/O application, time set, MODBUS, serial port two, two is RS485, RS485 group.
-    QTest::addColumn<QString>("has");
-    QTest::newRow("RX-300-V") << "RX-300-V" << 0 << "------";
-    QTest::newRow("RX-330-V") << "RX-330-V" << 1 << "---X-X";
-    QTest::newRow("RX-300") << "RX-300" << 2 << "XXXXX-";
-    QTest::newRow("letter case counts") << "rx-300" << -1 << "------";
-    QTest::newRow("surrounding blank counts") << "RX-300 " << -1 << "------";
-    QTest::newRow("empty, before a listing") << "" << -1 << "------";
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("ports");
+    const QString dio = "AT+DIOWORKMODE=0,2\r\n", apn = "AT+APN=cmiot\r\n";
+    QTest::newRow("RX-300-V") << "RX-300-V" << true << QStringList{apn} << QStringList{"1", "2"};
+    QTest::newRow("RX-330-V") << "RX-330-V" << true << QStringList{apn}
+                              << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("RX-300") << "RX-300" << true << QStringList{dio, apn}
+                            << QStringList{"1", "2", "3"};
+    QTest::newRow("letter case counts")
+        << "rx-300" << false << QStringList{apn} << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("no device type line")
+        << "" << false << QStringList{apn} << QStringList{"1", "2", "3", "4"};
 }
 
 void TestParameterCatalogue::deviceModels()
 {
-    QFETCH(QString, name);
-    QFETCH(int, index);
-    QFETCH(QString, has);
-    QCOMPARE(CtDeviceModel::indexOf(name), index);
-    QCOMPARE(CtDeviceModel::name(index), index < 0 ? QString() : name);
-    const bool facts[] = {CtDeviceModel::hasIoApplication(index),
-                          CtDeviceModel::hasTimeSet(index),
-                          CtDeviceModel::hasModbus(index),
-                          CtDeviceModel::hasSerialPortTwo(index),
-                          CtDeviceModel::serialPortTwoIsRs485(index),
-                          CtDeviceModel::hasRs485(index)};
-    QString shown;
-    for (bool fact : facts) {
-        shown += fact ? 'X' : '-';
+    QFETCH(QString, deviceType);
+    QFETCH(bool, known);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, ports);
+
+    CtParameterValues values;
+    QString listing = "DIO1 workmode:0\r\nAccess Point Name:cmnet\r\nOK\r\n";
+    if (!deviceType.isEmpty()) {
+        listing.prepend("Device Type:" + deviceType + "\r\n");
     }
-    QCOMPARE(shown, has);
+    values.readListing(listing);
+    QCOMPARE(CtDeviceModel::isKnown(values.deviceTypeIndex()), known);
+    QCOMPARE(CtDeviceModel::name(values.deviceTypeIndex()), known ? deviceType : QString());
+
+    QVERIFY(values.setCurrent("dio1WorkMode", "2"));
+    QVERIFY(values.setCurrent("accessPoint", "cmiot"));
+    QCOMPARE(values.changes().lines, lines);
+    const CtParameterCatalogue::Parameter *port =
+        CtParameterCatalogue::findByKey("debugOutputPort");
+    QCOMPARE(CtParameterCatalogue::allowedValues(*port, values.deviceTypeIndex()), ports);
+}
+
+// What one row says agrees with itself and with the others: the name finds the row again, a
+// second port that doubles as RS485 leaves no RS485 group of its own, and every model offers
+// each of its debug ports once.
+void TestParameterCatalogue::modelRowsAgree()
+{
+    QVERIFY(CtDeviceModel::count() >= 3);
+    for (int index = 0; index < CtDeviceModel::count(); ++index) {
+        const QString name = CtDeviceModel::name(index);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(CtDeviceModel::indexOf(name), index);
+        QCOMPARE(CtDeviceModel::indexOf(name + " "), int(CtDeviceModel::UnknownDeviceType));
+        if (CtDeviceModel::serialPortTwoIsRs485(index)) {
+            QVERIFY2(CtDeviceModel::hasSerialPortTwo(index), qPrintable(name));
+            QVERIFY2(!CtDeviceModel::hasRs485(index), qPrintable(name));
+        }
+        QSet<QString> portValues;
+        for (const CtParameterItem &port : CtDeviceModel::debugOutputPorts(index)) {
+            QVERIFY2(port.text != nullptr && !port.value.isEmpty(), qPrintable(name));
+            portValues.insert(port.value);
+        }
+        QCOMPARE(portValues.size(), CtDeviceModel::debugOutputPorts(index).size());
+    }
+    QVERIFY(!CtDeviceModel::isKnown(CtDeviceModel::count()));
+    QVERIFY(CtDeviceModel::debugOutputPorts(CtDeviceModel::UnknownDeviceType).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestParameterCatalogue)

@@ -109,16 +109,16 @@ void TestRegistry::init()
     m_owner = std::make_unique<CtBaseWidget>(400, 400);
 }
 
-// The registrations of a test's rows outlive the rows: they are left holding no value, so that
-// they write nothing in the tests that follow.
+// The values outlive a test's rows: they are emptied, so that they write nothing in the tests that
+// follow.
 void TestRegistry::cleanup()
 {
     m_owner.reset();
-    for (CtControlInformation *information : registry()->controls()) {
-        if (!information->getControl()) {
-            UnitValues::take(information, QString());
-        }
+    QStringList empty;
+    for (const CtParameterCatalogue::Parameter &parameter : CtParameterCatalogue::all()) {
+        empty << parameter.listingLabel;
     }
+    UnitValues::values()->readListing(empty);
 }
 
 void TestRegistry::labelLookupIgnoresCaseAndColon_data()
@@ -222,11 +222,11 @@ void TestRegistry::changeTestFollowsTheDeviceType()
     row->setText("5");
     setDeviceType(deviceType);
 
-    QCOMPARE(information->isValueChanged(), changed);
+    QCOMPARE(UnitValues::isChanged(information), changed);
     QCOMPARE(linesOf({key}), changed ? QStringList{entry.commandPrefix + "5\r\n"} : QStringList());
 
     UnitValues::take(information, "5");
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
 }
 
 // Registered out of listing order; on the RX-330-V the I/O channel's number does not count.
@@ -302,11 +302,11 @@ void TestRegistry::oldValueIsShownInTheControl()
     UnitValues::take(information, value);
 
     QCOMPARE(information->getOldValue(), value);
-    QCOMPARE(information->getCurrentValue(), expectedCurrent);
+    QCOMPARE(UnitValues::current(information), expectedCurrent);
     if (comboBox) {
         QCOMPARE(static_cast<PxLabelAndComboBox *>(row)->currentIndex(), expectedIndex);
     }
-    QCOMPARE(information->isValueChanged(), value != expectedCurrent);
+    QCOMPARE(UnitValues::isChanged(information), value != expectedCurrent);
 }
 
 // The values are the parameter's, not the control's: an edit sets the current value, a value
@@ -321,7 +321,7 @@ void TestRegistry::controlsAndValuesGoBothWays()
     UnitValues::take(information, "3");
     QCOMPARE(first->text(), QString("3"));
     QCOMPARE(second->text(), QString("3"));
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
 
     first->lineEdit()->setText("7");
     QCOMPARE(CtParameterValues::getInstance()->current("phoneNumber"), QString("7"));
@@ -330,7 +330,7 @@ void TestRegistry::controlsAndValuesGoBothWays()
 
     delete first;
     delete second;
-    QCOMPARE(information->getCurrentValue(), QString("7"));
+    QCOMPARE(UnitValues::current(information), QString("7"));
     QCOMPARE(linesOf({"phoneNumber"}), QStringList{"AT+PHON=7\r\n"});
 }
 
@@ -345,7 +345,7 @@ void TestRegistry::comboWithoutCurrentItemIsNoChange()
     UnitValues::take(information, "1");
 
     clear->setCurrentIndex(-1);
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
     QCOMPARE(linesOf({"clearSerialCache"}), QStringList());
 }
 
@@ -378,7 +378,7 @@ void TestRegistry::valueWithControlCharacterIsNeverSent()
 
     QCOMPARE(linesOf({"heartbeatPackage"}),
              sent ? QStringList{"AT+LINKRGST=" + value.trimmed() + "\r\n"} : QStringList());
-    QVERIFY(information->isValueChanged());
+    QVERIFY(UnitValues::isChanged(information));
     QCOMPARE(information->getOldValue(), QString("cmnet"));
 }
 
@@ -429,7 +429,7 @@ void TestRegistry::collectChangesSetsRefusedValuesApart()
     QCOMPARE(texts, QStringList({CtCommandValue::refusalText("Custom Register reply Info"),
                                  CtCommandValue::refusalText(QString::fromUtf8("用户名"))}));
     QCOMPARE(userInformation->getOldValue(), QString("old"));
-    QVERIFY(userInformation->isValueChanged());
+    QVERIFY(UnitValues::isChanged(userInformation));
 }
 
 // A listing value longer than a line edit holds is not cut by the field: the registry keeps it
@@ -444,8 +444,8 @@ void TestRegistry::valueLongerThanTheFieldIsKeptWhole()
     const QString value = QString(room + 10, QLatin1Char('x')) + QStringLiteral("end");
 
     UnitValues::take(information, value);
-    QCOMPARE(information->getCurrentValue(), value);
-    QVERIFY(!information->isValueChanged());
+    QCOMPARE(UnitValues::current(information), value);
+    QVERIFY(!UnitValues::isChanged(information));
     QCOMPARE(linesOf({"heartbeatResponse"}), QStringList());
     QVERIFY(field->isShownCut());
     QCOMPARE(field->lineEdit()->text().size(), room);
@@ -455,14 +455,14 @@ void TestRegistry::valueLongerThanTheFieldIsKeptWhole()
     field->lineEdit()->setFocus();
     QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
     QVERIFY(!field->isShownCut());
-    QVERIFY(information->isValueChanged());
+    QVERIFY(UnitValues::isChanged(information));
     QCOMPARE(linesOf({"heartbeatResponse"}),
              QStringList{"AT+LINKRGSTREP=" + field->lineEdit()->text() + "\r\n"});
 
     UnitValues::take(information, "short");
     QVERIFY(!field->isShownCut());
     QVERIFY(field->lineEdit()->toolTip().isEmpty());
-    QCOMPARE(information->getCurrentValue(), QString("short"));
+    QCOMPARE(UnitValues::current(information), QString("short"));
 }
 
 QTEST_MAIN(TestRegistry)

@@ -3,7 +3,12 @@
 // were; a value with a line break in it is not sent at all.
 #include <QtTest>
 
-#include "../faults/WindowFaultHarness.h"
+#include "CtControlInformation.h"
+#include "CtControlsManager.h"
+#include "PxLabelAndComboBox.h"
+#include "Registry.h"
+#include "UnitValues.h"
+#include "WindowFaultHarness.h"
 
 namespace {
 
@@ -64,8 +69,8 @@ void TestWriteOnlyEdits::verifyUnitKeepsOddValues() const
 void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
 {
     for (auto odd = oddValues().cbegin(); odd != oddValues().cend(); ++odd) {
-        CtControlInformation *information = m_harness->control(odd.key());
-        QCOMPARE(information->getCurrentValue(), odd.value());
+        CtControlInformation *information = Registry::parameter(odd.key());
+        QCOMPARE(UnitValues::current(information), odd.value());
         auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
         QCOMPARE(combo->currentText(), odd.value());
     }
@@ -94,7 +99,7 @@ void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
     QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
     QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
-    QVERIFY(m_harness->control("Access Point Name")->isValueChanged());
+    QVERIFY(UnitValues::isChanged(Registry::parameter("Access Point Name")));
 }
 
 QTEST_MAIN(TestWriteOnlyEdits)

@@ -7,6 +7,7 @@
 #include "PxLabel.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QApplication>
@@ -49,21 +50,14 @@ const char *const returnToMain = "Should Return To Main Server:";
 const char *const addressLabels[] = {"Server's Ip:",  "Secondary Server's Ip:", "Server1's Ip:",
                                      "Server2's Ip:", "Server3's Ip:",          "Server4's Ip:"};
 
-CtControlInformation *parameter(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
-
 PxLabelAndComboBox *countRow()
 {
-    return qobject_cast<PxLabelAndComboBox *>(parameter(count)->getControl());
+    return Registry::combo(count);
 }
 
 QString shownLabel(const char *listingLabel)
 {
-    return qobject_cast<PxLabelAndLineEdit *>(parameter(listingLabel)->getControl())
-        ->label()
-        ->text();
+    return Registry::edit(listingLabel)->label()->text();
 }
 
 // A row is seen when it is shown and lies inside the group's height.
@@ -77,7 +71,7 @@ QStringList seenAddresses(const QWidget *group)
 {
     QStringList seen;
     for (const char *label : addressLabels) {
-        if (isSeen(parameter(label)->getControl(), group)) {
+        if (isSeen(Registry::parameter(label)->getControl(), group)) {
             seen << label;
         }
     }
@@ -141,7 +135,7 @@ void TestCentralServicesPage::startsWithCountRowOnly()
     QCOMPARE(seenAddresses(m_servers), QStringList());
     QCOMPARE(m_parameters->geometry(), QRect(10, 50, 568, 130));
     QCOMPARE(m_parameters->groupBox()->title(), QString("Connection Parameter Settings Widget"));
-    QVERIFY(isSeen(parameter(returnToMain)->getControl(), m_parameters));
+    QVERIFY(isSeen(Registry::parameter(returnToMain)->getControl(), m_parameters));
 }
 
 void TestCentralServicesPage::serverCount_data()
@@ -190,13 +184,14 @@ void TestCentralServicesPage::serverCount()
     QCOMPARE(m_parameters->height(), parametersHeight);
     QCOMPARE(m_parameters->pos(), QPoint(10, height));
     QCOMPARE(m_parameters->groupBox()->title(), parametersTitle);
-    QCOMPARE(isSeen(parameter(returnToMain)->getControl(), m_parameters), parametersHeight == 113);
-    QVERIFY(isSeen(parameter("Link Fail Retry Times:")->getControl(), m_parameters));
+    QCOMPARE(isSeen(Registry::parameter(returnToMain)->getControl(), m_parameters),
+             parametersHeight == 113);
+    QVERIFY(isSeen(Registry::parameter("Link Fail Retry Times:")->getControl(), m_parameters));
 }
 
 void TestCentralServicesPage::zeroServersIsRefused()
 {
-    UnitValues::take(parameter(count), "2");
+    UnitValues::take(Registry::parameter(count), "2");
     MessageBoxAnswer answer;
 
     countRow()->setCurrentData("0");
@@ -213,10 +208,10 @@ void TestCentralServicesPage::zeroServersIsRefused()
 // and its own count row in sight.
 void TestCentralServicesPage::noCountValueKeepsSingleServerLayout()
 {
-    UnitValues::take(parameter(count), "4");
+    UnitValues::take(Registry::parameter(count), "4");
     MessageBoxAnswer answer;
 
-    UnitValues::take(parameter(count), QString());
+    UnitValues::take(Registry::parameter(count), QString());
 
     QCOMPARE(countRow()->currentIndex(), -1);
     QVERIFY(answer.messages.isEmpty());
@@ -247,7 +242,7 @@ void TestCentralServicesPage::closeServer()
 void TestCentralServicesPage::languageChangeKeepsCountLayout()
 {
     countRow()->setCurrentData("2");
-    UnitValues::take(parameter(returnToMain), "1");
+    UnitValues::take(Registry::parameter(returnToMain), "1");
     QCOMPARE(shownLabel("Server's Ip:"), QString("First Server:"));
 
     retranslate();
@@ -257,8 +252,8 @@ void TestCentralServicesPage::languageChangeKeepsCountLayout()
     QCOMPARE(m_servers->height(), 113);
     QCOMPARE(m_parameters->groupBox()->title(),
              QString("Many Connection Parameter Settings Widget"));
-    QCOMPARE(parameter(returnToMain)->getCurrentValue(), QString("1"));
-    QVERIFY(!parameter(returnToMain)->isValueChanged());
+    QCOMPARE(UnitValues::current(Registry::parameter(returnToMain)), QString("1"));
+    QVERIFY(!UnitValues::isChanged(Registry::parameter(returnToMain)));
 
     countRow()->setCurrentData("1");
     retranslate();

@@ -6,6 +6,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QComboBox>
@@ -162,9 +163,11 @@ void TestConnectionPageRows::rows()
 
     CtControlInformation *information = registry->findControlByLabel(expected.label);
     QVERIFY(information);
-    QCOMPARE(information->getLabel(), QString(expected.label));
-    QCOMPARE(information->getCommand(), QString(expected.command));
-    QCOMPARE(information->getParameter().scope, int(CtDeviceModel::AllDeviceTypes));
+    QCOMPARE(information->getParameter().listingLabel, QString(expected.label));
+    QCOMPARE(information->getParameter().commandPrefix, QString(expected.command));
+    for (int model = 0; model < CtDeviceModel::count(); ++model) {
+        QVERIFY(information->getParameter().countsFor(model));
+    }
     QCOMPARE(registry->findControlByLine(writeLine(expected)), information);
     if (expected.items) {
         QCOMPARE(information->getParameter().kind, CtParameterCatalogue::ComboBox);
@@ -177,15 +180,15 @@ void TestConnectionPageRows::rows()
     }
 
     choose(information, expected);
-    QCOMPARE(
-        CtSettingLine::compose(information->getCommand(), information->getCurrentValue(), "\r\n"),
-        writeLine(expected));
+    QCOMPARE(CtSettingLine::compose(information->getParameter().commandPrefix,
+                                    UnitValues::current(information), "\r\n"),
+             writeLine(expected));
     QVERIFY(registry->collectChanges().lines.contains(writeLine(expected)));
 
     // The same value from a listing shows the choice and leaves nothing to write.
     UnitValues::take(information, QString());
     UnitValues::take(information, expected.value);
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
     if (expected.items) {
         QCOMPARE(qobject_cast<PxLabelAndComboBox *>(information->getControl())->currentText(),
                  QString(expected.choice));

@@ -6,6 +6,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
+#include "Registry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -54,8 +55,7 @@ bool isChinese(const QString &text)
 
 QString labelOf(const char *listingLabel)
 {
-    QWidget *control =
-        CtControlsManager::getInstance()->findControlByLabel(listingLabel)->getControl();
+    QWidget *control = Registry::parameter(listingLabel)->getControl();
     if (auto *combo = qobject_cast<PxLabelAndComboBox *>(control)) {
         return combo->label()->text();
     }

@@ -6,20 +6,17 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QComboBox>
 #include <QtTest>
 
 namespace {
-CtControlInformation *registered(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
 
 PxLabelAndComboBox *smsSetting()
 {
-    return qobject_cast<PxLabelAndComboBox *>(registered("DTU SMS configure fun:")->getControl());
+    return Registry::combo("DTU SMS configure fun:");
 }
 
 void changeLanguage(QWidget *widget)
@@ -71,7 +68,7 @@ void TestDeviceManagementPage::rowsStandInPlace()
         {"DTU SMS administrator number:", {30, 82}},
     };
     for (const auto &place : places) {
-        QWidget *row = registered(place.first)->getControl();
+        QWidget *row = Registry::parameter(place.first)->getControl();
         QCOMPARE(row->mapTo(m_group, QPoint(0, 0)), place.second);
     }
 }
@@ -82,7 +79,8 @@ void TestDeviceManagementPage::smsSettingShowsDetails_data()
     QTest::addColumn<bool>("detailsShown");
     QTest::addColumn<int>("height");
 
-    QTest::newRow("Open") << "Open" << true << 128;
+    // Open or closed, the group ends the same margin below its lowest row.
+    QTest::newRow("Open") << "Open" << true << 113;
     QTest::newRow("Close") << "Close" << false << 51;
 }
 
@@ -95,7 +93,7 @@ void TestDeviceManagementPage::smsSettingShowsDetails()
     smsSetting()->setCurrentText(choice);
     QCOMPARE(m_group->height(), height);
     for (const char *label : {"DTU SMS configure password:", "DTU SMS administrator number:"}) {
-        QWidget *row = registered(label)->getControl();
+        QWidget *row = Registry::parameter(label)->getControl();
         QCOMPARE(row->isVisibleTo(m_group), detailsShown);
         QCOMPARE(row->isEnabledTo(m_group), detailsShown);
     }
@@ -103,15 +101,14 @@ void TestDeviceManagementPage::smsSettingShowsDetails()
 
 void TestDeviceManagementPage::passwordIsMasked()
 {
-    auto *password =
-        qobject_cast<PxLabelAndLineEdit *>(registered("DTU SMS configure password:")->getControl());
+    auto *password = Registry::edit("DTU SMS configure password:");
     QCOMPARE(password->lineEdit()->echoMode(), QLineEdit::Password);
 }
 
 void TestDeviceManagementPage::languageChangeKeepsValuesRead()
 {
-    UnitValues::take(registered("DTU SMS configure fun:"), "1");
-    UnitValues::take(registered("DTU SMS reply or not:"), "1");
+    UnitValues::take(Registry::parameter("DTU SMS configure fun:"), "1");
+    UnitValues::take(Registry::parameter("DTU SMS reply or not:"), "1");
     QCOMPARE(smsSetting()->currentText(), QString("Open"));
 
     const int heightBefore = m_group->height();
@@ -119,12 +116,11 @@ void TestDeviceManagementPage::languageChangeKeepsValuesRead()
     changeLanguage(m_page);
 
     QCOMPARE(smsSetting()->currentText(), QString("Open"));
-    auto *reply =
-        qobject_cast<PxLabelAndComboBox *>(registered("DTU SMS reply or not:")->getControl());
+    auto *reply = Registry::combo("DTU SMS reply or not:");
     QCOMPARE(reply->currentText(), QString("Return"));
     QCOMPARE(m_group->height(), heightBefore);
-    QVERIFY(!registered("DTU SMS configure fun:")->isValueChanged());
-    QVERIFY(!registered("DTU SMS reply or not:")->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(Registry::parameter("DTU SMS configure fun:")));
+    QVERIFY(!UnitValues::isChanged(Registry::parameter("DTU SMS reply or not:")));
 }
 
 QTEST_MAIN(TestDeviceManagementPage)

@@ -7,6 +7,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QComboBox>
@@ -131,7 +132,7 @@ void TestDevicePageRows::rowWritesItsLine()
     QVERIFY(enter(information, input));
     QCOMPARE(newLines(before, registry->collectChanges().lines),
              QStringList{prefix + value + "\r\n"});
-    UnitValues::take(information, information->getCurrentValue());
+    UnitValues::take(information, UnitValues::current(information));
 }
 
 void TestDevicePageRows::digitalRowsOnlyForRx300()

@@ -6,6 +6,7 @@
 #include "CtMODBUSWidget.h"
 #include "CtParametersManager.h"
 #include "KeptFolder.h"
+#include "Registry.h"
 
 #include <QtTest>
 
@@ -44,8 +45,7 @@ void TestGlobalParametersPage::rowsStandSideBySide()
         {"Heartbeat poll time seconds:", {280, 20}},
     };
     for (const auto &place : places) {
-        QWidget *row =
-            CtControlsManager::getInstance()->findControlByLabel(place.first)->getControl();
+        QWidget *row = Registry::parameter(place.first)->getControl();
         QCOMPARE(row->pos(), place.second);
     }
 }

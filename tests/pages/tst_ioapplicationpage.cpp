@@ -5,6 +5,7 @@
 #include "CtIOWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -29,8 +30,7 @@ const QStringList DigitalRows = {
 
 PxBaseWidget *rowOf(const QString &label, int channel)
 {
-    CtControlInformation *information =
-        CtControlsManager::getInstance()->findControlByLabel(label.arg(channel));
+    CtControlInformation *information = Registry::parameter(label.arg(channel));
     return information ? information->getControl() : nullptr;
 }
 
@@ -169,7 +169,9 @@ void TestIOApplicationPage::workModeShowsItsRows()
 
     QCOMPARE(digitalGroup(channel)->height(), height);
     QCOMPARE(shownRows(digitalGroup(channel), channel), shown);
-    QCOMPARE(rowOf("DIO%1 SMS number:", channel)->isEnabled(), interface == "3");
+    // A row out of view takes no input either.
+    for (const QString &label : DigitalRows)
+        QCOMPARE(rowOf(label, channel)->isEnabled(), shown.contains(label));
 }
 
 void TestIOApplicationPage::protocolEnablesLevelRows_data()

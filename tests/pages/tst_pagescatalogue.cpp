@@ -33,7 +33,8 @@ namespace {
 
 const CtControlInformation *registrationAt(int index)
 {
-    return CtControlsManager::getInstance()->controls().value(index);
+    return CtControlsManager::getInstance()->findControlByKey(
+        CtParameterCatalogue::all().at(index).key);
 }
 
 QString itemsOf(const PxLabelAndComboBox *combo)
@@ -85,7 +86,6 @@ void TestPagesCatalogue::registrationsAreTheCatalogue()
         }
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(" ")));
-    QCOMPARE(CtControlsManager::getInstance()->controls().size(), all.size());
 }
 
 void TestPagesCatalogue::rowsShowTheCatalogueTexts_data()

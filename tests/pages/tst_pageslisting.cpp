@@ -6,6 +6,7 @@
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 #include "UnitValues.h"
 
@@ -128,8 +129,8 @@ void TestPagesListing::listingFillsEveryControl()
     QCOMPARE(registry->collectChanges().lines, QStringList());
     QStringList unmatched;
     for (CtControlInformation *information : qAsConst(filled))
-        if (information->getCurrentValue() != information->getOldValue())
-            unmatched.append(information->getLabel() + information->getOldValue());
+        if (UnitValues::current(information) != information->getOldValue())
+            unmatched.append(information->getParameter().listingLabel + information->getOldValue());
     QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(" | ")));
 
     // Any other control that would be written for this model was left without a value.

@@ -8,6 +8,7 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxMultiLanguage.h"
+#include "Registry.h"
 #include "SimulatorProcess.h"
 #include "UnitValues.h"
 
@@ -56,20 +57,10 @@ void setLanguage(int language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-CtControlInformation *parameter(const char *label)
-{
-    return registry()->findControlByLabel(label);
-}
-
-PxLabelAndComboBox *combo(const char *label)
-{
-    return qobject_cast<PxLabelAndComboBox *>(parameter(label)->getControl());
-}
-
 // The line a Write would send for the parameter with this value.
 QString lineOf(const CtControlInformation *information, const QString &value)
 {
-    return CtSettingLine::compose(information->getCommand(), value, "\r\n");
+    return CtSettingLine::compose(information->getParameter().commandPrefix, value, "\r\n");
 }
 
 } // namespace
@@ -135,14 +126,13 @@ void TestPageValues::languageChangeKeepsEveryValue()
 
     if (read) {
         QVERIFY(readListing());
-        combo("Protocol model")->setCurrentData("CUST");
-        combo("Registration and heart function")->setCurrentData("1");
-        combo("Debug Level ")->setCurrentData("2");
-        combo("DIO2 workmode")->setCurrentData("3");
-        combo("DIO3 protocol")->setCurrentIndex(-1);
-        combo("net mode")->setCurrentData("3");
-        qobject_cast<PxLabelAndLineEdit *>(parameter("Access Point Name")->getControl())
-            ->setText("internet.test");
+        Registry::combo("Protocol model")->setCurrentData("CUST");
+        Registry::combo("Registration and heart function")->setCurrentData("1");
+        Registry::combo("Debug Level ")->setCurrentData("2");
+        Registry::combo("DIO2 workmode")->setCurrentData("3");
+        Registry::combo("DIO3 protocol")->setCurrentIndex(-1);
+        Registry::combo("net mode")->setCurrentData("3");
+        Registry::edit("Access Point Name")->setText("internet.test");
         // The list left without a selection is no change.
         QCOMPARE(registry()->collectChanges().lines,
                  QStringList({"At+PROMODE=CUST\r\n", "At+ENHRT=1\r\n", "AT+DEBUG=2\r\n",
@@ -217,9 +207,9 @@ void TestPageValues::oddValueIsShownAndKept()
 
     // The digital channels count only for this type.
     CtParametersManager::getInstance()->setDeviceType("RX-300");
-    CtControlInformation *information = registry()->findControlByLabel(label);
+    CtControlInformation *information = Registry::parameter(label);
     QVERIFY(information);
-    auto *combo = qobject_cast<PxLabelAndComboBox *>(information->getControl());
+    PxLabelAndComboBox *combo = Registry::combo(label);
     QVERIFY(combo);
     UnitValues::take(information, carried);
     const int items = combo->comboBox()->count();
@@ -229,9 +219,9 @@ void TestPageValues::oddValueIsShownAndKept()
         if (language >= 0) {
             setLanguage(language);
         }
-        QCOMPARE(information->getCurrentValue(), odd);
+        QCOMPARE(UnitValues::current(information), odd);
         QCOMPARE(combo->currentText(), odd);
-        QVERIFY(!information->isValueChanged());
+        QVERIFY(!UnitValues::isChanged(information));
         QVERIFY(!registry()->collectChanges().lines.contains(lineOf(information, odd)));
     }
 
@@ -239,19 +229,19 @@ void TestPageValues::oddValueIsShownAndKept()
     combo->setCurrentIndex(combo->comboBox()->findData(carried));
     QVERIFY(registry()->collectChanges().lines.contains(lineOf(information, carried)));
     combo->setCurrentIndex(combo->comboBox()->findText(odd));
-    QVERIFY(!information->isValueChanged());
+    QVERIFY(!UnitValues::isChanged(information));
 
     // A value confirmed by a write, read or imported later: the extra item goes.
     UnitValues::take(information, carried);
     QCOMPARE(combo->comboBox()->count(), items);
     QCOMPARE(combo->comboBox()->findText(odd), -1);
-    QCOMPARE(information->getCurrentValue(), carried);
-    QVERIFY(!information->isValueChanged());
+    QCOMPARE(UnitValues::current(information), carried);
+    QVERIFY(!UnitValues::isChanged(information));
 }
 
 void TestPageValues::oddWorkModeKeepsItsRowInView()
 {
-    CtControlInformation *workMode = registry()->findControlByLabel("DIO3 workmode");
+    CtControlInformation *workMode = Registry::parameter("DIO3 workmode");
     QWidget *row = workMode->getControl();
     auto *group = m_pages->findChildren<CtIOWidget *>().value(2);
     QVERIFY(group && group->isAncestorOf(row));

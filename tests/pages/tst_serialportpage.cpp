@@ -7,6 +7,7 @@
 #include "CtSerialPortWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QGroupBox>
@@ -37,11 +38,6 @@ private:
 };
 
 namespace {
-
-CtControlInformation *parameter(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
 
 } // namespace
 
@@ -125,18 +121,17 @@ void TestSerialPortPage::languageChangeKeepsValues()
         {"Serial 2 port commu mode:", "7O2"},   {"RS485 Baudrate:", "300"},
     };
     for (const auto &row : rows) {
-        UnitValues::take(parameter(row.label), row.chosen);
+        UnitValues::take(Registry::parameter(row.label), row.chosen);
     }
     CtParametersManager::getInstance()->setDeviceType("RX-300");
 
     retranslate();
 
     for (const auto &row : rows) {
-        QCOMPARE(parameter(row.label)->getCurrentValue(), QString(row.chosen));
-        QVERIFY(!parameter(row.label)->isValueChanged());
+        QCOMPARE(UnitValues::current(Registry::parameter(row.label)), QString(row.chosen));
+        QVERIFY(!UnitValues::isChanged(Registry::parameter(row.label)));
     }
-    auto *binding = qobject_cast<PxLabelAndComboBox *>(
-        parameter("A serial port binding center:")->getControl());
+    auto *binding = Registry::combo("A serial port binding center:");
     QCOMPARE(binding->currentText(), QString("Central 3"));
     // The group keeps the model's title through a language change.
     QCOMPARE(m_two->groupBox()->title(), QString("Serial Port Two/RS485"));

@@ -10,8 +10,10 @@
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 #include "PxLineEdit.h"
+#include "Registry.h"
 #include "SerialPortParameters.h"
 #include "SimulatorProcess.h"
+#include "UnitValues.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -40,21 +42,6 @@ private:
 };
 
 namespace {
-
-CtControlInformation *parameter(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
-
-PxLabelAndComboBox *combo(const char *label)
-{
-    return qobject_cast<PxLabelAndComboBox *>(parameter(label)->getControl());
-}
-
-PxLabelAndLineEdit *edit(const char *label)
-{
-    return qobject_cast<PxLabelAndLineEdit *>(parameter(label)->getControl());
-}
 
 } // namespace
 
@@ -98,17 +85,18 @@ void TestWirelessDialingPage::textsAndListsSurviveLanguageChange()
     QCOMPARE(m_page->findChild<CtRedialSetting *>()->groupBox()->title(), QString("Dial"));
     QCOMPARE(m_page->findChild<CtDNSServerSettings *>()->groupBox()->title(),
              QString("DNS Server"));
-    QCOMPARE(edit("Dns Server's Ip:")->label()->text(), QString("Primary DNS Server:"));
-    QCOMPARE(edit("PPP Authentication Password:")->lineEdit()->echoMode(), QLineEdit::Password);
+    QCOMPARE(Registry::edit("Dns Server's Ip:")->label()->text(), QString("Primary DNS Server:"));
+    QCOMPARE(Registry::edit("PPP Authentication Password:")->lineEdit()->echoMode(),
+             QLineEdit::Password);
 
-    combo("net mode:")->setCurrentText("WCDMA");
-    combo("The PPP authentication:")->setCurrentText("CHAP");
+    Registry::combo("net mode:")->setCurrentText("WCDMA");
+    Registry::combo("The PPP authentication:")->setCurrentText("CHAP");
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_page.get(), &languageChange);
 
-    QCOMPARE(parameter("net mode:")->getCurrentValue(), QString("2"));
-    QCOMPARE(parameter("The PPP authentication:")->getCurrentValue(), QString("CHAP"));
-    QCOMPARE(edit("Access Point Name:")->label()->text(), QString("APN Access Point:"));
+    QCOMPARE(UnitValues::current(Registry::parameter("net mode:")), QString("2"));
+    QCOMPARE(UnitValues::current(Registry::parameter("The PPP authentication:")), QString("CHAP"));
+    QCOMPARE(Registry::edit("Access Point Name:")->label()->text(), QString("APN Access Point:"));
 }
 
 void TestWirelessDialingPage::networkQuery_data()
@@ -144,12 +132,12 @@ void TestWirelessDialingPage::networkQuery()
 void TestWirelessDialingPage::hideDialEmptiesQuery()
 {
     queryField()->setText(" LTE");
-    edit("Access Point Name:")->setText("cmiot");
+    Registry::edit("Access Point Name:")->setText("cmiot");
 
     m_page->onHideDial();
 
     QCOMPARE(queryField()->text(), QString());
-    QCOMPARE(edit("Access Point Name:")->text(), QString("cmiot"));
+    QCOMPARE(Registry::edit("Access Point Name:")->text(), QString("cmiot"));
 }
 
 QTEST_MAIN(TestWirelessDialingPage)

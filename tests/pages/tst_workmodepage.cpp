@@ -7,6 +7,7 @@
 #include "CtWorkOtherWidget.h"
 #include "KeptFolder.h"
 #include "PxLabelAndComboBox.h"
+#include "Registry.h"
 #include "UnitValues.h"
 
 #include <QComboBox>
@@ -47,19 +48,9 @@ private:
 
 namespace {
 
-CtControlInformation *parameter(const char *label)
-{
-    return CtControlsManager::getInstance()->findControlByLabel(label);
-}
-
-PxLabelAndComboBox *combo(const char *label)
-{
-    return qobject_cast<PxLabelAndComboBox *>(parameter(label)->getControl());
-}
-
 QWidget *row(const char *label)
 {
-    return parameter(label)->getControl();
+    return Registry::parameter(label)->getControl();
 }
 
 const char *const protocol = "Protocol model:";
@@ -111,8 +102,8 @@ void TestWorkModePage::serverModeShowsMonitorPort()
 {
     QSignalSpy closeServer(m_page.get(), &CtWorkModeWidget::sigCloseServer);
 
-    combo(protocol)->setCurrentData("CUST");
-    combo(deviceMode)->setCurrentData("SVR");
+    Registry::combo(protocol)->setCurrentData("CUST");
+    Registry::combo(deviceMode)->setCurrentData("SVR");
     QVERIFY(row("Listen on port:")->isVisibleTo(m_page.get()));
     QCOMPARE(row("Listen on port:")->pos(), QPoint(30, 82));
     QVERIFY(!row(registration)->isVisibleTo(m_page.get()));
@@ -122,15 +113,15 @@ void TestWorkModePage::serverModeShowsMonitorPort()
     QVERIFY(!closeServer.isEmpty());
     QCOMPARE(closeServer.last().at(0).toBool(), true);
 
-    combo(deviceMode)->setCurrentData("CLI");
+    Registry::combo(deviceMode)->setCurrentData("CLI");
     QCOMPARE(closeServer.last().at(0).toBool(), false);
     QVERIFY(!row("Listen on port:")->isVisibleTo(m_page.get()));
     QVERIFY(row(registration)->isVisibleTo(m_page.get()));
 
     // Back to PROT the unit is no server, whatever the device mode still says.
-    combo(deviceMode)->setCurrentData("SVR");
+    Registry::combo(deviceMode)->setCurrentData("SVR");
     QCOMPARE(closeServer.last().at(0).toBool(), true);
-    combo(protocol)->setCurrentData("PROT");
+    Registry::combo(protocol)->setCurrentData("PROT");
     QCOMPARE(closeServer.last().at(0).toBool(), false);
     QVERIFY(row("Modem's ID number:")->isVisibleTo(m_page.get()));
     QVERIFY(row("Deliver Recved Tcp Data Directly:")->isVisibleTo(m_page.get()));
@@ -166,9 +157,9 @@ void TestWorkModePage::groupHeight()
     QFETCH(int, height);
 
     // The rows come from a listing in the unit's order: protocol, device mode, registration.
-    UnitValues::take(parameter(protocol), protocolValue);
-    UnitValues::take(parameter(deviceMode), deviceModeValue);
-    UnitValues::take(parameter(registration), registrationValue);
+    UnitValues::take(Registry::parameter(protocol), protocolValue);
+    UnitValues::take(Registry::parameter(deviceMode), deviceModeValue);
+    UnitValues::take(Registry::parameter(registration), registrationValue);
 
     QCOMPARE(m_connection->height(), height);
     QCOMPARE(m_connection->pos(), QPoint(10, 0));
@@ -179,7 +170,7 @@ void TestWorkModePage::groupHeight()
     QCOMPARE(heartbeatSeen, height == 206);
 
     // Closing the registration again moves the lower groups back up.
-    combo(registration)->setCurrentData("0");
+    Registry::combo(registration)->setCurrentData("0");
     QCOMPARE(m_connection->height(), 113);
     QCOMPARE(m_debug->pos(), QPoint(10, 113));
 }
@@ -200,7 +191,7 @@ void TestWorkModePage::debugLevelShowsOutputPort()
     QFETCH(bool, shown);
 
     QVERIFY(!row(outputPort)->isVisibleTo(m_page.get()));
-    combo("Debug Level :")->setCurrentData(level);
+    Registry::combo("Debug Level :")->setCurrentData(level);
     QCOMPARE(row(outputPort)->isVisibleTo(m_page.get()), shown);
     QCOMPARE(row(outputPort)->mapTo(m_debug, QPoint(0, 0)), QPoint(275, 20));
 }
@@ -234,12 +225,12 @@ void TestWorkModePage::outputPortsByDeviceType()
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType(QString());
     retranslate();
-    combo(outputPort)->setCurrentIndex(selected);
+    Registry::combo(outputPort)->setCurrentIndex(selected);
     for (const QString &type : deviceTypes) {
         identity->setDeviceType(type);
     }
-    QCOMPARE(itemTexts(combo(outputPort)), items);
-    QCOMPARE(combo(outputPort)->currentIndex(), index);
+    QCOMPARE(itemTexts(Registry::combo(outputPort)), items);
+    QCOMPARE(Registry::combo(outputPort)->currentIndex(), index);
 }
 
 // Read values and the user's choices alike survive a language change, and so do the panels
@@ -249,12 +240,12 @@ void TestWorkModePage::oddOutputPortSurvivesDeviceType()
 {
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType("RX-300-V");
-    UnitValues::take(parameter(outputPort), "7");
+    UnitValues::take(Registry::parameter(outputPort), "7");
 
     for (const char *type : {"RX-330-V", "RX-300"}) {
         identity->setDeviceType(type);
-        QCOMPARE(combo(outputPort)->currentText(), QString("7"));
-        QVERIFY(!parameter(outputPort)->isValueChanged());
+        QCOMPARE(Registry::combo(outputPort)->currentText(), QString("7"));
+        QVERIFY(!UnitValues::isChanged(Registry::parameter(outputPort)));
     }
     identity->setDeviceType(QString());
 }
@@ -278,8 +269,8 @@ void TestWorkModePage::languageChangeKeepsChoices()
         {"Register And Keep Online Info Is Hex:", "1", "1"},
     };
     for (const auto &list : lists) {
-        UnitValues::take(parameter(list.label), list.read);
-        combo(list.label)->setCurrentData(list.chosen);
+        UnitValues::take(Registry::parameter(list.label), list.read);
+        Registry::combo(list.label)->setCurrentData(list.chosen);
     }
     const QStringList changedBefore = CtControlsManager::getInstance()->collectChanges().lines;
     QCOMPARE(m_connection->height(), 206);
@@ -287,10 +278,10 @@ void TestWorkModePage::languageChangeKeepsChoices()
     retranslate();
 
     for (const auto &list : lists) {
-        QCOMPARE(parameter(list.label)->getCurrentValue(), QString(list.chosen));
-        QCOMPARE(parameter(list.label)->getOldValue(), QString(list.read));
+        QCOMPARE(UnitValues::current(Registry::parameter(list.label)), QString(list.chosen));
+        QCOMPARE(Registry::parameter(list.label)->getOldValue(), QString(list.read));
     }
-    QCOMPARE(combo(outputPort)->comboBox()->count(), 4);
+    QCOMPARE(Registry::combo(outputPort)->comboBox()->count(), 4);
     QCOMPARE(m_connection->height(), 206);
     QCOMPARE(m_debug->pos(), QPoint(10, 206));
     QVERIFY(row("Custom Keep Online Info:")->isVisibleTo(m_page.get()));
@@ -303,13 +294,13 @@ void TestWorkModePage::languageChangeKeepsTheModelsOutputPorts()
 {
     CtParametersManager *identity = CtParametersManager::getInstance();
     identity->setDeviceType("RX-300-V");
-    UnitValues::take(parameter(outputPort), "2");
+    UnitValues::take(Registry::parameter(outputPort), "2");
 
     retranslate();
 
-    QCOMPARE(itemTexts(combo(outputPort)), (QStringList{"debug output", "Port1 output"}));
-    QCOMPARE(combo(outputPort)->currentData().toString(), QString("2"));
-    QVERIFY(!parameter(outputPort)->isValueChanged());
+    QCOMPARE(itemTexts(Registry::combo(outputPort)), (QStringList{"debug output", "Port1 output"}));
+    QCOMPARE(Registry::combo(outputPort)->currentData().toString(), QString("2"));
+    QVERIFY(!UnitValues::isChanged(Registry::parameter(outputPort)));
     identity->setDeviceType(QString());
 }
 

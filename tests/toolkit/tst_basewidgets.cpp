@@ -299,11 +299,12 @@ void TestBaseWidgets::titleStripSpansTheTop()
     CtBaseTitleWidget pane(width, 300);
     pane.setTitleText("Log");
 
-    QCOMPARE(pane.titleLabel()->geometry(), QRect(0, 0, width, 26));
-    QCOMPARE(pane.titleLabel()->text(), QString("Log"));
-    QVERIFY(pane.titleLabel()->autoFillBackground());
-    QCOMPARE(pane.titleLabel()->palette().color(QPalette::Inactive, QPalette::Window),
-             QColor(225, 238, 247));
+    const PxLabel *title = pane.findChild<PxLabel *>("titleLabel");
+    QVERIFY(title);
+    QCOMPARE(title->geometry(), QRect(0, 0, width, 26));
+    QCOMPARE(title->text(), QString("Log"));
+    QVERIFY(title->autoFillBackground());
+    QCOMPARE(title->palette().color(QPalette::Inactive, QPalette::Window), QColor(225, 238, 247));
     QVERIFY(pane.autoFillBackground());
     QCOMPARE(pane.palette().color(QPalette::Disabled, QPalette::Window), QColor(247, 252, 255));
 }

@@ -67,9 +67,8 @@ void TestUtility::pathsEndWithOneSeparator()
     QFETCH(int, type);
     QFETCH(QString, directory);
 
-    const QString path = PxUtility::getInstance()->getPath(type);
+    const QString path = PxPaths::getInstance()->getPath(type);
 
-    QCOMPARE(path, PxPaths::getInstance()->getPath(type));
     if (directory.isEmpty()) {
         QCOMPARE(path, QString());
         return;

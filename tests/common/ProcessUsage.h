@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // What the operating system knows about this process: when it started, the CPU time it
-// has used and its peak resident memory.
+// has used and its peak resident memory. The tests bound what a flood of input costs with the
+// last two; the benchmarks report all of them.
 class ProcessUsage
 {
 public:
