@@ -3,13 +3,16 @@
 // baud rate, and the command line shows it. The listing is cut to a few parameters so that the
 // read lasts seconds; that a full listing, 80 s and more on the wire at 300 baud, stays within
 // the bound is the reply collector's test at those rates.
+#include <QLineEdit>
 #include <QtTest>
 
 #include "CliProcess.h"
 #include "CtProtocol.h"
 #include "CtSerialPort.h"
+#include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
 #include "PxLabel.h"
+#include "PxLabelAndComboBox.h"
 #include "WindowFaultHarness.h"
 
 namespace {
