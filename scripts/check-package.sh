@@ -25,6 +25,23 @@ fail() {
 # Libraries that only a program with a display needs.
 display_libraries='libqt[56](gui|widgets)|libx11|libxcb|libgl|libegl|libopengl|libfontconfig'
 
+# The manual page has an entry under OPTIONS for every option that --help lists, and refers
+# to the other program.
+check_manual() {
+    local program=$1 page=$2 other=$3 what=$4
+    local text
+    text=$(zcat "$page")
+    local entries
+    entries=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' <<<"$text" | awk '/^\.TP/ { getline; print }')
+    local option
+    for option in $("$program" --help | grep -oE -- "--[a-z][a-z-]+" | sort -u); do
+        grep -qE -- "${option//-/\\\\-}( |\$)" <<<"$entries" ||
+            fail "$what: $(basename "$page") has no entry for $option"
+    done
+    sed -n '/^\.SH SEE ALSO/,/^\.SH/p' <<<"$text" | grep -q "$other" ||
+        fail "$what: $(basename "$page") does not refer to $other"
+}
+
 check_cli_tree() {
     local root=$1 what=$2
     local cli="$root/bin/rx3xx-cli"
@@ -33,6 +50,7 @@ check_cli_tree() {
     version=$("$cli" --version) || fail "$what: rx3xx-cli --version failed"
     [[ "$version" == "rx3xx-cli "* ]] || fail "$what: rx3xx-cli --version said '$version'"
     [ -e "$root/share/man/man1/rx3xx-cli.1.gz" ] || fail "$what: no manual page of rx3xx-cli"
+    check_manual "$cli" "$root/share/man/man1/rx3xx-cli.1.gz" rx3xx-configtool "$what"
     if objdump -p "$cli" | grep -E "NEEDED +($display_libraries)"; then
         fail "$what: rx3xx-cli links the libraries above"
     fi
@@ -79,6 +97,7 @@ check_window_tree() {
     local version
     version=$("$program" --version)
     [[ "$version" == "rx3xx-configtool "* ]] || fail "$what: --version said '$version'"
+    check_manual "$program" "$root/share/man/man1/rx3xx-configtool.1.gz" rx3xx-cli "$what"
 
     local picture="$work/$what.png"
     HOME="$work/home-$what" QT_QPA_PLATFORM=offscreen \
