@@ -63,7 +63,7 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD_DIR)/bin/rx3xx-bench
 
 demo: deps
-	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
+	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) DEPS=$(DEPS) bash scripts/demo.sh
 
 # Takes every text of the sources into resources/translations/Chinese.ts (lupdate): new texts
 # arrive unfinished for the translator, texts no source uses any more are marked vanished.
