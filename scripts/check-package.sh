@@ -4,8 +4,9 @@
 #    and on no Gui, Widgets or X library, and rx3xx-configtool, the window; each is unpacked
 #    alone with dpkg -x into a temporary root and works there; lintian finds no hardening
 #    tag in either;
-#  - the build installed with cmake --install into a temporary prefix, and into one whose
-#    path has a space.
+#  - the build installed with cmake --install into a temporary prefix, every file of which is
+#    in one of the packages (those of the command line in rx3xx-cli), and into one whose path
+#    has a space.
 # In each tree the installed programs answer --version, the window starts offscreen, paints
 # and quits by itself; the desktop entry starts the installed program (by its absolute path
 # unless the prefix is /usr) and, like the AppStream metainfo, passes its validator; the
@@ -152,6 +153,18 @@ prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 check_cli_tree "$prefix" install
 check_window_tree "$prefix" install "$prefix/bin/rx3xx-configtool"
+
+# Every file an install puts down is in one of the packages, the command line's own ones
+# (its manual page, its completion: whatever names rx3xx-cli) in rx3xx-cli.
+files_of() {
+    (cd "$1" && find . -type f ! -path "./share/doc/*" | sort)
+}
+files_of "$work/cli-root/usr" >"$work/cli-files"
+files_of "$work/window-root/usr" >"$work/window-files"
+missing_files=$(files_of "$prefix" | comm -23 - <(sort "$work/cli-files" "$work/window-files"))
+[ -z "$missing_files" ] || fail "installed, but in no package: $missing_files"
+misplaced=$(grep "rx3xx-cli" "$work/window-files" || true)
+[ -z "$misplaced" ] || fail "files of the command line in rx3xx-configtool: $misplaced"
 
 spaced="$work/with space"
 cmake --install "$build_dir" --prefix "$spaced" >/dev/null
