@@ -243,9 +243,9 @@ CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command, qint3
     limits.byteLimit = listing ? listingByteLimit : commandByteLimit;
     const qint64 deadlineMs =
         wireTimeMs(qint64(limits.byteLimit) * deadlineMarginPercent, baudRate) / 100;
-    limits.deadlineMs =
-        int(qBound<qint64>(listing ? listingDeadlineFloorMs : commandDeadlineFloorMs, deadlineMs,
-                           std::numeric_limits<int>::max() / 2));
+    const qint64 floorMs = listing ? listingDeadlineFloorMs : commandDeadlineFloorMs;
+    const qint64 ceilingMs = std::numeric_limits<int>::max() / 2;
+    limits.deadlineMs = int(qBound(floorMs, deadlineMs, ceilingMs));
     return limits;
 }
 
