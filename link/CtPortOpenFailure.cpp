@@ -5,12 +5,15 @@
 QString CtPortOpenFailure::describe(const QString &portName, QSerialPort::SerialPortError error,
                                     const QString &systemReason)
 {
-    const QString reason =
-        tr("The serial port %1 cannot be opened: %2").arg(portName, systemReason);
+    // The system gives its reason in English; Qt's own translations hold most of those texts.
+    const QString localReason =
+        QCoreApplication::translate("QIODevice", systemReason.toUtf8().constData());
+    const QString reason = tr("The serial port %1 cannot be opened: %2").arg(portName, localReason);
     if (error != QSerialPort::PermissionError) {
         return reason;
     }
-    return reason + QLatin1Char(' ') + accessHint(portName);
+    return tr("%1. %2", "why a port cannot be opened, then how to get access")
+        .arg(reason, accessHint(portName));
 }
 
 #ifdef Q_OS_WIN

@@ -1339,6 +1339,11 @@
         <translation>无法打开串口 %1：%2</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <comment>why a port cannot be opened, then how to get access</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
         <source>Another program may be using the port: close it and open the port again.</source>
         <translation>该串口可能正被其他程序占用：请关闭该程序后重新打开串口。</translation>
     </message>

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include "CliProcess.h"
+#include "CtPortOpenFailure.h"
 #include "ProgramRun.h"
+#include "PxMultiLanguage.h"
 #include "SimulatorProcess.h"
 
 // Every bad input to rx3xx-cli: the command line itself (nothing is opened, status 101), and
@@ -26,6 +29,7 @@ private slots:
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
+    void permissionRefusedNamesTheGroup_data();
     void permissionRefusedNamesTheGroup();
     void oneFailureStopsNoOtherUnit();
 
@@ -176,26 +180,50 @@ void TestCliBadInput::portBusy()
         qPrintable(run.standardError));
 }
 
-// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
-// access, as the window does.
+void TestCliBadInput::permissionRefusedNamesTheGroup_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(PxMultiLanguage::English);
+    QTest::newRow("Chinese") << int(PxMultiLanguage::Chinese);
+}
+
+// As an ordinary user the pseudo-terminal of another user is refused; the line says why, in
+// sentences, and how to get access, as the window does: all of it in the language asked for,
+// the system's reason too where Qt's translations hold it.
 void TestCliBadInput::permissionRefusedNamesTheGroup()
 {
+    QFETCH(int, language);
     ProgramRun program;
     if (!ProgramRun::canRunAsOrdinaryUser() || ::geteuid() != 0) {
         QSKIP("needs root to run as another user");
     }
     SimulatorProcess unit;
     QVERIFY(unit.start());
-    const ProgramRun::Result run =
-        program.run(RX3XX_CLI_PATH, {"-p", unit.portName(), "show"}, "minimal");
+    const ProgramRun::Result run = program.run(
+        RX3XX_CLI_PATH,
+        {"--language", PxMultiLanguage::languageCode(language), "-p", unit.portName(), "show"},
+        "minimal");
     QCOMPARE(run.exitCode, 1);
     const QStringList errors =
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
+
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    const QString reason = CtPortOpenFailure::describe(
+        unit.portName(), QSerialPort::PermissionError, qt_error_string(EACCES));
+    const QString systemReason =
+        QCoreApplication::translate("QIODevice", qt_error_string(EACCES).toUtf8().constData());
+    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::English);
+    QVERIFY2(errors.filter(reason).size() == 1, run.standardError.constData());
     const QString group = QFileInfo(unit.portName()).group();
-    QVERIFY2(
-        errors.filter("Permission denied Only members of the group \"" + group + "\" may use it")
-                .size() == 1,
-        run.standardError.constData());
+    QVERIFY(reason.contains(group));
+    if (language == PxMultiLanguage::English) {
+        QVERIFY(reason.contains("Permission denied. Only members of the group"));
+    } else if (systemReason == qt_error_string(EACCES)) {
+        QSKIP("Qt's Chinese translations are not installed here");
+    } else {
+        QVERIFY(!run.standardError.contains(qt_error_string(EACCES).toUtf8()));
+        QVERIFY(reason.contains(systemReason + QString::fromUtf8("。")));
+    }
 }
 
 void TestCliBadInput::oneFailureStopsNoOtherUnit()
