@@ -5,13 +5,15 @@
 QString CtPortOpenFailure::describe(const QString &portName, QSerialPort::SerialPortError error,
                                     const QString &systemReason)
 {
-    const QString reason =
-        tr("The serial port %1 cannot be opened: %2").arg(portName, systemReason);
+    // The system gives its reason in English; Qt's own translations hold most of those texts.
+    const QString localReason =
+        QCoreApplication::translate("QIODevice", systemReason.toUtf8().constData());
+    const QString reason = tr("The serial port %1 cannot be opened: %2").arg(portName, localReason);
     if (error != QSerialPort::PermissionError) {
         return reason;
     }
-    // The system's reason is one sentence, the hint the next.
-    return tr("%1. %2").arg(reason, accessHint(portName));
+    return tr("%1. %2", "why a port cannot be opened, then how to get access")
+        .arg(reason, accessHint(portName));
 }
 
 #ifdef Q_OS_WIN

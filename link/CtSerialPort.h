@@ -61,13 +61,16 @@ public:
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
-    // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
-    // the device log without bound (it streams to its file) but in lines of at most 64 Ki
-    // characters, any other command 64 KiB in 20 s.
-    static CtReplyCollector::Limits replyLimits(const QString &command);
-    // The longest an exchange of this command can last at this poll interval, its clean start
-    // included; 0 when it has no bound.
-    static int longestExchangeMs(const QString &command, int pollIntervalMs);
+    // How long and how large the reply to this command may grow on a line of this baud rate:
+    // the listing 1 MiB, any other command 64 KiB, each for 1.5 times the wire time of that
+    // many bytes (at least 60 s for the listing, 20 s for any other command); the device log
+    // without bound (it streams to its file) but in lines of at most 64 Ki characters.
+    static CtReplyCollector::Limits replyLimits(const QString &command, qint32 baudRate);
+    // The longest an exchange of this command can last at this poll interval and baud rate,
+    // its clean start included; 0 when it has no bound.
+    static int longestExchangeMs(const QString &command, int pollIntervalMs, qint32 baudRate);
+    // How long this many bytes take on a line of this baud rate, 10 bits a character.
+    static qint64 wireTimeMs(qint64 byteCount, qint32 baudRate);
 
 signals:
     void sigWriteLog(const QString &ret);
@@ -110,6 +113,8 @@ private:
     qint64 m_bytesWritten = 0;
     QString m_openFailure;
     CtReplyCollector::Ending m_lastEnding = CtReplyCollector::Collecting;
+    // The baud rate the device was last opened at; the reply limits follow it.
+    qint32 m_baudRate = SerialPortParameters().baudRate;
 };
 
 #endif // CTSERIALPORT_H

@@ -122,6 +122,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"vanish-after", "Answer N commands, then close the device and exit at the next one.", "N"},
         {"unsolicited", "Send this line after every OK.", "line"},
         {"pad-listing", "Add N lines of unknown labels to the listing.", "N"},
+        {"listing-lines", "List only the first N parameters after the device type.", "N"},
         {"pause-after", "Pause MS after the listing line of this label.", "label:MS"},
         {"pause-at", "Pause MS right after this text of a reply.", "text:MS"},
         {"stray-line", "Send this line in every reply just before its verdict line.", "line"},
@@ -173,6 +174,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"chunk-delay", &chunkDelayMs},
         {"vanish-after", &vanishAfter},
         {"pad-listing", &padLines},
+        {"listing-lines", &listingLines},
         {"stray-delay", &strayDelayMs},
     };
     for (const auto &count : counts) {

@@ -50,6 +50,9 @@ public:
     int vanishAfter = -1;
     QByteArray unsolicitedLine;
     int padLines = 0;
+    // The listing holds only the first this many parameters after the device type; all when
+    // negative.
+    int listingLines = -1;
     // After the whole listing line of the label (text is the label).
     QList<ReplyPause> linePauses;
     // Right after the text, wherever it falls, also inside a label or a value.

@@ -178,7 +178,7 @@ QString CtCliUnitJob::noAnswerText(const QString &reply, const QString &command)
     if (port->lastEnding() == CtReplyCollector::TooLong) {
         return tr("the unit answered %1 with more than %2 bytes and no verdict, over the cap")
             .arg(shown)
-            .arg(CtSerialPort::replyLimits(command).byteLimit);
+            .arg(CtSerialPort::replyLimits(command, m_options.line.baudRate).byteLimit);
     }
     if (!reply.trimmed().isEmpty()) {
         return tr("the unit answered %1 with %2 bytes and no verdict")
@@ -550,7 +550,8 @@ QString CtCliUnitJob::deviceLogNotReadText() const
     if (port->lastEnding() == CtReplyCollector::LineTooLong) {
         return tr("the device log has a line longer than %1 characters (noise, or another baud "
                   "rate?): stopped")
-            .arg(CtSerialPort::replyLimits(CtProtocol::deviceLogCommand()).lineLimit);
+            .arg(CtSerialPort::replyLimits(CtProtocol::deviceLogCommand(), m_options.line.baudRate)
+                     .lineLimit);
     }
     return tr("the unit sent no complete device log");
 }

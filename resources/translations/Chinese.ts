@@ -1343,16 +1343,17 @@
         <translation>无法打开串口 %1：%2</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <comment>why a port cannot be opened, then how to get access</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
         <source>Another program may be using the port: close it and open the port again.</source>
         <translation>该串口可能正被其他程序占用：请关闭该程序后重新打开串口。</translation>
     </message>
     <message>
         <source>Only members of the group &quot;%1&quot; may use it: add your user to that group (for example: sudo usermod -aG %1 $USER), then log out and log in again.</source>
         <translation>只有用户组“%1”的成员可以使用该串口：请将您的用户加入该组（例如：sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1。%2</translation>
     </message>
     <message>
         <source>Only its owner, the user &quot;%1&quot;, may use it: run the program as that user, or have the device given to a group of yours that may read and write it (a udev rule).</source>

@@ -199,6 +199,9 @@ void TestCommandLine::answersWithoutAWindow()
     QFETCH(QString, output);
     QFETCH(QString, error);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     QVERIFY(program.isValid());
     const ProgramRun::Result result =
@@ -261,6 +264,9 @@ void TestCommandLine::portAndBaudPreselectThePanel()
 // picture. The copy is portable, so its settings stay beside it.
 void TestCommandLine::languageLastChosenIsKept()
 {
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());
@@ -306,6 +312,9 @@ void TestCommandLine::tracesAreOffUnlessTurnedOn()
     QFETCH(bool, modelTraces);
     QFETCH(bool, toolkitTraces);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());

@@ -404,7 +404,8 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
              QStringList({text("Open Serial Port fail"), reason,
                           text("Please click Serial Port Button.")}));
     QVERIFY(reason.contains(port));
-    QVERIFY(reason.contains(qt_error_string(systemError)));
+    QVERIFY(reason.contains(QCoreApplication::translate(
+        "QIODevice", qt_error_string(systemError).toUtf8().constData())));
     // No group may write the file refused: only its owner could be given it.
     const QString access =
         QCoreApplication::translate(

@@ -29,6 +29,7 @@ private:
     static QString mimeType();
     static bool run(const QString &program, const QStringList &arguments, QString *output);
     QString writeFile(const QString &name, const QByteArray &bytes);
+    QString installedDesktopEntry();
 
     QTemporaryDir m_prefix;
 };
@@ -70,6 +71,25 @@ QString TestParameterFileType::writeFile(const QString &name, const QByteArray &
     const QString path = QDir(m_prefix.path()).filePath(name);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
+// The desktop entry is written when the build is installed: here as the package installs it,
+// under /usr in a staging folder of the test. Its path there; empty when the install failed.
+QString TestParameterFileType::installedDesktopEntry()
+{
+    const QString staging = QDir(m_prefix.path()).filePath("staging");
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DESTDIR", staging);
+    install.setProcessEnvironment(environment);
+    install.start(CMAKE_COMMAND, {"--install", CONFIGTOOL_BINARY_DIR, "--prefix", "/usr"});
+    if (!install.waitForFinished(60000) || install.exitCode() != 0) {
+        qWarning("cmake --install failed: %s", install.readAllStandardError().constData());
+        return QString();
+    }
+    const QDir applications(staging + "/usr/share/applications");
+    const QStringList entries = applications.entryList({"*.desktop"}, QDir::Files);
+    return entries.size() == 1 ? applications.filePath(entries.first()) : QString();
 }
 
 // The type is installed into the test's prefix as the package installs it, and only there is
@@ -139,7 +159,7 @@ void TestParameterFileType::fileIsToldByItsContent()
 // Exec takes the file (%f) and MimeType names the type, so a double-click opens the file.
 void TestParameterFileType::desktopEntryOpensTheType()
 {
-    QFile file(sourceFile("resources/desktop/rx3xx-configtool.desktop"));
+    QFile file(installedDesktopEntry());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     QVERIFY(lines.contains("Exec=rx3xx-configtool %f"));
@@ -154,9 +174,10 @@ void TestParameterFileType::desktopEntryValidates()
     if (validator.isEmpty()) {
         QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
     }
+    const QString entry = installedDesktopEntry();
+    QVERIFY(!entry.isEmpty());
     QString output;
-    QVERIFY2(run(validator, {sourceFile("resources/desktop/rx3xx-configtool.desktop")}, &output),
-             qPrintable(output));
+    QVERIFY2(run(validator, {entry}, &output), qPrintable(output));
     QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
 }
 

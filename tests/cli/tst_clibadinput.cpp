@@ -7,11 +7,14 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CliProcess.h"
+#include "CtPortOpenFailure.h"
 #include "ProgramRun.h"
+#include "PxMultiLanguage.h"
 #include "SimulatorProcess.h"
 
 // Every bad input to rx3xx-cli: the command line itself (nothing is opened, status 101), and
@@ -301,19 +304,26 @@ void TestCliBadInput::portBusy()
 
 void TestCliBadInput::permissionRefusedSaysHowToGetAccess_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("the group may read and write")
-        << 0660 << "Permission denied. Only members of the group \"%1\" may use it: add your user";
-    QTest::newRow("the owner's alone")
-        << 0600 << "Permission denied. Only its owner, the user \"%2\", may use it";
+        << int(PxMultiLanguage::English) << 0660
+        << "Permission denied. Only members of the group \"%1\" may use it: add your user";
+    QTest::newRow("the owner's alone") << int(PxMultiLanguage::English) << 0600
+                                       << "Permission denied. Only its owner, the user \"%2\", "
+                                          "may use it";
+    QTest::newRow("Chinese") << int(PxMultiLanguage::Chinese) << 0660 << QString();
 }
 
-// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
-// access, as the window does: by the device's group only where that group may use it.
+// As an ordinary user the pseudo-terminal of another user is refused; the line says why, in
+// sentences, and how to get access, as the window does: by the device's group only where that
+// group may use it, all of it in the language asked for, the system's reason too where Qt's
+// translations hold it.
 void TestCliBadInput::permissionRefusedSaysHowToGetAccess()
 {
+    QFETCH(int, language);
     QFETCH(int, mode);
     QFETCH(QString, hint);
     ProgramRun program;
@@ -324,14 +334,30 @@ void TestCliBadInput::permissionRefusedSaysHowToGetAccess()
     QVERIFY(unit.start());
     const QByteArray device = QFile::encodeName(unit.portName());
     QVERIFY(::chmod(device.constData(), static_cast<mode_t>(mode)) == 0);
-    const ProgramRun::Result run =
-        program.run(RX3XX_CLI_PATH, {"-p", unit.portName(), "show"}, "minimal");
+    const ProgramRun::Result run = program.run(
+        RX3XX_CLI_PATH,
+        {"--language", PxMultiLanguage::languageCode(language), "-p", unit.portName(), "show"},
+        "minimal");
     QCOMPARE(run.exitCode, 1);
     const QStringList errors =
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
+
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    const QString reason = CtPortOpenFailure::describe(
+        unit.portName(), QSerialPort::PermissionError, qt_error_string(EACCES));
+    const QString systemReason =
+        QCoreApplication::translate("QIODevice", qt_error_string(EACCES).toUtf8().constData());
+    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::English);
+    QVERIFY2(errors.filter(reason).size() == 1, run.standardError.constData());
     const QFileInfo info(unit.portName());
-    QVERIFY2(errors.filter(hint.arg(info.group(), info.owner())).size() == 1,
-             run.standardError.constData());
+    if (language == PxMultiLanguage::English) {
+        QVERIFY2(reason.contains(hint.arg(info.group(), info.owner())), qPrintable(reason));
+    } else if (systemReason == qt_error_string(EACCES)) {
+        QSKIP("Qt's Chinese translations are not installed here");
+    } else {
+        QVERIFY(!run.standardError.contains(qt_error_string(EACCES).toUtf8()));
+        QVERIFY(reason.contains(systemReason + QString::fromUtf8("。")));
+    }
 }
 
 void TestCliBadInput::oneFailureStopsNoOtherUnit()
