@@ -73,8 +73,9 @@ check_identity() {
     local id
     id=$(basename "$entry" .desktop)
     desktop-file-validate "$entry"
-    grep -qxF "Exec=$expected_exec" "$entry" ||
-        fail "$what: the entry does not say Exec=$expected_exec: $(grep '^Exec=' "$entry")"
+    # The program takes the parameter file a double-click opens.
+    grep -qxF "Exec=$expected_exec %f" "$entry" ||
+        fail "$what: the entry does not say Exec=$expected_exec %f: $(grep '^Exec=' "$entry")"
     grep -qxF "Icon=$id" "$entry" || fail "$what: the entry's icon is not $id"
 
     local metainfo="$root/share/metainfo/$id.metainfo.xml"
