@@ -173,20 +173,33 @@ QString CtChangePreviewDialog::groupTitle(const CtControlInformation *control)
 void CtChangePreviewDialog::retranslateTexts()
 {
     const int count = m_table->rowCount();
-    const bool writing = m_kind == WriteChanges;
-    const QString counted = writing ? tr("Parameters to write: %1").arg(count)
-                                    : tr("Parameters to import: %1").arg(count);
+    QString counted;
+    QString intro;
+    switch (m_kind) {
+    case WriteChanges:
+        counted = tr("Parameters to write: %1").arg(count);
+        intro =
+            tr("OK writes these values to the unit. Cancel writes nothing and keeps your edits.");
+        break;
+    case ImportChanges:
+        counted = tr("Parameters to import: %1").arg(count);
+        intro = tr("OK writes the values of the file to the unit. Cancel writes nothing.");
+        break;
+    case SaveChanges:
+        counted = tr("Parameters to save: %1").arg(count);
+        intro =
+            tr("OK saves these values into the file. Cancel saves nothing and keeps your edits.");
+        break;
+    }
     setWindowTitle(counted);
     // The count stands in the dialog too: a title bar may not show it.
-    m_intro->setText(counted + QStringLiteral("\n") +
-                     (writing ? tr("OK writes these values to the unit. Cancel writes nothing "
-                                   "and keeps your edits.")
-                              : tr("OK writes the values of the file to the unit. Cancel writes "
-                                   "nothing.")));
+    m_intro->setText(counted + QStringLiteral("\n") + intro);
     m_showSecrets->setText(tr("Show secrets"));
     onShowSecrets(m_showSecrets->isChecked());
-    m_table->setHorizontalHeaderLabels({tr("Page"), tr("Parameter"), tr("On the unit"),
-                                        writing ? tr("New value") : tr("In the file")});
+    const bool toFile = m_kind == SaveChanges;
+    m_table->setHorizontalHeaderLabels(
+        {tr("Page"), tr("Parameter"), toFile ? tr("In the file") : tr("On the unit"),
+         m_kind == ImportChanges ? tr("In the file") : tr("New value")});
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Cancel"));
 }
@@ -224,7 +237,6 @@ void CtChangePreviewDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
 }
 
-// The title of the configuration tab that holds the control.
 QString CtChangePreviewDialog::pageTitle(const CtControlInformation *control)
 {
     for (QWidget *widget = control->getControl(); widget != nullptr;

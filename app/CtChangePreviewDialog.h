@@ -12,12 +12,13 @@ class PxLabel;
 class PxPushButton;
 class QTableWidget;
 
-// Shows every setting line a Write or an Import is about to send, one row each in sending
-// order: the page and the on-screen label of its parameter, the value the unit holds and the
-// value the line sets (a list's item text with its raw value; a password masked on the unit and
-// "changed" as new, shown only on request). Rows that share a label carry their group; long
-// values wrap and show whole in their tooltips; the count stands above the rows. OK (or Enter)
-// agrees to send exactly these lines; Cancel (or Esc) sends nothing.
+// Shows every setting line a Write or an Import is about to send, or every edit a save is about
+// to put into a parameter file, one row each in sending order: the page and the on-screen label
+// of its parameter, the value the unit (or the file) holds and the value the line sets (a list's
+// item text with its raw value; a password masked where it stands and "changed" as new, shown
+// only on request). Rows that share a label carry their group; long values wrap and show whole
+// in their tooltips; the count stands above the rows. OK (or Enter) agrees to exactly these
+// lines; Cancel (or Esc) sends, or saves, nothing.
 class CtChangePreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -27,7 +28,9 @@ public:
         // The user's edits against the values read from the unit.
         WriteChanges,
         // A parameter file's values against the unit's listing.
-        ImportChanges
+        ImportChanges,
+        // The user's edits of an open parameter file against the values it holds.
+        SaveChanges
     };
 
     enum Column
@@ -39,7 +42,7 @@ public:
         ColumnCount
     };
 
-    // One setting line and the value the unit holds for its parameter.
+    // One setting line and the value the unit (for a save: the file) holds for its parameter.
     struct Change
     {
         QString line;
@@ -47,6 +50,9 @@ public:
     };
 
     CtChangePreviewDialog(Kind kind, const QVector<Change> &changes, QWidget *parent);
+
+    // The title of the configuration tab that holds the control.
+    static QString pageTitle(const CtControlInformation *control);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -64,7 +70,6 @@ private:
     void createButtons();
     void fillTable(const QVector<Change> &changes);
     void retranslateTexts();
-    static QString pageTitle(const CtControlInformation *control);
     static QString shownValue(const CtControlInformation *control, const QString &line,
                               const QString &value);
 

@@ -2,6 +2,7 @@
 #define MAINWIDGET_H
 
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 #include "CtWriteTally.h"
 
 class CtActionBar;
+class CtFileMode;
+class CtParameterDocument;
 class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
@@ -18,6 +21,7 @@ class PxCountingDownWidget;
 class PxTitleBar;
 class QCloseEvent;
 class QFileDialog;
+class QMimeData;
 class QTimer;
 
 // The tool's one window: owns every visible region, wires them to each other and to the
@@ -34,15 +38,21 @@ public:
     void importParameters();
     void retranslateTexts() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // File mode: a parameter file on the pages, without a unit. Opening asks first when the
+    // file open before has unsaved edits; false when nothing was opened.
+    bool openParameterFile(const QString &fileName);
 
 signals:
     void sigReadParameters();
     void sigHideDial();
     void sigLogin();
     void sigExit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void onBackup();
@@ -70,6 +80,14 @@ private slots:
     void onTitleBarPressed();
     void onTitleBarMoved(const QPoint &offset);
     void onShowPendingWait();
+    void onOpenFileAsked();
+    void onSaveFile();
+    void onSaveFileAs();
+    void onCompare();
+    void onCloseFile();
+    void onSwitchShownValues();
+    void onCloseRequested();
+    void onFileModeChanged();
 
 private:
     void connectSignalToThread();
@@ -93,7 +111,6 @@ private:
     QString nextStepPrompt() const;
     void readParameters();
     void translate();
-    void showPrompt(bool shown);
     void reportUnofferedValues();
     QString screenLabelOf(const QString &listingLabel) const;
     void setPagesStatus(bool enabled);
@@ -110,6 +127,23 @@ private:
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
+
+    void createFileActions();
+    void updateTitle();
+    bool mayDropFileEdits();
+    bool saveFileAs(const QString &fileName);
+    bool confirmFileEdits(const CtParameterDocument &document);
+    void showPrompt(bool shown);
+    QString askOpenFileName(const QString &title);
+    QString askSaveFileName();
+    void reportFileValues();
+    void applyOpenFile();
+    void applyChosenFileValues(const QStringList &fileLines, const QStringList &unitLines,
+                               const QSet<QString> &chosenKeys);
+    bool compareSides(QStringList *left, QStringList *right, QString *leftName, QString *rightName,
+                      bool *unitOnLeft);
+    static QString localFileOf(const QMimeData *data);
+
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
     void stopWaitedExchange();
@@ -134,6 +168,7 @@ private:
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
+    CtFileMode *m_fileMode = nullptr;
     // What follows a write the user asked for before another flow (ActionType, or these).
     enum
     {

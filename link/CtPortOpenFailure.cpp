@@ -105,32 +105,37 @@ QString CtPortOpenFailure::inUseText(qint64 holder)
 
 QString CtPortOpenFailure::permissionReason(const QString &portName, const QString &reason)
 {
-    const QString hint = accessHint(portName);
     return tr("%1. %2", "why a port cannot be opened, then how to get access")
-        .arg(reason, hint.isEmpty() ? tr("You may not read and write this device.") : hint);
+        .arg(reason, accessHint(portName));
 }
 
 #ifdef Q_OS_WIN
 QString CtPortOpenFailure::accessHint(const QString &portName)
 {
     Q_UNUSED(portName);
-    return tr("Another program may be using the port: close it and open the port again.");
+    return inUseText(0);
 }
 #else
 // Access to a serial device comes with membership of the group that owns it, and a new
-// membership holds only for a new login: the way only where the group may read and write the
-// device and the user is not in it yet.
+// membership holds only for a new login; a device its group may not both read and write is
+// its owner's alone, and a user of its group who is still refused meets another program.
 QString CtPortOpenFailure::accessHint(const QString &portName)
 {
     const QFileInfo device(deviceFile(portName));
-    const QFileDevice::Permissions groupAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    if ((device.permissions() & groupAccess) != groupAccess || device.group().isEmpty() ||
-        isMemberOf(gid_t(device.groupId()))) {
-        return QString();
+    const QFileDevice::Permissions groupUse = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    if (device.exists() && (device.permissions() & groupUse) != groupUse) {
+        return tr("Only its owner, the user \"%1\", may use it: run the program as that user, or "
+                  "have the device given to a group of yours that may read and write it (a udev "
+                  "rule).")
+            .arg(device.owner());
     }
+    if (!device.group().isEmpty() && isMemberOf(gid_t(device.groupId()))) {
+        return inUseText(0);
+    }
+    const QString group = device.group().isEmpty() ? QStringLiteral("dialout") : device.group();
     return tr("Only members of the group \"%1\" may use it: add your user to that group (for "
               "example: sudo usermod -aG %1 $USER), then log out and log in again.")
-        .arg(device.group());
+        .arg(group);
 }
 #endif
 

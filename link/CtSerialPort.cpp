@@ -8,6 +8,7 @@
 #include <QThread>
 #include <limits>
 
+#include <limits>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -25,10 +26,15 @@ const QString lineEnd = CtProtocol::lineEnd();
 // every other answer is a few lines. Whatever grows past these is no answer.
 const int listingByteLimit = 1024 * 1024;
 const int commandByteLimit = 64 * 1024;
-// Twice the silence bound of the listing and three times that of the other commands: only a
-// unit that trickles on without end meets them.
-const int listingDeadlineMs = 60000;
-const int commandDeadlineMs = 20000;
+// A reply runs at most for the time its byte limit takes on the line at its baud rate (10 bits
+// a character), with this margin, and never less than the floor: only a unit that trickles on
+// without end meets it, and a listing at 300 baud, 80 s and more on the wire, is read whole.
+// The floors are twice the silence bound of the listing and three times that of the other
+// commands, for a fast line, where the unit's own pace counts more than the wire's.
+const int deadlineMarginPercent = 150;
+const int listingDeadlineFloorMs = 60000;
+const int commandDeadlineFloorMs = 20000;
+const int bitsPerCharacter = 10;
 // The unit's log streams to its file and has no size bound of its own; a line of it longer
 // than any answer is noise (a unit at another baud rate), and no end of line ever comes.
 const int deviceLogLineLimit = commandByteLimit;
@@ -106,6 +112,7 @@ bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
         return false;
     }
     m_serialPort->setBaudRate(params.baudRate);
+    m_baudRate = params.baudRate;
     m_serialPort->setDataBits(static_cast<QSerialPort::DataBits>(params.dataBits));
     m_serialPort->setParity(toSerialParity(params.parity));
     m_serialPort->setStopBits(toSerialStopBits(params.stopBits));
@@ -165,7 +172,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         writeLog(QStringLiteral("\n"));
     }
 
-    CtReplyCollector::Limits limits = replyLimits(command);
+    CtReplyCollector::Limits limits = replyLimits(command, m_baudRate);
     if (replyFile != nullptr && m_streamedReplyByteLimit > 0) {
         limits.byteLimit = m_streamedReplyByteLimit;
     }
@@ -243,25 +250,32 @@ void CtSerialPort::setStreamedReplyByteLimit(qint64 bytes)
         int(qBound(qint64(0), bytes, qint64(std::numeric_limits<int>::max())));
 }
 
-CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
+qint64 CtSerialPort::wireTimeMs(qint64 byteCount, qint32 baudRate)
+{
+    return byteCount * bitsPerCharacter * 1000 / qMax(baudRate, 1);
+}
+
+CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command, qint32 baudRate)
 {
     CtReplyCollector::Limits limits;
     if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
         limits.lineLimit = deviceLogLineLimit;
-    } else if (command == CtProtocol::listingCommand()) {
-        limits.byteLimit = listingByteLimit;
-        limits.deadlineMs = listingDeadlineMs;
-    } else {
-        limits.byteLimit = commandByteLimit;
-        limits.deadlineMs = commandDeadlineMs;
+        return limits;
     }
+    const bool listing = command == CtProtocol::listingCommand();
+    limits.byteLimit = listing ? listingByteLimit : commandByteLimit;
+    const qint64 deadlineMs =
+        wireTimeMs(qint64(limits.byteLimit) * deadlineMarginPercent, baudRate) / 100;
+    const qint64 floorMs = listing ? listingDeadlineFloorMs : commandDeadlineFloorMs;
+    const qint64 ceilingMs = std::numeric_limits<int>::max() / 2;
+    limits.deadlineMs = int(qBound(floorMs, deadlineMs, ceilingMs));
     return limits;
 }
 
-int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
+int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs, qint32 baudRate)
 {
-    const int deadlineMs = replyLimits(command).deadlineMs;
+    const int deadlineMs = replyLimits(command, baudRate).deadlineMs;
     // The deadline is looked at after each arrival and each silent poll.
     return deadlineMs > 0 ? cleanStartBoundMs + deadlineMs + pollIntervalMs : 0;
 }

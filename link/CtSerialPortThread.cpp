@@ -92,15 +92,15 @@ QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &comman
 int CtSerialPortThread::readBoundSeconds()
 {
     const QString listing = CtProtocol::listingCommand();
-    const int boundMs =
-        CtSerialPort::longestExchangeMs(listing, CtUnitSession::pollIntervalMs(listing));
+    const int boundMs = CtSerialPort::longestExchangeMs(
+        listing, CtUnitSession::pollIntervalMs(listing), getInstance()->m_lineBaudRate);
     return (boundMs + 999) / 1000;
 }
 
 int CtSerialPortThread::commandBoundSeconds()
 {
-    const int boundMs =
-        CtSerialPort::longestExchangeMs(QString(), CtUnitSession::pollIntervalMs(QString()));
+    const int boundMs = CtSerialPort::longestExchangeMs(
+        QString(), CtUnitSession::pollIntervalMs(QString()), getInstance()->m_lineBaudRate);
     return (boundMs + 999) / 1000;
 }
 
@@ -110,6 +110,9 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
     QString failure;
     runOnWorkerThread([&] {
         result = m_serialPort->openSerialPort(params);
+        if (result && m_serialPort->isOpen()) {
+            m_lineBaudRate = params.baudRate;
+        }
         failure = result ? QString() : m_serialPort->lastOpenFailure();
     });
     qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;

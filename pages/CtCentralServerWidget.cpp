@@ -1,6 +1,7 @@
 #include "CtCentralServerWidget.h"
 
 #include "CtLayoutValues.h"
+#include "CtParameterValues.h"
 #include "PxLabelAndComboBox.h"
 #include "PxLabelAndLineEdit.h"
 
@@ -47,6 +48,13 @@ CtCentralServerWidget::CtCentralServerWidget(int width, int height, QWidget *par
     // its count row alone.
     connect(m_rows.combo(ServerCount), &PxLabelAndComboBox::sigComboBoxCurrentIndexChange, this,
             &CtCentralServerWidget::onServerCountChanged);
+    // A count read from the unit lays the group out even when the list shows it already.
+    connect(CtParameterValues::getInstance(), &CtParameterValues::sigValueTaken, this,
+            [this](const QString &key) {
+                if (key == QLatin1String(ServerCount)) {
+                    onServerCountChanged();
+                }
+            });
 }
 
 void CtCentralServerWidget::retranslateTexts()

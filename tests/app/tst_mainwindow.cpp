@@ -386,12 +386,19 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain_data()
 
     QTest::newRow("no such device")
         << MissingPort << int(QSerialPort::DeviceNotFoundError) << ENOENT
-        << "There is no such device: check the name and that the unit's cable is plugged in.";
+        << QCoreApplication::translate(
+               "CtPortOpenFailure",
+               "There is no such device: check the name and that the unit's cable is plugged in.");
     // The kernel refuses to open this file for writing, whoever asks; its group may not write
-    // it either, so joining the group is no way.
+    // it either, so joining the group is no way: only its owner could be given it.
     QTest::newRow("access refused")
         << "/sys/devices/system/cpu/online" << int(QSerialPort::PermissionError) << EACCES
-        << "You may not read and write this device.";
+        << QCoreApplication::translate(
+               "CtPortOpenFailure",
+               "Only its owner, the user \"%1\", may use it: run the program as that user, or "
+               "have the device given to a group of yours that may read and write it (a udev "
+               "rule).")
+               .arg(QFileInfo("/sys/devices/system/cpu/online").owner());
 }
 
 // The prompt gives the system's reason, and for a refused access how to get it, in the
@@ -412,7 +419,9 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
              QStringList({text("Open Serial Port fail"), reason,
                           text("Please click Serial Port Button.")}));
     QVERIFY(reason.contains(port));
-    QVERIFY(reason.endsWith(QCoreApplication::translate("CtPortOpenFailure", then.toUtf8())));
+    QVERIFY(reason.contains(QCoreApplication::translate(
+        "QIODevice", qt_error_string(systemError).toUtf8().constData())));
+    QVERIFY2(reason.endsWith(then), qPrintable(reason));
     QVERIFY(!reason.contains("usermod"));
     QVERIFY(logText().contains(reason));
     QCOMPARE(m_window->getStatus(), 0);
