@@ -558,8 +558,10 @@ void TestFileMode::unitAndFileValuesStayApart()
     QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines,
              QStringList{"AT+APN=unit.apn\r\n"});
     QVERIFY(sentSettings().isEmpty());
-    // The unit's edit is given up by a new read.
+    // The unit's edit is given up by a new read, once the user agrees to drop it.
+    m_harness->answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Discard));
     QVERIFY(m_harness->readParameters());
+    QCOMPARE(m_harness->answerer.pendingAnswers(), 0);
 }
 
 // Write while the file shows sends what the file (with its edits) holds that the unit does
