@@ -1,0 +1,44 @@
+#ifndef CTRECORDTARGET_H
+#define CTRECORDTARGET_H
+
+#include <QCoreApplication>
+#include <QString>
+
+// Where the station's record is kept: a SQLite file (the user's data folder by default, or
+// beside a portable copy) or one PostgreSQL database that several stations share, named by a
+// URL "postgresql://user@host[:port]/database" ("postgresql://user@/database?host=/folder" for
+// the server's socket in that folder). The password of a database never travels in the URL:
+// libpq takes it from ~/.pgpass or PGPASSWORD.
+class CtRecordTarget
+{
+    Q_DECLARE_TR_FUNCTIONS(CtRecordTarget)
+
+public:
+    enum Kind
+    {
+        SqliteFile,
+        Postgresql
+    };
+
+    // The record's file in the user's data folder, or beside a portable copy.
+    static QString defaultSqliteFile();
+
+    // A URL of PostgreSQL or a file of SQLite; empty for the default file. False with the
+    // reason, in the current language, for a URL that cannot be used.
+    static bool parse(const QString &text, CtRecordTarget *target, QString *problem);
+
+    Kind kind = SqliteFile;
+    QString sqliteFile;
+    QString user;
+    QString host;
+    int port = -1;
+    QString database;
+
+    // The target for the user: the file, or the URL.
+    QString shown() const;
+    // The local file that holds events the database did not take yet: beside the SQLite file
+    // where its folder is there, else in the user's data folder, named after the target.
+    QString queueFile() const;
+};
+
+#endif // CTRECORDTARGET_H
