@@ -144,17 +144,25 @@ void CtRecordEvent::setListing(const QStringList &lines)
     listing.clear();
     for (const QString &line : lines) {
         listing << (secretOf(line) != nullptr ? labelOf(line) + QLatin1Char(':') : line);
+    }
+    deviceType = deviceTypeOf(lines);
+}
+
+QString CtRecordEvent::deviceTypeOf(const QStringList &lines)
+{
+    for (const QString &line : lines) {
         if (labelOf(line).trimmed() == CtProtocol::deviceTypeLabel()) {
-            deviceType = line.section(QLatin1Char(':'), 1).trimmed();
+            return line.section(QLatin1Char(':'), 1).trimmed();
         }
     }
+    return QString();
 }
 
 void CtRecordEvent::addChange(const CtParameterCatalogue::Parameter &parameter,
                               const QString &before, const QString &after)
 {
     Change change;
-    change.parameter = CtParameterCatalogue::withoutClosingColon(parameter.listingLabel);
+    change.parameter = CtParameterCatalogue::withoutClosingColon(parameter.listingLabel).trimmed();
     if (parameter.secret) {
         change.secretState = before == after ? secretUnchanged() : secretChanged();
     } else {

@@ -53,6 +53,8 @@ public:
     // The whole listing (the unit's reply split at its line ends), each secret's value left
     // out; the device type is taken from it.
     void setListing(const QStringList &lines);
+    // The model a listing names; empty when it names none.
+    static QString deviceTypeOf(const QStringList &lines);
     // One parameter's value before and after; a secret's values are not kept.
     void addChange(const CtParameterCatalogue::Parameter &parameter, const QString &before,
                    const QString &after);

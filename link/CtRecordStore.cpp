@@ -55,6 +55,12 @@ const QStringList &versionTwoStatements()
     return statements;
 }
 
+// An empty text, not NULL: Qt binds a null QString as NULL.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 QString errorOf(const QSqlError &error)
 {
     const QString text = error.text().trimmed();
@@ -245,7 +251,7 @@ bool CtRecordStore::writeRows(const CtRecordEvent &event, QString *problem)
          {event.uid, event.timeUtc, event.station, event.user, event.toolVersion, event.face,
           event.port, event.deviceType, event.imei, event.kind, event.result, event.reason,
           event.detail}) {
-        query.addBindValue(value);
+        query.addBindValue(text(value));
     }
     if (!query.exec()) {
         *problem = errorOf(query.lastError());
@@ -263,10 +269,10 @@ bool CtRecordStore::writeRows(const CtRecordEvent &event, QString *problem)
         const CtRecordEvent::Change &row = event.changes.at(i);
         change.addBindValue(event.uid);
         change.addBindValue(i);
-        change.addBindValue(row.parameter);
-        change.addBindValue(row.before);
-        change.addBindValue(row.after);
-        change.addBindValue(row.secretState);
+        change.addBindValue(text(row.parameter));
+        change.addBindValue(text(row.before));
+        change.addBindValue(text(row.after));
+        change.addBindValue(text(row.secretState));
         if (!change.exec()) {
             *problem = errorOf(change.lastError());
             return false;
@@ -278,7 +284,7 @@ bool CtRecordStore::writeRows(const CtRecordEvent &event, QString *problem)
     for (int i = 0; i < event.listing.size(); ++i) {
         line.addBindValue(event.uid);
         line.addBindValue(i);
-        line.addBindValue(event.listing.at(i));
+        line.addBindValue(text(event.listing.at(i)));
         if (!line.exec()) {
             *problem = errorOf(line.lastError());
             return false;
@@ -301,9 +307,9 @@ bool CtRecordStore::events(const QString &imei, const QString &sinceUtc,
         "imei, kind, result, reason, detail FROM events WHERE (CAST(? AS TEXT) = '' OR imei = ?) "
         "AND at_utc "
         ">= ? ORDER BY at_utc DESC, event_uid DESC"));
-    query.addBindValue(imei);
-    query.addBindValue(imei);
-    query.addBindValue(sinceUtc);
+    query.addBindValue(text(imei));
+    query.addBindValue(text(imei));
+    query.addBindValue(text(sinceUtc));
     if (!query.exec()) {
         *problem = errorOf(query.lastError());
         return false;

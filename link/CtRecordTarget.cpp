@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "CtSettings.h"
 #include "PxPaths.h"
 
 namespace {
@@ -61,6 +62,22 @@ bool CtRecordTarget::parse(const QString &text, CtRecordTarget *target, QString 
     return true;
 }
 
+bool CtRecordTarget::choose(const QString &given, bool turnedOff, bool *on, CtRecordTarget *target,
+                            QString *problem)
+{
+    CtSettings *settings = CtSettings::getInstance();
+    const QVariant onSetting = settings->getValue(CtSettings::RecordGroup, CtSettings::RecordOnKey);
+    *on = !turnedOff && (!onSetting.isValid() || onSetting.toBool());
+    if (!*on) {
+        return true;
+    }
+    const QString url =
+        given.isEmpty()
+            ? settings->getValue(CtSettings::RecordGroup, CtSettings::RecordUrlKey).toString()
+            : given;
+    return parse(url, target, problem);
+}
+
 QString CtRecordTarget::shown() const
 {
     if (kind == SqliteFile) {
@@ -83,9 +100,6 @@ QString CtRecordTarget::shown() const
 
 QString CtRecordTarget::queueFile() const
 {
-    if (kind == SqliteFile && QFileInfo(QFileInfo(sqliteFile).absolutePath()).isDir()) {
-        return sqliteFile + QStringLiteral(".queue");
-    }
     const QByteArray name =
         QCryptographicHash::hash(shown().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return PxPaths::getInstance()->getRecordPath() + QStringLiteral("record-queue-") +

@@ -27,6 +27,12 @@ public:
     // reason, in the current language, for a URL that cannot be used.
     static bool parse(const QString &text, CtRecordTarget *target, QString *problem);
 
+    // What the settings and the command line choose: the record is kept unless either turns
+    // it off; given (the command line's target) comes before the settings' URL. False with
+    // the reason for a target that cannot be used.
+    static bool choose(const QString &given, bool turnedOff, bool *on, CtRecordTarget *target,
+                       QString *problem);
+
     Kind kind = SqliteFile;
     QString sqliteFile;
     QString user;
@@ -36,8 +42,9 @@ public:
 
     // The target for the user: the file, or the URL.
     QString shown() const;
-    // The local file that holds events the database did not take yet: beside the SQLite file
-    // where its folder is there, else in the user's data folder, named after the target.
+    // The local file that holds events the database did not take yet: in the user's data
+    // folder (beside a portable copy), named after the target, so that it is found again
+    // whatever became of the database's own folder.
     QString queueFile() const;
 };
 

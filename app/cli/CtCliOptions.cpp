@@ -48,6 +48,8 @@ const QString waitBootOption = QStringLiteral("wait-boot");
 const QString stayOption = QStringLiteral("stay");
 const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString languageOption = QStringLiteral("language");
+const QString recordOption = QStringLiteral("record");
+const QString noRecordOption = QStringLiteral("no-record");
 } // namespace
 
 QString CtCliOptions::languageOf(const QStringList &arguments)
@@ -79,7 +81,9 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
            "                             line such as AT+APN=cmiot\n"
            "  log FILE                   the unit's device log into FILE\n"
            "  op sim|signal|version|imei|time|restart|factory\n"
-           "                             an operation; restart and factory need --yes\n\n"
+           "                             an operation; restart and factory need --yes\n"
+           "  history [IMEI] [--since DATE] [--json] [--export FILE.csv]\n"
+           "                             what the station's record holds (history --help)\n\n"
            "With several units PATH and FILE of backup and log name a folder, one file per unit\n"
            "named after its port. The exit status is the number of units that failed (at most\n"
            "100; diff counts a unit that differs), 101 for a command line that is not valid."));
@@ -104,6 +108,11 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         {transcriptOption, tr("Writes each unit's transcript, passwords masked, into this folder."),
          tr("folder")},
         {languageOption, tr("Language of the texts: en (default) or zh."), tr("language")},
+        {recordOption,
+         tr("The station's record: a SQLite file or postgresql://user@host/database (the "
+            "password from ~/.pgpass or PGPASSWORD)."),
+         tr("target")},
+        {noRecordOption, tr("Keeps no record of this run and does not ask for the IMEI.")},
     });
     parser.addPositionalArgument(QStringLiteral("command"), tr("What to do, see above."));
     if (!parser.parse(arguments)) {
@@ -137,7 +146,8 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         readPorts(parser.values(portOption), parser.value(portsFromOption), message) &&
         (command != Operate ||
          readOperation(parser.positionalArguments().value(1), parser.isSet(yesOption), message)) &&
-        checkSwitches(message);
+        checkSwitches(message) &&
+        readRecord(parser.value(recordOption), parser.isSet(noRecordOption), message);
     return valid ? Run : Invalid;
 }
 
@@ -285,4 +295,14 @@ bool CtCliOptions::checkSwitches(QString *message) const
         }
     }
     return true;
+}
+
+bool CtCliOptions::readRecord(const QString &given, bool turnedOff, QString *message)
+{
+    if (turnedOff && !given.isEmpty()) {
+        *message = tr("--record and --no-record do not go together");
+        return false;
+    }
+    return !needsUnits() ||
+           CtRecordTarget::choose(given, turnedOff, &record, &recordTarget, message);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "CtDeviceOperation.h"
+#include "CtRecordTarget.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -60,6 +61,9 @@ public:
     bool waitBoot = false;
     bool stay = false;
     QString transcriptDir;
+    // The station's record: whether the units' work goes into it, and where.
+    bool record = false;
+    CtRecordTarget recordTarget;
 
 private:
     bool readCommand(const QStringList &positional, QString *message);
@@ -67,6 +71,7 @@ private:
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);
     bool checkSwitches(QString *message) const;
+    bool readRecord(const QString &given, bool turnedOff, QString *message);
 };
 
 #endif // CTCLIOPTIONS_H

@@ -13,6 +13,7 @@
 #include "CtCliProgress.h"
 #include "CtCliSummary.h"
 #include "CtCliUnitJob.h"
+#include "CtRecordWriter.h"
 
 namespace {
 // How often the run looks for Ctrl-C.
@@ -52,6 +53,7 @@ int CtCliRunner::run()
         printLine(stderr, QStringLiteral("rx3xx-cli: ") + problem);
         return InvalidInput;
     }
+    startRecord();
     startUnits();
     QTimer interruptWatch;
     connect(&interruptWatch, &QTimer::timeout, this, &CtCliRunner::onInterruptWatch);
@@ -60,6 +62,9 @@ int CtCliRunner::run()
     for (QThread *thread : qAsConst(m_threads)) {
         thread->wait();
         delete thread;
+    }
+    if (m_record != nullptr) {
+        m_record->finish();
     }
     m_progress->finish();
     for (int unit = 0; unit < m_jobs.size(); ++unit) {
@@ -91,6 +96,7 @@ void CtCliRunner::startUnits()
     m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
     for (int unit = 0; unit < m_options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(m_options, unit, this);
+        job->setRecordWriter(m_record);
         connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
         connect(job, &CtCliUnitJob::sigListingBytes, m_progress, &CtCliProgress::onListingBytes);
         connect(job, &CtCliUnitJob::sigOutput, this, &CtCliRunner::onOutput);
@@ -103,6 +109,19 @@ void CtCliRunner::startUnits()
         m_threads << thread;
         thread->start();
     }
+}
+
+void CtCliRunner::startRecord()
+{
+    if (!m_options.record) {
+        return;
+    }
+    m_record = new CtRecordWriter(m_options.recordTarget, this);
+    connect(
+        m_record, &CtRecordWriter::sigProblem, this,
+        [](const QString &message) { printLine(stderr, QStringLiteral("rx3xx-cli: ") + message); },
+        Qt::DirectConnection);
+    m_record->start();
 }
 
 // One unit's lines go out as they come; with several units each unit's lines go out together

@@ -13,6 +13,8 @@
 #include "CtCliOptions.h"
 #include "CtDeviceOperation.h"
 
+class CtCliUnitRecord;
+class CtRecordWriter;
 class CtUnitSession;
 
 // One unit's run of the command: opens its port, enters the configuration mode, does the
@@ -42,6 +44,8 @@ public:
 
     CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent = nullptr);
 
+    // The station's record the run goes into; none, the default, keeps no record.
+    void setRecordWriter(CtRecordWriter *writer) { m_recordWriter = writer; }
     // The whole run; on the unit's own thread.
     void run();
     // From any thread: the exchange under way ends, no further step starts, the unit leaves
@@ -106,6 +110,8 @@ private:
     std::atomic_bool m_interrupted{false};
     QVector<CtCliChangeSet::Assignment> m_assignments;
     CtUnitSession *m_session = nullptr;
+    CtRecordWriter *m_recordWriter = nullptr;
+    CtCliUnitRecord *m_record = nullptr;
     QFile m_transcript;
     bool m_countingListing = false;
     // The unit restarted on request: it has left its configuration mode by itself.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CtCliHistory.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliPortList.h"
@@ -26,6 +27,10 @@ int main(int argc, char *argv[])
     if (PxMultiLanguage::languageOfCode(CtCliOptions::languageOf(application.arguments())) ==
         PxMultiLanguage::Chinese) {
         PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::Chinese);
+    }
+    // The record's history has options of its own and touches no unit.
+    if (CtCliHistory::isAsked(application.arguments())) {
+        return CtCliHistory::run(application.arguments());
     }
     CtCliOptions options;
     QString message;

@@ -419,10 +419,11 @@ void TestCliUnits::factoryResetReadsBack_data()
     QTest::addColumn<QStringList>("received");
 
     QTest::newRow("confirmed: the listing is read back and printed")
-        << QStringList() << 0 << QStringList{"+++", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
+        << QStringList() << 0
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
     QTest::newRow("refused: nothing follows")
         << QStringList{"--refuse", "AT+FACTORY"} << 1
-        << QStringList{"+++", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
 }
 
 // What follows the reset comes from the same table as the window's: the restored values are
