@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -17,6 +18,7 @@
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtHistoryDialog.h"
 #include "CtImportSelection.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterFile.h"
@@ -29,6 +31,7 @@
 #include "CtSettings.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
+#include "CtWindowRecord.h"
 #include "PxCountingDownWidget.h"
 #include "PxLogCategories.h"
 #include "PxMultiLanguage.h"
@@ -58,7 +61,30 @@ MainWidget::MainWidget(QWidget *parent)
     createWidgets();
     connectSignalToActionBar();
     installStartLanguage();
+    createRecord();
     setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
+}
+
+// The record's trouble is named in the log pane; Ctrl+H shows what it holds of the unit.
+void MainWidget::createRecord()
+{
+    m_record = new CtWindowRecord(this);
+    connect(m_record, &CtWindowRecord::sigProblem, this, &MainWidget::writeLog);
+    if (!m_record->setupProblem().isEmpty()) {
+        writeLog(m_record->setupProblem());
+    }
+    auto *history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(history, &QShortcut::activated, this, &MainWidget::onShowHistory);
+}
+
+void MainWidget::onShowHistory()
+{
+    if (!m_record->isOn()) {
+        writeLog(tr("History: the station's record is turned off"));
+        return;
+    }
+    CtHistoryDialog dialog(m_record->target(), m_record->imei(), m_record->unitListing(), this);
+    dialog.exec();
 }
 
 void MainWidget::connectSignalToThread()
@@ -278,6 +304,7 @@ void MainWidget::writeChangedParameters()
                                                  control ? control->getOldValue() : QString()};
     }
     if (confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
+        m_record->beginWrite(CtRecordEvent::writeKind(), changes.lines, QString());
         startWriting(changes.lines);
     }
 }
@@ -434,6 +461,7 @@ void MainWidget::onWriteQueueDrained()
     stopWait();
     if (m_writeTally.isRunning()) {
         m_writeTally.finish();
+        m_record->finishWrite(m_writeTally);
         reportWrite();
         setPagesStatus(true);
     }
@@ -567,13 +595,16 @@ void MainWidget::onBackup()
     const QStringList lines = readUnitListing();
     if (lines.isEmpty()) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + tr("no complete listing"));
+        m_record->recordBackup(lines, fileName, tr("no complete listing"));
         return;
     }
     QString error;
     if (!CtParameterFile::save(fileName, lines, &error)) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + error);
+        m_record->recordBackup(lines, fileName, error);
         return;
     }
+    m_record->recordBackup(lines, fileName, QString());
     reportValuesNotSavedAsTheyAre(lines);
     writeLog(tr("Back up Success"));
 }
@@ -601,7 +632,7 @@ void MainWidget::importParameters()
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(fileLines, unitLines);
+        queueDifferingLines(fileName, fileLines, unitLines);
     }
 }
 
@@ -697,7 +728,8 @@ QStringList MainWidget::readUnitListing()
 }
 
 // The file's values that differ from the unit's go out once the user has agreed to them.
-void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
+void MainWidget::queueDifferingLines(const QString &fileName, const QStringList &fileLines,
+                                     const QStringList &unitLines)
 {
     const QVector<CtChangePreviewDialog::Change> changes = differingLines(fileLines, unitLines);
     if (changes.isEmpty()) {
@@ -711,6 +743,8 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     for (const CtChangePreviewDialog::Change &change : changes) {
         lines << change.line;
     }
+    m_record->beginWrite(CtRecordEvent::importKind(), lines,
+                         QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     startWriting(lines);
 }
 

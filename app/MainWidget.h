@@ -14,6 +14,7 @@ class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
 class CtSerialPortConfigurationWidget;
+class CtWindowRecord;
 class PxCountingDownWidget;
 class PxTitleBar;
 class QFileDialog;
@@ -65,6 +66,8 @@ private slots:
     void onTitleBarPressed();
     void onTitleBarMoved(const QPoint &offset);
     void onShowPendingWait();
+    // The station's record of the connected unit (Ctrl+H).
+    void onShowHistory();
 
 private:
     void connectSignalToThread();
@@ -93,7 +96,9 @@ private:
     bool isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines);
     void warnUnreadableFile(const QString &reason);
     QStringList readUnitListing();
-    void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);
+    void queueDifferingLines(const QString &fileName, const QStringList &fileLines,
+                             const QStringList &unitLines);
+    void createRecord();
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
@@ -120,6 +125,7 @@ private:
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
+    CtWindowRecord *m_record = nullptr;
 };
 
 #endif // MAINWIDGET_H

@@ -80,7 +80,7 @@ QString PxPaths::getDeviceLogPath() const
 QString PxPaths::getRecordPath() const
 {
     if (keepsUserFilesBesideProgram()) {
-        return getPath(ApplicationDirectory);
+        return getPath(ApplicationDirectory) + QStringLiteral("record") + QDir::separator();
     }
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                          QStringLiteral("/rx3xx-configtool"));

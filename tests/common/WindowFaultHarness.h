@@ -71,6 +71,7 @@ public:
     static int workerThreadTraces();
 
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     std::unique_ptr<MainWidget> window;
     std::unique_ptr<SimulatorProcess> unit;
     DialogAnswerer answerer;
