@@ -103,7 +103,7 @@ void CtHistoryDialog::retranslateTexts()
     } else {
         m_intro->setText(m_events.isEmpty()
                              ? tr("The record holds no event of this unit.")
-                             : tr("%n event(s), newest first.", "", m_events.size()));
+                             : tr("%1 event(s), newest first.").arg(m_events.size()));
     }
     m_tree->setHeaderLabels(
         {tr("Time (UTC)"), tr("Kind"), tr("Result"), tr("Station"), tr("User"), tr("Face")});

@@ -177,7 +177,8 @@ int CtCliHistory::run(const QStringList &arguments)
                               .toLocal8Bit());
             return 1;
         }
-        print(stdout, tr("%n event(s) exported to %1\n", "", events.size())
+        print(stdout, tr("%1 event(s) exported to %2\n")
+                          .arg(events.size())
                           .arg(QDir::toNativeSeparators(request.exportFile))
                           .toLocal8Bit());
         return 0;
@@ -209,7 +210,7 @@ QStringList CtCliHistory::textLines(const QVector<CtRecordEvent> &events)
                           : QStringLiteral("    %1: %2").arg(change.parameter, change.secretState));
         }
         if (!event.listing.isEmpty()) {
-            lines << tr("    listing of %n line(s) stored", "", event.listing.size());
+            lines << tr("    listing of %1 line(s) stored").arg(event.listing.size());
         }
     }
     return lines;
