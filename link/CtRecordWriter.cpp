@@ -60,6 +60,9 @@ void CtRecordWriter::writeLoop()
 {
     CtRecordStore store;
     m_store = &store;
+    // The database is opened, and what the queue holds written, while the units still work,
+    // so that their events find it ready.
+    deliver(QVector<CtRecordEvent>());
     bool finishing = false;
     while (!finishing) {
         QVector<CtRecordEvent> events;
