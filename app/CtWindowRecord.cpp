@@ -12,11 +12,31 @@
 #include "CtTranscriptMask.h"
 #include "CtWriteTally.h"
 
+namespace {
+struct CommandLineChoice
+{
+    QString target;
+    bool off = false;
+};
+
+CommandLineChoice &commandLineChoice()
+{
+    static CommandLineChoice choice;
+    return choice;
+}
+} // namespace
+
+void CtWindowRecord::chooseOnCommandLine(const QString &target, bool off)
+{
+    commandLineChoice() = CommandLineChoice{target, off};
+}
+
 CtWindowRecord::CtWindowRecord(QObject *parent)
     : QObject(parent), m_imei(CtRecordEvent::unknownImei())
 {
     bool on = false;
-    if (!CtRecordTarget::choose(QString(), false, &on, &m_target, &m_setupProblem) || !on) {
+    const CommandLineChoice &given = commandLineChoice();
+    if (!CtRecordTarget::choose(given.target, given.off, &on, &m_target, &m_setupProblem) || !on) {
         return;
     }
     m_writer = new CtRecordWriter(m_target, this);

@@ -23,6 +23,10 @@ class CtWindowRecord : public QObject
     Q_OBJECT
 public:
     explicit CtWindowRecord(QObject *parent = nullptr);
+
+    // What the program's command line chose (--record, --no-record), for every window made
+    // after; the settings decide what it leaves open.
+    static void chooseOnCommandLine(const QString &target, bool off);
     ~CtWindowRecord() override;
 
     bool isOn() const { return m_writer != nullptr; }

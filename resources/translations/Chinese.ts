@@ -1205,6 +1205,18 @@
         <source>Options:</source>
         <translation>选项：</translation>
     </message>
+    <message>
+        <source>Keeps the record in a SQLite file or a PostgreSQL URL.</source>
+        <translation>将记录保存到 SQLite 文件或 PostgreSQL URL。</translation>
+    </message>
+    <message>
+        <source>Keeps no record, asks no unit for its IMEI.</source>
+        <translation>不做记录，也不向设备查询 IMEI。</translation>
+    </message>
+    <message>
+        <source>--record and --no-record do not go together.</source>
+        <translation>--record 与 --no-record 不能同时使用。</translation>
+    </message>
 </context>
 <context>
     <name>CtStartupPicture</name>

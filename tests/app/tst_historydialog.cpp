@@ -11,6 +11,7 @@
 
 #include "CliProcess.h"
 #include "CtActionBar.h"
+#include "CtCommonOperationsWidget.h"
 #include "CtHistoryDialog.h"
 #include "CtParameterFile.h"
 #include "PxPushButton.h"
@@ -29,6 +30,7 @@ private slots:
     void cleanupTestCase();
     void windowRecordsReadWriteAndBackup();
     void historyDialogShowsTheEventsAndSavesAListing();
+    void nextSessionImportRefusalAndOperation();
 
 private:
     QString databaseFile() const;
@@ -167,6 +169,67 @@ void TestHistoryDialog::historyDialogShowsTheEventsAndSavesAListing()
     QCOMPARE(CtParameterFile::parse(file.readAll(), &lines), CtParameterFile::Read);
     QVERIFY(lines.contains("Access Point Name:window.apn"));
     QVERIFY(lines.contains("PPP Authentication Password:" + secret));
+}
+
+// Another unit on another port is a new session: it is asked for its IMEI after its own first
+// read. An import the unit refuses a line of is recorded as refused, with what it did take;
+// an operation with its answer.
+void TestHistoryDialog::nextSessionImportRefusalAndOperation()
+{
+    const QString otherImei = QStringLiteral("861234567000043");
+    QVERIFY(m_harness->openAndLogIn({"--imei", otherImei, "--refuse", "AT+APN="}));
+    QVERIFY(m_harness->readParameters());
+    QCOMPARE(m_harness->unit->recordedLines().count("AT+DIMEI?\r\n"), 1);
+
+    QFile stored(m_files.filePath("window.cfg"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QByteArray text = stored.readAll();
+    stored.close();
+    text.replace("Debug Level :0", "Debug Level :2");
+    const QString importFile = m_files.filePath("import.cfg");
+    QFile edited(importFile);
+    QVERIFY(edited.open(QIODevice::WriteOnly));
+    edited.write(text);
+    edited.close();
+    m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(importFile));
+    m_harness->answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Ok));
+    m_harness->press(Import);
+    QTRY_COMPARE(m_harness->unit->state().value("Debug Level "), QString("2"));
+
+    QTest::mouseClick(m_harness->region<CtCommonOperationsWidget>()->button(
+                          CtCommonOperationsWidget::DetectionSignal),
+                      Qt::LeftButton);
+    QTRY_VERIFY(m_harness->unit->recordedLines().contains("AT+CSQ\r\n"));
+
+    QJsonArray recorded;
+    QTRY_VERIFY(
+        (recorded = QJsonDocument::fromJson(CliProcess::run({"history", "--json", "--record",
+                                                             databaseFile(), otherImei})
+                                                .standardOutput.toUtf8())
+                        .array())
+            .size() == 3);
+    const QJsonObject operation = recorded.at(0).toObject();
+    QCOMPARE(operation.value("kind").toString(), QString("operation"));
+    QVERIFY2(operation.value("detail").toString().contains("+CSQ: 24,99"),
+             qPrintable(operation.value("detail").toString()));
+    const QJsonObject import = recorded.at(1).toObject();
+    QCOMPARE(import.value("kind").toString(), QString("import"));
+    QCOMPARE(import.value("result").toString(), QString("refused"));
+    QVERIFY2(import.value("reason").toString().contains("AT+APN=window.apn"),
+             qPrintable(import.value("reason").toString()));
+    QCOMPARE(import.value("detail").toString(), QDir::toNativeSeparators(importFile));
+    // The file holds the first unit's password too, which this unit took.
+    QStringList changes;
+    for (const QJsonValue &value : import.value("changes").toArray()) {
+        const QJsonObject change = value.toObject();
+        changes << change.value("parameter").toString() + ": " +
+                       (change.contains("secret") ? change.value("secret").toString()
+                                                  : change.value("before").toString() + " -> " +
+                                                        change.value("after").toString());
+    }
+    changes.sort();
+    QCOMPARE(changes, (QStringList{"Debug Level: 0 -> 2", "PPP Authentication Password: changed"}));
+    QCOMPARE(recorded.at(2).toObject().value("kind").toString(), QString("read"));
 }
 
 QTEST_MAIN(TestHistoryDialog)

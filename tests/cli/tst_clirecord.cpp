@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,6 +35,9 @@ private slots:
     void eachCommandIsRecorded();
     void importKeepsValuesBeforeAndAfterAndNoSecret();
     void noRecordAsksNothingAndWritesNothing();
+    void targetsThatCannotBeUsed_data();
+    void targetsThatCannotBeUsed();
+    void settingsChooseTheRecord();
     void olderSchemaIsBroughtForward();
     void lockedDatabaseQueuesAndDeliversLater();
     void missingDatabaseQueuesAndDeliversLater();
@@ -296,6 +300,68 @@ void TestCliRecord::noRecordAsksNothingAndWritesNothing()
     QVERIFY(!unit->recordedLines().contains("AT+DIMEI?\r\n"));
     QVERIFY(!QFileInfo::exists(m_database));
     QVERIFY(!QFileInfo::exists(CliProcess::recordFile()));
+}
+
+void TestCliRecord::targetsThatCannotBeUsed_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a password in the URL") << "postgresql://station:hunter2@db.example/record"
+                                           << "PGPASSWORD";
+    QTest::newRow("no database") << "postgresql://station@db.example/"
+                                 << "names no database";
+    QTest::newRow("no host") << "postgresql://station@/record"
+                             << "names no host";
+}
+
+// Checked with the rest of the command line: no unit is touched.
+void TestCliRecord::targetsThatCannotBeUsed()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    const auto unit = startUnit(imeiNumber(210));
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        CliProcess::run({"--record", target, "-p", unit->portName(), "show"});
+    QCOMPARE(run.exitCode, 101);
+    QVERIFY2(run.standardError.contains(reason), qPrintable(run.standardError));
+    QVERIFY(!run.standardError.contains("hunter2"));
+    QVERIFY(unit->recordedLines().isEmpty());
+}
+
+// A portable copy of rx3xx-cli reads the record's choice from the settings beside it: the URL
+// (here a file) the record goes to, and On=false, which turns it off.
+void TestCliRecord::settingsChooseTheRecord()
+{
+    const QString copy = m_folder->filePath("portable");
+    QVERIFY(QDir().mkpath(copy + "/skin") && QDir().mkpath(copy + "/settings"));
+    QVERIFY(QFile::copy(RX3XX_CLI_PATH, copy + "/rx3xx-cli"));
+    const auto writeSettings = [&](const QByteArray &text) {
+        QFile settings(copy + "/settings/settings.ini");
+        return settings.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               settings.write(text) == text.size();
+    };
+    const auto runCopy = [&](const QStringList &arguments) {
+        QProcess process;
+        process.start(copy + "/rx3xx-cli", arguments);
+        process.waitForFinished(30000);
+        return process.exitCode();
+    };
+    const auto unit = startUnit(imeiNumber(220));
+    QVERIFY(unit);
+
+    QVERIFY(writeSettings("[Record]\nUrl=" + m_database.toUtf8() + "\n"));
+    QCOMPARE(runCopy({"-p", unit->portName(), "show"}), 0);
+    QCOMPARE(unit->recordedLines().count("AT+DIMEI?\r\n"), 1);
+    QCOMPARE(history(imeiNumber(220)).size(), 1);
+
+    QVERIFY(writeSettings("[Record]\nOn=false\nUrl=" + m_database.toUtf8() + "\n"));
+    QCOMPARE(runCopy({"-p", unit->portName(), "show"}), 0);
+    QCOMPARE(unit->recordedLines().count("AT+SHOW\r\n"), 2);
+    QCOMPARE(unit->recordedLines().count("AT+DIMEI?\r\n"), 1);
+    QCOMPARE(history(imeiNumber(220)).size(), 1);
+    QVERIFY(!QFileInfo::exists(copy + "/record"));
 }
 
 // A file of the first schema, as an older build left it, is brought forward when the record
