@@ -11,7 +11,7 @@ namespace {
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 // A lock left by a process that died is taken over after this long.
 const int staleLockMs = 30000;
-const int lockWaitMs = 10000;
+const int lockWaitMs = 2000;
 
 QByteArray linesOf(const QVector<CtRecordEvent> &events)
 {

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <iterator>
+
 namespace {
 // Each store has a connection of its own: Qt SQL connections belong to one thread.
 QString newConnectionName()
@@ -316,11 +318,11 @@ bool CtRecordStore::events(const QString &imei, const QString &sinceUtc,
     }
     while (query.next()) {
         CtRecordEvent event;
-        QString *fields[] = {&event.uid,         &event.timeUtc, &event.station, &event.user,
-                             &event.toolVersion, &event.face,    &event.port,    &event.deviceType,
-                             &event.imei,        &event.kind,    &event.result,  &event.reason,
-                             &event.detail};
-        for (int i = 0; i < 13; ++i) {
+        QString *const fields[] = {
+            &event.uid,    &event.timeUtc, &event.station,    &event.user, &event.toolVersion,
+            &event.face,   &event.port,    &event.deviceType, &event.imei, &event.kind,
+            &event.result, &event.reason,  &event.detail};
+        for (int i = 0; i < int(std::size(fields)); ++i) {
             *fields[i] = query.value(i).toString();
         }
         found->append(event);

@@ -68,7 +68,8 @@ void CtRecordWriter::writeLoop()
         QVector<CtRecordEvent> events;
         {
             QMutexLocker locker(&m_mutex);
-            if (m_waiting.isEmpty() && !m_finishing) {
+            // While the record fails, what waits is tried again after a pause.
+            if ((m_waiting.isEmpty() || m_failing) && !m_finishing) {
                 m_wake.wait(&m_mutex, retryMs);
             }
             events.swap(m_waiting);
@@ -113,7 +114,16 @@ void CtRecordWriter::deliver(QVector<CtRecordEvent> events)
     QString queueProblem;
     if (!queue.append(events, &queueProblem)) {
         reportProblem(queueProblem);
+        keepWaiting(events);
     }
+}
+
+// Neither the database nor the queue file took them: they wait in memory for the next
+// attempt, before any newer event.
+void CtRecordWriter::keepWaiting(const QVector<CtRecordEvent> &events)
+{
+    QMutexLocker locker(&m_mutex);
+    m_waiting = events + m_waiting;
 }
 
 bool CtRecordWriter::ensureOpen()

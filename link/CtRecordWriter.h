@@ -19,7 +19,9 @@ class QThread;
 // database does not take (unreachable, locked, full) goes to the local queue file and is
 // written, before any newer one, once the database answers again; finish() writes or queues
 // what is left, so that nothing is lost. The trouble is named once (sigProblem) until the
-// database works again.
+// database works again. Events that neither the database nor the queue file take stay in
+// memory and are tried again; only those still there when the writer finishes are lost, and
+// that has been named.
 class CtRecordWriter : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     // Writes the queued file's events and the waiting ones; what fails goes to the file.
     void deliver(QVector<CtRecordEvent> events);
     bool ensureOpen();
+    void keepWaiting(const QVector<CtRecordEvent> &events);
     void reportProblem(const QString &reason);
 
     const CtRecordTarget m_target;
