@@ -32,8 +32,9 @@ bool CtRecordTarget::parse(const QString &text, CtRecordTarget *target, QString 
         return true;
     }
     const QUrl url(text, QUrl::StrictMode);
+    // Neither the text nor QUrl's reason, which quotes it, is shown: it may hold a password.
     if (!url.isValid()) {
-        *problem = tr("the record's URL %1 is not valid: %2").arg(text, url.errorString());
+        *problem = tr("the record's URL is not valid: postgresql://user@host[:port]/database");
         return false;
     }
     // A password in the URL would end up in the settings file and the process list.

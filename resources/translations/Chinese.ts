@@ -2010,8 +2010,8 @@ What the station&apos;s record holds about the unit with this IMEI (every unit w
 <context>
     <name>CtRecordTarget</name>
     <message>
-        <source>the record&apos;s URL %1 is not valid: %2</source>
-        <translation>记录的 URL %1 无效：%2</translation>
+        <source>the record&apos;s URL is not valid: postgresql://user@host[:port]/database</source>
+        <translation>记录的 URL 无效：应为 postgresql://用户@主机[:端口]/数据库</translation>
     </message>
     <message>
         <source>the record&apos;s URL holds a password: put it into ~/.pgpass or PGPASSWORD instead</source>
