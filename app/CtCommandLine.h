@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class MainWidget;
 class QWidget;
 
 // The program's command line. It is read before the application object exists, so that
@@ -39,11 +40,15 @@ public:
     // The station's record named by --record (empty: the settings' choice), and --no-record.
     QString getRecordTarget() const { return m_recordTarget; }
     bool isRecordOff() const { return m_recordOff; }
+    // The parameter file named as the one argument, empty for none.
+    QString getFileToOpen() const { return m_fileToOpen; }
 
     // A language given here becomes the language last chosen, which the window starts in.
     void storeLanguage() const;
     // Preselects the port and the baud rate in the serial port panel of the window.
     void preselectPort(QWidget *window) const;
+    // Opens the named parameter file in the window's file mode, if one was named.
+    void openFile(MainWidget *window) const;
 
 private:
     bool readValues(const QStringList &portValues, const QStringList &baudValues,
@@ -60,6 +65,7 @@ private:
     QString m_screenshotFile;
     QString m_recordTarget;
     bool m_recordOff = false;
+    QString m_fileToOpen;
 };
 
 #endif // CTCOMMANDLINE_H

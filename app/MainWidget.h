@@ -2,6 +2,7 @@
 #define MAINWIDGET_H
 
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 #include "CtWriteTally.h"
 
 class CtActionBar;
+class CtFileMode;
+class CtParameterDocument;
 class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
@@ -18,6 +21,7 @@ class CtWindowRecord;
 class PxCountingDownWidget;
 class PxTitleBar;
 class QFileDialog;
+class QMimeData;
 class QTimer;
 
 // The tool's one window: owns every visible region, wires them to each other and to the
@@ -34,11 +38,20 @@ public:
     void importParameters();
     void retranslateTexts() override;
 
+    // File mode: a parameter file on the pages, without a unit. Opening asks first when the
+    // file open before has unsaved edits; false when nothing was opened.
+    bool openParameterFile(const QString &fileName);
+
 signals:
     void sigReadParameters();
     void sigHideDial();
     void sigLogin();
     void sigExit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void onBackup();
@@ -68,6 +81,14 @@ private slots:
     void onShowPendingWait();
     // The station's record of the connected unit (Ctrl+H).
     void onShowHistory();
+    void onOpenFileAsked();
+    void onSaveFile();
+    void onSaveFileAs();
+    void onCompare();
+    void onCloseFile();
+    void onSwitchShownValues();
+    void onCloseRequested();
+    void onFileModeChanged();
 
 private:
     void connectSignalToThread();
@@ -102,6 +123,23 @@ private:
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
+
+    void createFileActions();
+    void updateTitle();
+    bool mayDropFileEdits();
+    bool saveFileAs(const QString &fileName);
+    bool confirmFileEdits(const CtParameterDocument &document);
+    void showPrompt(bool shown);
+    QString askOpenFileName(const QString &title);
+    QString askSaveFileName();
+    void reportFileValues();
+    void applyOpenFile();
+    void applyChosenFileValues(const QStringList &fileLines, const QStringList &unitLines,
+                               const QSet<QString> &chosenKeys);
+    bool compareSides(QStringList *left, QStringList *right, QString *leftName, QString *rightName,
+                      bool *unitOnLeft);
+    static QString localFileOf(const QMimeData *data);
+
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
@@ -126,6 +164,7 @@ private:
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
     CtWindowRecord *m_record = nullptr;
+    CtFileMode *m_fileMode = nullptr;
 };
 
 #endif // MAINWIDGET_H

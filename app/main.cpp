@@ -65,5 +65,6 @@ int main(int argc, char *argv[])
         new CtStartupPicture(&window, commandLine.getScreenshotFile());
     }
     window.show();
+    commandLine.openFile(&window);
     return application.exec();
 }

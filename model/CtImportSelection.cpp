@@ -64,11 +64,12 @@ bool CtImportSelection::isImportableLabel(const QString &label)
            CtParameterCatalogue::findByLabel(label) != nullptr;
 }
 
-bool CtImportSelection::readFile(const QString &fileName, QStringList *lines, QString *problem)
+bool CtImportSelection::readFile(const QString &fileName, QStringList *lines, QString *problem,
+                                 QByteArray *bytes)
 {
     QString detail;
     const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, &isImportableLabel, lines, &detail);
+        CtParameterFile::readFile(fileName, &isImportableLabel, lines, &detail, bytes);
     if (result != CtParameterFile::Read) {
         *problem = CtParameterFile::problemText(result, detail);
     }

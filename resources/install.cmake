@@ -14,6 +14,9 @@ install(TARGETS rx3xx-configtool RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/skin/ DESTINATION share/rx3xx-configtool/skin)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/rx3xx-configtool.desktop DESTINATION share/applications)
 install(FILES ${CONFIGTOOL_METAINFO} DESTINATION share/metainfo)
+# The MIME type of the parameter files, so that a double-click opens one in the window.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/rx3xx-configtool-mime.xml
+    DESTINATION share/mime/packages RENAME rx3xx-configtool.xml)
 install(DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/icons/hicolor DESTINATION share/icons)
 
 # The manual page, compressed without a time stamp as Debian wants it.

@@ -14,10 +14,11 @@ set_name=${1:-build}
 # The station's record needs Qt SQL's SQLite and PostgreSQL drivers; the tests of its shared
 # database start a PostgreSQL server of their own (postgresql).
 debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
-    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n libqt5sql5-sqlite
-    libqt5sql5-psql postgresql)
+    qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n shared-mime-info desktop-file-utils
+    libqt5sql5-sqlite libqt5sql5-psql postgresql)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
-    qt5-linguist wqy-microhei-fonts qt5-qttranslations qt5-qtbase-postgresql postgresql-server)
+    qt5-linguist wqy-microhei-fonts qt5-qttranslations shared-mime-info desktop-file-utils
+    qt5-qtbase-postgresql postgresql-server)
 debian_qt6=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev
     qt6-tools-dev-tools qt6-l10n-tools libgl-dev fonts-wqy-microhei qt6-translations-l10n
     libqt6sql6-sqlite libqt6sql6-psql postgresql)

@@ -19,6 +19,7 @@ const CommandName CommandNames[] = {
     {"backup", CtCliOptions::Backup}, {"diff", CtCliOptions::Diff},
     {"import", CtCliOptions::Import}, {"set", CtCliOptions::Set},
     {"log", CtCliOptions::Log},       {"op", CtCliOptions::Operate},
+    {"edit", CtCliOptions::Edit},
 };
 
 // The command line's words for the engine's device operations.
@@ -50,6 +51,7 @@ const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString languageOption = QStringLiteral("language");
 const QString recordOption = QStringLiteral("record");
 const QString noRecordOption = QStringLiteral("no-record");
+const QString outputOption = QStringLiteral("output");
 } // namespace
 
 QString CtCliOptions::languageOf(const QStringList &arguments)
@@ -84,6 +86,12 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
            "                             an operation; restart and factory need --yes\n"
            "  history [IMEI] [--since DATE] [--json] [--export FILE.csv]\n"
            "                             what the station's record holds (history --help)\n\n"
+           "Without --port, on parameter files alone:\n"
+           "  show FILE [--json]         the file's device type and every parameter\n"
+           "  diff A B                   how two files differ; exit status 1 if they do\n"
+           "  edit FILE KEY=VALUE... [--output NEW]\n"
+           "                             changes values of FILE as set checks them; exit\n"
+           "                             status 1 when a value is refused (nothing written)\n\n"
            "With several units PATH and FILE of backup and log name a folder, one file per unit\n"
            "named after its port. The exit status is the number of units that failed (at most\n"
            "100; diff counts a unit that differs), 101 for a command line that is not valid."));
@@ -113,6 +121,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
             "password from ~/.pgpass or PGPASSWORD)."),
          tr("target")},
         {noRecordOption, tr("Keeps no record of this run and does not ask for the IMEI.")},
+        {outputOption, tr("edit: writes the edited file here instead of over FILE."), tr("file")},
     });
     parser.addPositionalArgument(QStringLiteral("command"), tr("What to do, see above."));
     if (!parser.parse(arguments)) {
@@ -140,6 +149,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
     waitBoot = parser.isSet(waitBootOption);
     stay = parser.isSet(stayOption);
     transcriptDir = parser.value(transcriptOption);
+    output = parser.value(outputOption);
     const bool valid =
         readCommand(parser.positionalArguments(), message) &&
         readLineSettings(parser.value(baudOption), parser.value(checkOption), message) &&
@@ -166,6 +176,9 @@ bool CtCliOptions::readCommand(const QStringList &positional, QString *message)
     }
     command = found->command;
     const QStringList rest = positional.mid(1);
+    if (readFileCommand(rest, message)) {
+        return message->isEmpty();
+    }
     switch (command) {
     case Backup:
     case Diff:
@@ -198,6 +211,34 @@ bool CtCliOptions::readCommand(const QStringList &positional, QString *message)
         }
         return true;
     }
+}
+
+bool CtCliOptions::readsFilesOnly() const
+{
+    return !files.isEmpty();
+}
+
+// Takes the arguments of a command on files alone; false for one that is no such command. A
+// problem with one is left in message.
+bool CtCliOptions::readFileCommand(const QStringList &rest, QString *message)
+{
+    message->clear();
+    if (command == Edit) {
+        if (rest.size() < 2) {
+            *message = tr("edit takes a file name and one KEY=VALUE or more");
+        } else {
+            files = rest.mid(0, 1);
+            assignments = rest.mid(1);
+        }
+        return true;
+    }
+    const bool fileShow = command == Show && rest.size() == 1;
+    const bool fileDiff = command == Diff && rest.size() == 2;
+    if (!fileShow && !fileDiff) {
+        return false;
+    }
+    files = rest;
+    return true;
 }
 
 bool CtCliOptions::readOperation(const QString &name, bool confirmed, QString *message)
@@ -260,6 +301,13 @@ bool CtCliOptions::readPorts(const QStringList &given, const QString &portsFile,
     if (command == Ports) {
         return true;
     }
+    if (readsFilesOnly()) {
+        if (!ports.isEmpty()) {
+            *message = tr("show FILE, diff A B and edit read parameter files only: no --port");
+            return false;
+        }
+        return true;
+    }
     if (ports.isEmpty()) {
         *message = tr("no unit given: name its serial port with -p PORT");
         return false;
@@ -286,7 +334,8 @@ bool CtCliOptions::checkSwitches(QString *message) const
         {json, "--json", command == Show},
         {showSecrets, "--show-secrets", command == Show || command == Diff},
         {dryRun, "--dry-run", command == Import},
-        {force, "--force", command == Import || command == Set},
+        {force, "--force", command == Import || command == Set || command == Edit},
+        {!output.isEmpty(), "--output", command == Edit},
     };
     for (const auto &entry : switches) {
         if (entry.set && !entry.fits) {

@@ -25,7 +25,8 @@ public:
         Import,
         Set,
         Log,
-        Operate
+        Operate,
+        Edit
     };
     enum Outcome
     {
@@ -41,8 +42,11 @@ public:
     // help and the errors are in it; "en" when none was asked for.
     static QString languageOf(const QStringList &arguments);
 
-    // Whether the command talks to units (every command but ports).
-    bool needsUnits() const { return command != Ports; }
+    // Whether the command talks to units (every command but ports and those on files alone).
+    bool needsUnits() const { return command != Ports && !readsFilesOnly(); }
+    // Whether the command works on parameter files alone, with no unit: show FILE,
+    // diff A B and edit.
+    bool readsFilesOnly() const;
     // Whether PATH names a folder of one file per unit rather than one file.
     bool pathIsFolder() const { return ports.size() > 1; }
 
@@ -51,8 +55,12 @@ public:
     SerialPortParameters line;
     // The file or folder of backup, diff, import and log.
     QString path;
-    // The KEY=VALUE arguments of set.
+    // The KEY=VALUE arguments of set and edit.
     QStringList assignments;
+    // The parameter files of show FILE, diff A B and edit.
+    QStringList files;
+    // Where edit writes the file; empty for the file itself.
+    QString output;
     CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
     bool showSecrets = false;
@@ -67,6 +75,7 @@ public:
 
 private:
     bool readCommand(const QStringList &positional, QString *message);
+    bool readFileCommand(const QStringList &rest, QString *message);
     bool readPorts(const QStringList &given, const QString &portsFile, QString *message);
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);

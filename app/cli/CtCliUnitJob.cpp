@@ -198,6 +198,7 @@ void CtCliUnitJob::perform()
         done = operate();
         break;
     case CtCliOptions::Ports:
+    case CtCliOptions::Edit:
         break;
     }
     if (done && m_result.result == Failed) {

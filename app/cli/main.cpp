@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CtCliHistory.h"
+#include "CtCliFileJob.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliPortList.h"
@@ -43,6 +44,9 @@ int main(int argc, char *argv[])
         return CtCliRunner::InvalidInput;
     case CtCliOptions::Run:
         break;
+    }
+    if (options.readsFilesOnly()) {
+        return CtCliFileJob(options).run();
     }
     if (!options.needsUnits()) {
         print(stdout, CtCliPortList::table());

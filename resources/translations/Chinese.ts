@@ -231,6 +231,74 @@
         <source>History: the station&apos;s record is turned off</source>
         <translation>历史：工位记录已关闭</translation>
     </message>
+    <message>
+        <source>File mode: the pages show %1, no unit involved.</source>
+        <translation>文件模式：页面显示 %1，不涉及设备。</translation>
+    </message>
+    <message>
+        <source>File mode: %1</source>
+        <translation>文件模式：%1</translation>
+    </message>
+    <message>
+        <source>The file names no device type this tool knows: &quot;%1&quot;</source>
+        <translation>文件中的设备类型本工具不认识：“%1”</translation>
+    </message>
+    <message>
+        <source>Open parameter file</source>
+        <translation>打开参数文件</translation>
+    </message>
+    <message>
+        <source>No parameter file is open: Ctrl+O opens one</source>
+        <translation>没有打开的参数文件：按 Ctrl+O 打开</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 有尚未保存的修改。</translation>
+    </message>
+    <message>
+        <source>File closed</source>
+        <translation>文件已关闭</translation>
+    </message>
+    <message>
+        <source>Save parameter file as</source>
+        <translation>参数文件另存为</translation>
+    </message>
+    <message>
+        <source>Import: no parameter chosen, nothing sent</source>
+        <translation>导入：未选择参数，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Compare the file</source>
+        <translation>比较文件</translation>
+    </message>
+    <message>
+        <source>Compare %1 with</source>
+        <translation>将 %1 与以下文件比较</translation>
+    </message>
+    <message>
+        <source>The file's last line has no line end and is left out</source>
+        <translation>文件的最后一行没有行结束符，已忽略</translation>
+    </message>
+    <message>
+        <source>The file's last line (%1) has no line end and is left out</source>
+        <translation>文件的最后一行（%1）没有行结束符，已忽略</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>
@@ -1194,8 +1262,8 @@
         <translation>图片文件不能为空。</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>用法：%1 [选项]</translation>
+        <source>Usage: %1 [options] [FILE.cfg]</source>
+        <translation>用法：%1 [选项] [FILE.cfg]</translation>
     </message>
     <message>
         <source>Configures an RX-3XX cellular data terminal unit over a serial port.</source>
@@ -1216,6 +1284,10 @@
     <message>
         <source>--record and --no-record do not go together.</source>
         <translation>--record 与 --no-record 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>FILE.cfg opens a parameter file on the pages, without a unit.</source>
+        <translation>FILE.cfg 在页面上打开一个参数文件，无需连接设备。</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1342,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Parameters to save: %1</source>
+        <translation>要保存的参数：%1</translation>
+    </message>
+    <message>
+        <source>OK saves these values into the file. Cancel saves nothing and keeps your edits.</source>
+        <translation>确定将这些值保存到文件中。取消则不保存，并保留您的修改。</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1462,13 @@ Commands:
   history [IMEI] [--since DATE] [--json] [--export FILE.csv]
                              what the station's record holds (history --help)
 
+Without --port, on parameter files alone:
+  show FILE [--json]         the file's device type and every parameter
+  diff A B                   how two files differ; exit status 1 if they do
+  edit FILE KEY=VALUE... [--output NEW]
+                             changes values of FILE as set checks them; exit
+                             status 1 when a value is refused (nothing written)
+
 With several units PATH and FILE of backup and log name a folder, one file per unit
 named after its port. The exit status is the number of units that failed (at most
 100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
@@ -1400,6 +1487,13 @@ named after its port. The exit status is the number of units that failed (at mos
                              执行操作；restart 和 factory 需要 --yes
   history [IMEI] [--since DATE] [--json] [--export FILE.csv]
                              工位记录中的内容（见 history --help）
+
+不用 --port，只处理参数文件：
+  show FILE [--json]         文件的设备类型和所有参数
+  diff A B                   两个文件的差异；有差异时退出状态为 1
+  edit FILE KEY=VALUE... [--output NEW]
+                             按 set 的检查修改 FILE 中的值；有值被拒绝时
+                             退出状态为 1（不写入任何内容）
 
 多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
 退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
@@ -1556,6 +1650,18 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>--record and --no-record do not go together</source>
         <translation>--record 与 --no-record 不能同时使用</translation>
+    </message>
+    <message>
+        <source>edit: writes the edited file here instead of over FILE.</source>
+        <translation>edit：把修改后的文件写到这里，而不覆盖 FILE。</translation>
+    </message>
+    <message>
+        <source>edit takes a file name and one KEY=VALUE or more</source>
+        <translation>edit 需要一个文件名和一个或多个 KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>show FILE, diff A B and edit read parameter files only: no --port</source>
+        <translation>show FILE、diff A B 和 edit 只读取参数文件：不能使用 --port</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2156,76 @@ What the station&apos;s record holds about the unit with this IMEI (every unit w
     <message>
         <source>no answer to %1</source>
         <translation>%1 没有应答</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliFileJob</name>
+    <message>
+        <source>(not in the file)</source>
+        <translation>（文件中没有）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: the file does not list it</source>
+        <translation>%1：文件中没有该参数</translation>
+    </message>
+    <message>
+        <source>%1 not written: %2</source>
+        <translation>%1 未写入：%2</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCompareDialog</name>
+    <message>
+        <source>Differences: %1</source>
+        <translation>差异：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 与 %2 的值相同。</translation>
+    </message>
+    <message>
+        <source>Every parameter whose value differs between %1 and %2.</source>
+        <translation>%1 与 %2 之间取值不同的每个参数。</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Show passwords</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>复制为文本</translation>
+    </message>
+    <message>
+        <source>Apply file values</source>
+        <translation>应用文件中的值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>(not held)</source>
+        <translation>（无此参数）</translation>
     </message>
 </context>
 </TS>
