@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 #include "CtBaseWidget.h"
+#include "CtCompareDialog.h"
+#include "CtParameterComparison.h"
 #include "CtParameterFile.h"
 #include "CtRecordStore.h"
 #include "PxLabel.h"
@@ -35,14 +37,19 @@ CtHistoryDialog::CtHistoryDialog(const CtRecordTarget &target, const QString &im
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->header()->setStretchLastSection(true);
+    m_compareButton = m_buttonBar->createPushButton();
+    m_compareButton->setObjectName(QStringLiteral("compareButton"));
+    m_compareButton->setButtonStyle(QStringLiteral("blue"));
     m_saveButton = m_buttonBar->createPushButton();
     m_saveButton->setObjectName(QStringLiteral("saveListingButton"));
     m_saveButton->setButtonStyle(QStringLiteral("blue"));
+    m_saveButton->move(m_compareButton->width() + ButtonGap, 0);
     m_closeButton = m_buttonBar->createPushButton();
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setButtonStyle(QStringLiteral("orange"));
-    m_closeButton->move(m_saveButton->width() + ButtonGap, 0);
+    m_closeButton->move(m_saveButton->x() + m_saveButton->width() + ButtonGap, 0);
     m_buttonBar->resize(m_closeButton->x() + m_closeButton->width(), m_saveButton->height());
+    connect(m_compareButton, &PxPushButton::sigClicked, this, &CtHistoryDialog::onCompareWithUnit);
     connect(m_saveButton, &PxPushButton::sigClicked, this, &CtHistoryDialog::onSaveListing);
     connect(m_closeButton, &PxPushButton::sigClicked, this, &QDialog::accept);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CtHistoryDialog::onSelectionChanged);
@@ -107,6 +114,7 @@ void CtHistoryDialog::retranslateTexts()
     }
     m_tree->setHeaderLabels(
         {tr("Time (UTC)"), tr("Kind"), tr("Result"), tr("Station"), tr("User"), tr("Face")});
+    m_compareButton->setText(tr("Compare with unit"));
     m_saveButton->setText(tr("Save as .cfg"));
     m_closeButton->setText(tr("Close"));
 }
@@ -120,7 +128,23 @@ int CtHistoryDialog::selectedEvent() const
 void CtHistoryDialog::onSelectionChanged()
 {
     const int event = selectedEvent();
-    m_saveButton->setEnabled(event >= 0 && !m_events.at(event).listing.isEmpty());
+    const bool listed = event >= 0 && !m_events.at(event).listing.isEmpty();
+    m_saveButton->setEnabled(listed);
+    m_compareButton->setEnabled(listed && !m_unitListing.isEmpty());
+}
+
+// The stored passwords are the unit's own here: the record cannot tell whether they differed.
+void CtHistoryDialog::onCompareWithUnit()
+{
+    const int selected = selectedEvent();
+    if (selected < 0 || m_events.at(selected).listing.isEmpty() || m_unitListing.isEmpty()) {
+        return;
+    }
+    const CtRecordEvent &event = m_events.at(selected);
+    CtCompareDialog dialog(
+        CtParameterComparison::compare(m_unitListing, event.listingWithSecretsFrom(m_unitListing)),
+        tr("Unit, read last"), tr("Stored %1").arg(event.timeUtc), false, this);
+    dialog.exec();
 }
 
 void CtHistoryDialog::onSaveListing()

@@ -16,9 +16,9 @@ class QTreeWidget;
 
 // The station's record of the connected unit: its events newest first, one row each with its
 // time, kind, result, station, user and face, and under it the values it changed, why it
-// failed and what it was about. The listing a read or a backup stored can be saved as a
-// parameter file; the passwords, which the record does not hold, are taken from the unit as it
-// was read last.
+// failed and what it was about. The listing a read or a backup stored can be compared with the
+// unit as it was read last, or saved as a parameter file; the passwords, which the record does
+// not hold, are taken from the unit as it was read last.
 class CtHistoryDialog : public QDialog
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ private:
     void retranslateTexts();
     void onSelectionChanged();
     void onSaveListing();
+    void onCompareWithUnit();
     // The event of the selected row, or of the row a change belongs to; -1 for none.
     int selectedEvent() const;
 
@@ -59,6 +60,7 @@ private:
     PxLabel *m_intro;
     QTreeWidget *m_tree;
     CtBaseWidget *m_buttonBar;
+    PxPushButton *m_compareButton = nullptr;
     PxPushButton *m_saveButton = nullptr;
     PxPushButton *m_closeButton = nullptr;
 };

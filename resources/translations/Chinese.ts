@@ -2066,6 +2066,18 @@ What the station&apos;s record holds about the unit with this IMEI (every unit w
         <source>%1 not saved: %2</source>
         <translation>%1 未保存：%2</translation>
     </message>
+    <message>
+        <source>Compare with unit</source>
+        <translation>与设备比较</translation>
+    </message>
+    <message>
+        <source>Unit, read last</source>
+        <translation>设备（最近读取）</translation>
+    </message>
+    <message>
+        <source>Stored %1</source>
+        <translation>%1 保存的记录</translation>
+    </message>
 </context>
 <context>
     <name>CtRecordQueue</name>

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "CliProcess.h"
 #include "CtActionBar.h"
 #include "CtCommonOperationsWidget.h"
+#include "CtCompareDialog.h"
 #include "CtHistoryDialog.h"
 #include "CtParameterFile.h"
 #include "PxPushButton.h"
@@ -135,6 +137,7 @@ void TestHistoryDialog::historyDialogShowsTheEventsAndSavesAListing()
     const QString saved = m_files.filePath("stored.cfg");
     QStringList rows;
     QStringList firstChildren;
+    QStringList compared;
     bool saveEnabledOnRead = true;
     m_harness->answerer.answerNext("CtHistoryDialog", [&](QWidget *dialog) {
         auto *tree = dialog->findChild<QTreeWidget *>();
@@ -148,6 +151,17 @@ void TestHistoryDialog::historyDialogShowsTheEventsAndSavesAListing()
         auto *save = dialog->findChild<PxPushButton *>("saveListingButton");
         tree->setCurrentItem(write);
         saveEnabledOnRead = save->isEnabled();
+        // The first read, before the write, against the unit as it is now.
+        tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
+        m_harness->answerer.answerNext("CtCompareDialog", [&](QWidget *comparison) {
+            auto *table = comparison->findChild<QTableWidget *>("compareTable");
+            for (int row = 0; row < table->rowCount(); ++row) {
+                compared << table->item(row, CtCompareDialog::LeftColumn)->text() + "|" +
+                                table->item(row, CtCompareDialog::RightColumn)->text();
+            }
+            comparison->close();
+        });
+        QTest::mouseClick(dialog->findChild<PxPushButton *>("compareButton"), Qt::LeftButton);
         tree->setCurrentItem(tree->topLevelItem(0));
         m_harness->answerer.answerNext("QFileDialog", DialogAnswerer::chooseFile(saved));
         QTest::mouseClick(save, Qt::LeftButton);
@@ -161,6 +175,8 @@ void TestHistoryDialog::historyDialogShowsTheEventsAndSavesAListing()
     QCOMPARE(firstChildren, (QStringList{"Access Point Name: cmnet -> window.apn",
                                          "PPP Authentication Password: changed"}));
     QVERIFY(!saveEnabledOnRead);
+    // The passwords are the unit's on both sides: the record holds none to differ.
+    QCOMPARE(compared, QStringList{"window.apn|cmnet"});
     QTRY_VERIFY(QFile::exists(saved));
 
     QFile file(saved);
