@@ -178,7 +178,8 @@ void TestCliRecord::eachCommandIsRecorded()
     QFETCH(QStringList, changes);
     QFETCH(QString, imeiAsked);
 
-    const QString imei = imeiNumber(QTest::currentDataTag()[0]);
+    static int row = 0;
+    const QString imei = imeiNumber(++row);
     const auto unit = startUnit(imei, unitOptions);
     QVERIFY(unit);
     arguments.replaceInStrings("%1", m_folder->path());
