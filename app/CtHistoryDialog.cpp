@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "CtBaseWidget.h"
 #include "CtCompareDialog.h"
 #include "CtParameterComparison.h"
@@ -25,9 +27,11 @@ const int EventRole = Qt::UserRole;
 } // namespace
 
 CtHistoryDialog::CtHistoryDialog(const CtRecordTarget &target, const QString &imei,
-                                 const QStringList &unitListing, QWidget *parent)
-    : QDialog(parent), m_imei(imei), m_unitListing(unitListing), m_intro(new PxLabel(this)),
-      m_tree(new QTreeWidget(this)), m_buttonBar(new CtBaseWidget(0, 0, this))
+                                 const QString &port, const QStringList &unitListing,
+                                 QWidget *parent)
+    : QDialog(parent), m_imei(imei), m_port(port), m_unitListing(unitListing),
+      m_intro(new PxLabel(this)), m_tree(new QTreeWidget(this)),
+      m_buttonBar(new CtBaseWidget(0, 0, this))
 {
     setObjectName(QStringLiteral("historyDialog"));
     setSizeGripEnabled(true);
@@ -68,6 +72,14 @@ void CtHistoryDialog::loadEvents(const CtRecordTarget &target)
     if (!store.open(target, &problem) || !store.events(m_imei, QString(), &m_events, &problem)) {
         m_loadProblem = problem;
         m_events.clear();
+    }
+    // Units of unknown identity are told apart by their port only.
+    if (m_imei == CtRecordEvent::unknownImei()) {
+        const QString port = m_port;
+        m_events.erase(
+            std::remove_if(m_events.begin(), m_events.end(),
+                           [&port](const CtRecordEvent &event) { return event.port != port; }),
+            m_events.end());
     }
 }
 

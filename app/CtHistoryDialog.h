@@ -34,7 +34,8 @@ public:
         ColumnCount
     };
 
-    CtHistoryDialog(const CtRecordTarget &target, const QString &imei,
+    // A unit of unknown IMEI is shown by the events of its port.
+    CtHistoryDialog(const CtRecordTarget &target, const QString &imei, const QString &port,
                     const QStringList &unitListing, QWidget *parent);
 
     const QVector<CtRecordEvent> &events() const { return m_events; }
@@ -54,6 +55,7 @@ private:
     int selectedEvent() const;
 
     QString m_imei;
+    QString m_port;
     QStringList m_unitListing;
     QVector<CtRecordEvent> m_events;
     QString m_loadProblem;

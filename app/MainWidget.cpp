@@ -34,6 +34,7 @@
 #include "CtParameterDocument.h"
 #include "CtParameterFile.h"
 #include "CtParameterValues.h"
+#include "CtParametersManager.h"
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -96,7 +97,9 @@ void MainWidget::onShowHistory()
         writeLog(tr("History: the station's record is turned off"));
         return;
     }
-    CtHistoryDialog dialog(m_record->target(), m_record->imei(), m_record->unitListing(), this);
+    CtHistoryDialog dialog(m_record->target(), m_record->imei(),
+                           CtParametersManager::getInstance()->getPortName(),
+                           m_record->unitListing(), this);
     dialog.exec();
 }
 
