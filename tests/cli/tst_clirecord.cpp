@@ -166,6 +166,9 @@ void TestCliRecord::eachCommandIsRecorded_data()
                                << "done" << false << QStringList() << "before work";
     QTest::newRow("silent unit") << QStringList{"--silent", "+++"} << QStringList{"show"} << "read"
                                  << "failed" << false << QStringList() << "never";
+    QTest::newRow("IMEI refused") << QStringList{"--refuse", "AT+DIMEI?"} << QStringList{"show"}
+                                  << "read"
+                                  << "done" << true << QStringList() << "after listing";
 }
 
 void TestCliRecord::eachCommandIsRecorded()
@@ -198,7 +201,9 @@ void TestCliRecord::eachCommandIsRecorded()
         QCOMPARE(imeiQuery, 1);
     }
 
-    const QString recordedImei = imeiAsked == "never" ? QString("unknown") : imei;
+    const bool identified =
+        imeiAsked != "never" && !unitOptions.contains(QStringLiteral("AT+DIMEI?"));
+    const QString recordedImei = identified ? imei : QString("unknown");
     const QJsonArray events = history(recordedImei);
     QCOMPARE(events.size(), 1);
     const QJsonObject event = events.first().toObject();
