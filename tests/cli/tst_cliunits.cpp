@@ -193,7 +193,8 @@ void TestCliUnits::progressOnATerminalIsRedrawnInPlace()
     QProcess cli;
     cli.setStandardErrorFile(terminal);
     cli.start(QStringLiteral(RX3XX_CLI_PATH),
-              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show"});
+              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show", "--record",
+               CliProcess::recordFile()});
     QByteArray shown;
     const auto drain = [&] {
         char buffer[4096];
@@ -537,7 +538,8 @@ void TestCliUnits::interruptLeavesTheConfigurationMode()
     const auto unit = startUnit("ttyS14", {"--pause-after", "Access Point Name:4000"});
     QVERIFY(unit);
     QProcess cli;
-    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "show"});
+    cli.start(RX3XX_CLI_PATH,
+              {"-p", unit->portName(), "show", "--record", CliProcess::recordFile()});
     QVERIFY(cli.waitForStarted());
     QTRY_VERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
     QTest::qWait(500);
