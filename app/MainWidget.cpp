@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -26,12 +27,14 @@
 #include "CtControlsManager.h"
 #include "CtDeviceModel.h"
 #include "CtFileMode.h"
+#include "CtHistoryDialog.h"
 #include "CtImportSelection.h"
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtParameterComparison.h"
 #include "CtParameterDocument.h"
 #include "CtParameterFile.h"
 #include "CtParameterValues.h"
+#include "CtParametersManager.h"
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -41,6 +44,7 @@
 #include "CtSettings.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
+#include "CtWindowRecord.h"
 #include "PxCountingDownWidget.h"
 #include "PxLogCategories.h"
 #include "PxMultiLanguage.h"
@@ -71,7 +75,32 @@ MainWidget::MainWidget(QWidget *parent)
     connectSignalToActionBar();
     createFileActions();
     installStartLanguage();
+    createRecord();
     setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
+}
+
+// The record's trouble is named in the log pane; Ctrl+H shows what it holds of the unit.
+void MainWidget::createRecord()
+{
+    m_record = new CtWindowRecord(this);
+    connect(m_record, &CtWindowRecord::sigProblem, this, &MainWidget::writeLog);
+    if (!m_record->setupProblem().isEmpty()) {
+        writeLog(m_record->setupProblem());
+    }
+    auto *history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(history, &QShortcut::activated, this, &MainWidget::onShowHistory);
+}
+
+void MainWidget::onShowHistory()
+{
+    if (!m_record->isOn()) {
+        writeLog(tr("History: the station's record is turned off"));
+        return;
+    }
+    CtHistoryDialog dialog(m_record->target(), m_record->imei(),
+                           CtParametersManager::getInstance()->getPortName(),
+                           m_record->unitListing(), this);
+    dialog.exec();
 }
 
 void MainWidget::connectSignalToThread()
@@ -295,6 +324,7 @@ void MainWidget::writeChangedParameters()
                                                  control ? control->getOldValue() : QString()};
     }
     if (confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
+        m_record->beginWrite(CtRecordEvent::writeKind(), changes.lines, QString());
         startWriting(changes.lines);
     }
 }
@@ -453,6 +483,7 @@ void MainWidget::onWriteQueueDrained()
     stopWait();
     if (m_writeTally.isRunning()) {
         m_writeTally.finish();
+        m_record->finishWrite(m_writeTally);
         reportWrite();
         setPagesStatus(true);
     }
@@ -586,13 +617,16 @@ void MainWidget::onBackup()
     const QStringList lines = readUnitListing();
     if (lines.isEmpty()) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + tr("no complete listing"));
+        m_record->recordBackup(lines, fileName, tr("no complete listing"));
         return;
     }
     QString error;
     if (!CtParameterFile::save(fileName, lines, &error)) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + error);
+        m_record->recordBackup(lines, fileName, error);
         return;
     }
+    m_record->recordBackup(lines, fileName, QString());
     reportValuesNotSavedAsTheyAre(lines);
     writeLog(tr("Back up Success"));
 }
@@ -620,7 +654,7 @@ void MainWidget::importParameters()
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(fileLines, unitLines);
+        queueDifferingLines(fileName, fileLines, unitLines);
     }
 }
 
@@ -716,7 +750,8 @@ QStringList MainWidget::readUnitListing()
 }
 
 // The file's values that differ from the unit's go out once the user has agreed to them.
-void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
+void MainWidget::queueDifferingLines(const QString &fileName, const QStringList &fileLines,
+                                     const QStringList &unitLines)
 {
     const QVector<CtChangePreviewDialog::Change> changes = differingLines(fileLines, unitLines);
     if (changes.isEmpty()) {
@@ -730,6 +765,10 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     for (const CtChangePreviewDialog::Change &change : changes) {
         lines << change.line;
     }
+    m_record->beginWrite(CtRecordEvent::importKind(), lines,
+                         fileName.isEmpty()
+                             ? QString()
+                             : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     startWriting(lines);
 }
 
@@ -1030,7 +1069,7 @@ void MainWidget::applyOpenFile()
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(fileLines, unitLines);
+        queueDifferingLines(m_fileMode->document()->fileName(), fileLines, unitLines);
     }
 }
 
@@ -1042,7 +1081,8 @@ void MainWidget::applyChosenFileValues(const QStringList &fileLines, const QStri
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(CtParameterComparison::chosenLines(fileLines, unitLines, chosenKeys),
+        queueDifferingLines(QString(),
+                            CtParameterComparison::chosenLines(fileLines, unitLines, chosenKeys),
                             unitLines);
     }
 }

@@ -44,6 +44,9 @@ const int SettleMs = 1000;
 const int CliUnits = 8;
 const int CliBaud = 115200;
 const double CliTargetRatio = 1.5;
+// The station's record may cost a fleet backup at most this much.
+const double RecordTargetRatio = 1.05;
+const int RecordRepeats = 5;
 const int PeerTimeoutMs = 240000;
 
 // The targets: a read within 5 % and 10 ms of its wire time, a write within 30 % of the peer,
@@ -112,6 +115,7 @@ int BenchRun::run()
     measureDeviceLog(0, UnpacedLogLines, 0, UnpacedLogPeakResidentLimitKiB);
     measureApplyingListings();
     measureCommandLineBackups();
+    measureRecordedFleetBackup();
     m_session->close();
     QTextStream(stdout) << m_table.toMarkdown();
     return m_table.hasFailures() ? 1 : 0;
@@ -432,9 +436,60 @@ void BenchRun::measureCommandLineBackups()
                         ratio <= CliTargetRatio);
 }
 
+// The same fleet backup with the station's record (a SQLite file, the IMEI query of each unit
+// and the writer thread) and without it (--no-record); the runs alternate, so that a drift of
+// the machine falls on both; medians of five each.
+void BenchRun::measureRecordedFleetBackup()
+{
+    const QString figure =
+        QStringLiteral("rx3xx-cli backup of %1 units at %2 baud, record on against off")
+            .arg(CliUnits)
+            .arg(CliBaud);
+    progress(figure);
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList ports;
+    for (int i = 0; i < CliUnits; ++i) {
+        units.push_back(std::make_unique<SimulatorProcess>());
+        if (!units.back()->start(
+                {"--baud", QString::number(CliBaud), "--imei",
+                 QStringLiteral("8612345670%1").arg(i, 5, 10, QLatin1Char('0'))})) {
+            m_table.addFailure(figure, QStringLiteral("a simulated unit did not start"));
+            return;
+        }
+        ports << "-p" << units.back()->portName();
+    }
+    QTemporaryDir files;
+    const QStringList on{"--record", files.filePath("record.sqlite")};
+    const QStringList off{"--no-record"};
+    QList<double> onTimes;
+    QList<double> offTimes;
+    for (int repeat = 0; repeat < RecordRepeats; ++repeat) {
+        for (const QStringList &record : {off, on}) {
+            const CliProcess::Result run = CliProcess::run(
+                record + ports +
+                QStringList{"-b", QString::number(CliBaud), "backup", files.filePath("fleet")});
+            if (run.exitCode != 0) {
+                m_table.addFailure(figure, QStringLiteral("a backup failed: ") + run.standardError);
+                return;
+            }
+            (record == on ? onTimes : offTimes) << run.elapsedMs;
+        }
+    }
+    const double onMs = median(onTimes);
+    const double offMs = median(offTimes);
+    const double ratio = onMs / offMs;
+    m_table.addAbsolute(figure,
+                        QStringLiteral("%1 (off %2, %3 x)")
+                            .arg(BenchTable::formatMs(onMs), BenchTable::formatMs(offMs))
+                            .arg(ratio, 0, 'f', 3),
+                        QStringLiteral("<= %1 x off").arg(RecordTargetRatio, 0, 'f', 2),
+                        ratio <= RecordTargetRatio);
+}
+
 void BenchRun::removeFilesBesideExecutable()
 {
     const QString directory = PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory);
     QDir(directory + QStringLiteral("settings")).removeRecursively();
     QDir(directory + QStringLiteral("log")).removeRecursively();
+    QDir(directory + QStringLiteral("record")).removeRecursively();
 }

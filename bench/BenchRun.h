@@ -50,6 +50,7 @@ private:
                            int repeats, bool errorEnds = true);
     void measureApplyingListings();
     void measureCommandLineBackups();
+    void measureRecordedFleetBackup();
     static void removeFilesBesideExecutable();
 
     MainWidget *m_window = nullptr;

@@ -1,5 +1,7 @@
 #include "CtDeviceOperation.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -126,4 +128,21 @@ CtDeviceOperation::Result CtDeviceOperation::judge(const QString &reply) const
     result.answer = row.answerTag != nullptr ? taggedAnswer(lines, row.answerTag())
                                              : ownLines(lines, command());
     return result;
+}
+
+// An IMEI has 15 digits (14 and a check digit); an IMEISV 16. The answer's tag ("+DIMEI:")
+// may differ between firmware releases, the number does not.
+QString CtDeviceOperation::imeiOf(const Result &result)
+{
+    if (result.kind != ImeiQuery || !result.succeeded()) {
+        return QString();
+    }
+    static const QRegularExpression number(QStringLiteral("(?<![0-9])([0-9]{14,16})(?![0-9])"));
+    for (const QString &line : result.answer) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return QString();
 }

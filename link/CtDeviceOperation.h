@@ -73,6 +73,10 @@ public:
     // lines ending in "\r\n"); an empty reply is a silent unit's.
     Result judge(const QString &reply) const;
 
+    // The unit's IMEI in a confirmed IMEI query's answer: its run of digits; empty when the
+    // query failed or its answer holds none.
+    static QString imeiOf(const Result &result);
+
 private:
     Kind m_kind;
     QDateTime m_time;

@@ -109,6 +109,7 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
     bool result = false;
     QString failure;
     runOnWorkerThread([&] {
+        m_imeiAsked = false;
         result = m_serialPort->openSerialPort(params);
         if (result && m_serialPort->isOpen()) {
             m_lineBaudRate = params.baudRate;
@@ -138,8 +139,23 @@ void CtSerialPortThread::onReadParameters()
     const bool read = !reply.isEmpty();
     if (read) {
         emit sigGetParamters(reply);
+        identifyUnit();
     }
     emit sigReadResult(read);
+}
+
+// Shown in the transcript like any exchange; a unit that does not answer is recorded as of
+// unknown identity, and not asked again in this session.
+void CtSerialPortThread::identifyUnit()
+{
+    if (!m_asksForImei || m_imeiAsked) {
+        return;
+    }
+    m_imeiAsked = true;
+    CtDeviceOperation::Result result;
+    onLink(
+        [&] { result = m_session->runOperation(CtDeviceOperation(CtDeviceOperation::ImeiQuery)); });
+    emit sigUnitIdentified(CtDeviceOperation::imeiOf(result));
 }
 
 void CtSerialPortThread::onExit()
@@ -161,6 +177,7 @@ void CtSerialPortThread::onReadLog()
         writeLogLine(tr("Device log folder %1 cannot be written: %2").arg(directory, reason) +
                      QStringLiteral("\n"));
         writeLogLine(tr("Read Log Error") + QStringLiteral("\n"));
+        emit sigDeviceLogFinished(false, reason);
         emit sigReadOff();
         return;
     }
@@ -183,6 +200,9 @@ void CtSerialPortThread::onReadLog()
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
                           : tr("Read Log Error")) +
                  QStringLiteral("\n"));
+    emit sigDeviceLogFinished(success,
+                              success ? QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
+                                      : tr("the unit sent no complete device log"));
     emit sigReadOff();
 }
 

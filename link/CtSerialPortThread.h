@@ -46,6 +46,9 @@ public:
     // The longest an exchange of any other line can take once it runs, in whole seconds, on
     // the line last opened.
     static int commandBoundSeconds();
+    // Whether the unit is asked for its IMEI ("AT+DIMEI?"), once each time the port opens,
+    // right after its first complete read; for the station's record. Off by default.
+    void setAsksForImei(bool asks) { m_asksForImei = asks; }
 
 public slots:
     void onOpenSerialPort(const SerialPortParameters &params);
@@ -80,6 +83,11 @@ signals:
     void sigWriteRefused(const QString &command);
     void sigWriteLog(const QString &ret);
     void sigOperationFinished(const CtDeviceOperation::Result &result);
+    // The answer to the IMEI query after the first complete read: the IMEI, empty when the
+    // unit gave none. Emitted before that read's sigReadResult.
+    void sigUnitIdentified(const QString &imei);
+    // A device log read ended: where it was saved, or why it was not.
+    void sigDeviceLogFinished(bool saved, const QString &fileOrReason);
     void sigCloseWaitWidget();
     void sigReadOn();
     void sigReadOff();
@@ -102,12 +110,17 @@ private:
     void reportConfigurationMode(bool settingEntered, bool helpShown);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);
+    // The IMEI query after the session's first complete read.
+    void identifyUnit();
     // A new, empty log file in the log folder, readable by its owner only; false with the
     // reason when the folder cannot take one.
     static bool createDeviceLogFile(QFile &file, QString *reason);
 
     std::atomic_bool m_cancel{false};
     std::atomic_bool m_stop{false};
+    std::atomic_bool m_asksForImei{false};
+    // Touched on the worker thread only: the session's unit has been asked for its IMEI.
+    bool m_imeiAsked = false;
     QMutex m_linkMutex;
     QThread *m_workerThread = nullptr;
     CtUnitSession *m_session = nullptr;

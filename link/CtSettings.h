@@ -22,7 +22,9 @@ public:
         SerialPortGroup = 0,
         InterfaceGroup = 1,
         // Where the last backup or import was: the file dialogs start there.
-        ParameterFilesGroup = 2
+        ParameterFilesGroup = 2,
+        // The station's record: whether it is kept, and where.
+        RecordGroup = 3
     };
 
     enum Key
@@ -33,7 +35,11 @@ public:
         DataBitsKey = 3,
         StopBitsKey = 4,
         LanguageKey = 5,
-        FolderKey = 6
+        FolderKey = 6,
+        // "false" turns the record off.
+        RecordOnKey = 7,
+        // A PostgreSQL URL or a SQLite file; none for the default file.
+        RecordUrlKey = 8
     };
 
     static CtSettings *getInstance();

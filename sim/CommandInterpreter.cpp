@@ -129,7 +129,7 @@ QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *rest
     if (upper == "AT+VER")
         return "+VER: " + UnitParameterTable::modelName(m_state->model()) + " V2.1.4\r\n" + ok;
     if (upper == "AT+DIMEI?")
-        return "+DIMEI: 861234567890123\r\n" + ok;
+        return "+DIMEI: " + m_options.imei + "\r\n" + ok;
     if (upper == "AT+RESET") {
         *restart = true;
         return ok;

@@ -5,6 +5,9 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 const char *description =
@@ -109,6 +112,8 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"boot", "Boot text at the first opening and after AT+RESET."},
         {"boot-ms", "How long the boot text repeats (default 3000).", "ms"},
         {"log-lines", "Lines of the AT+READFILELOG log (default 20).", "N"},
+        {"imei", "The IMEI that AT+DIMEI? answers (default 861234567890123).", "digits",
+         "861234567890123"},
         {"silent", "Never answer this command.", "PREFIX"},
         {"refuse", "Answer ERROR to this command.", "PREFIX"},
         {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
@@ -148,6 +153,12 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     statePath = parser.value("state");
     recordPath = parser.value("record");
     echo = parser.isSet("echo");
+    imei = parser.value("imei").toLatin1();
+    if (imei.isEmpty() || !std::all_of(imei.cbegin(), imei.cend(), ::isdigit)) {
+        err << "--imei needs digits\n";
+        *exitCode = 2;
+        return false;
+    }
     boot = parser.isSet("boot");
     silentPrefixes = prefixesOf(parser, "silent");
     refusedPrefixes = prefixesOf(parser, "refuse");

@@ -32,6 +32,7 @@ public:
     bool boot = false;
     int bootMs = 3000;
     int logLines = 20;
+    QByteArray imei;
 
     // Faults. Command prefixes are matched ignoring letter case.
     QList<QByteArray> silentPrefixes;

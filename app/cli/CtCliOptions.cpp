@@ -27,13 +27,16 @@ const QString quietOption = QStringLiteral("quiet");
 const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString logLimitOption = QStringLiteral("log-limit");
 const QString languageOption = QStringLiteral("language");
+const QString recordOption = QStringLiteral("record");
+const QString noRecordOption = QStringLiteral("no-record");
 const QString outputOption = QStringLiteral("output");
 const QString helpOption = QStringLiteral("help");
 const QString helpCommand = QStringLiteral("help");
 
 // The options every command that talks to units takes.
-const char *const UnitOptions[] = {"port", "ports-from", "baud",           "check",   "wait-boot",
-                                   "stay", "quiet",      "transcript-dir", "language"};
+const char *const UnitOptions[] = {"port",      "ports-from", "baud",     "check",
+                                   "wait-boot", "stay",       "quiet",    "transcript-dir",
+                                   "language",  "record",     "no-record"};
 
 struct CommandEntry
 {
@@ -182,6 +185,11 @@ QList<QCommandLineOption> CtCliOptions::optionList()
         {logLimitOption, tr("log: stops a device log past this many MiB (default 256)."),
          tr("MiB")},
         {languageOption, tr("Language of the texts: en (default) or zh."), tr("language")},
+        {recordOption,
+         tr("The station's record: a SQLite file or postgresql://user@host/database (the "
+            "password from ~/.pgpass or PGPASSWORD)."),
+         tr("target")},
+        {noRecordOption, tr("Keeps no record of this run and does not ask for the IMEI.")},
         {outputOption, tr("edit: writes the edited file here instead of over FILE."), tr("file")},
     };
 }
@@ -192,6 +200,9 @@ QString CtCliOptions::generalDescription()
     for (const CommandEntry &entry : Commands) {
         commands += QStringLiteral("  %1\n").arg(tr(entry.synopsis));
     }
+    // The record's history takes options of its own and is read before these (CtCliHistory).
+    commands += QStringLiteral("  %1\n").arg(tr("history [IMEI] [--since DATE] [--json] [--export "
+                                                "FILE.csv] (history --help)"));
     return tr("Configures RX-3XX units over their serial ports, many at once.\n\n"
               "Commands (rx3xx-cli help COMMAND or COMMAND --help tells more):\n"
               "%1\n"
@@ -277,7 +288,8 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         readPorts(parser.values(portOption), parser.value(portsFromOption), message) &&
         (command != Operate ||
          readOperation(positional.value(1), parser.isSet(yesOption), message)) &&
-        checkSwitches(message) && checkPortsApart(message) && checkTarget(message);
+        checkSwitches(message) && checkPortsApart(message) && checkTarget(message) &&
+        readRecord(parser.value(recordOption), parser.isSet(noRecordOption), message);
     return valid ? Run : Invalid;
 }
 
@@ -596,4 +608,14 @@ bool CtCliOptions::checkSwitches(QString *message) const
         }
     }
     return true;
+}
+
+bool CtCliOptions::readRecord(const QString &given, bool turnedOff, QString *message)
+{
+    if (turnedOff && !given.isEmpty()) {
+        *message = tr("--record and --no-record do not go together");
+        return false;
+    }
+    return !needsUnits() ||
+           CtRecordTarget::choose(given, turnedOff, &record, &recordTarget, message);
 }

@@ -9,6 +9,7 @@
 
 #include "CtCliChangeSet.h"
 #include "CtDeviceOperation.h"
+#include "CtRecordTarget.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -82,6 +83,9 @@ public:
     QString transcriptDir;
     // The device log stops, unsaved, past this many bytes.
     qint64 logLimitBytes = 256LL * 1024 * 1024;
+    // The station's record: whether the units' work goes into it, and where.
+    bool record = false;
+    CtRecordTarget recordTarget;
 
 private:
     static QList<QCommandLineOption> optionList();
@@ -103,6 +107,7 @@ private:
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);
     bool checkSwitches(QString *message) const;
+    bool readRecord(const QString &given, bool turnedOff, QString *message);
 };
 
 #endif // CTCLIOPTIONS_H

@@ -14,6 +14,7 @@
 #include "CtCliSummary.h"
 #include "CtCliUnitJob.h"
 #include "CtProtocol.h"
+#include "CtRecordWriter.h"
 #include "CtUnitSession.h"
 
 namespace {
@@ -46,6 +47,7 @@ int CtCliRunner::run()
         CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: ") + problem);
         return InvalidInput;
     }
+    startRecord();
     startUnits();
     QTimer interruptWatch;
     connect(&interruptWatch, &QTimer::timeout, this, &CtCliRunner::onInterruptWatch);
@@ -54,6 +56,9 @@ int CtCliRunner::run()
     for (QThread *thread : qAsConst(m_threads)) {
         thread->wait();
         delete thread;
+    }
+    if (m_record != nullptr) {
+        m_record->finish();
     }
     if (m_progress != nullptr) {
         m_progress->finish();
@@ -93,6 +98,7 @@ void CtCliRunner::startUnits()
     }
     for (int unit = 0; unit < m_options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(m_options, unit, this);
+        job->setRecordWriter(m_record);
         if (m_progress != nullptr) {
             connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
             connect(job, &CtCliUnitJob::sigListingBytes, m_progress,
@@ -108,6 +114,21 @@ void CtCliRunner::startUnits()
         m_threads << thread;
         thread->start();
     }
+}
+
+void CtCliRunner::startRecord()
+{
+    if (!m_options.record) {
+        return;
+    }
+    m_record = new CtRecordWriter(m_options.recordTarget, this);
+    connect(
+        m_record, &CtRecordWriter::sigProblem, this,
+        [](const QString &message) {
+            CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: ") + message);
+        },
+        Qt::DirectConnection);
+    m_record->start();
 }
 
 // One unit's lines go out as they come; with several units each unit's lines go out together

@@ -13,6 +13,7 @@
 #include "CtCliChangeSet.h"
 #include "CtCliInterrupt.h"
 #include "CtCliParameterReport.h"
+#include "CtCliUnitRecord.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
 #include "CtParameterFile.h"
@@ -56,12 +57,16 @@ void CtCliUnitJob::run()
     clock.start();
     CtUnitSession unitSession(m_cancel);
     m_session = &unitSession;
+    CtCliUnitRecord record(m_recordWriter, m_options.command, m_portName);
+    m_record = &record;
     connect(m_session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
     if (openTranscript() && goOn() && openPort() && enterConfiguration() && goOn()) {
         perform();
         leaveConfiguration();
     }
+    record.finish(m_result.deviceType, m_result.errors);
+    m_record = nullptr;
     m_session = nullptr;
     closeTranscript();
     m_result.elapsedMs = clock.elapsed();
@@ -229,6 +234,14 @@ void CtCliUnitJob::leaveConfiguration()
 
 void CtCliUnitJob::perform()
 {
+    const bool readsListing =
+        m_options.command != CtCliOptions::Log && m_options.command != CtCliOptions::Operate;
+    const bool asksItself = m_options.command == CtCliOptions::Operate &&
+                            m_options.operation == CtDeviceOperation::ImeiQuery;
+    if (!readsListing && !asksItself && m_record->asksForImei()) {
+        stage(tr("asking for the IMEI"));
+        m_record->askForImei(*m_session);
+    }
     bool done = false;
     switch (m_options.command) {
     case CtCliOptions::Show:
@@ -286,6 +299,10 @@ QStringList CtCliUnitJob::readListing()
     }
     const QStringList lines = reply.split(lineEnd);
     m_result.deviceType = CtCliParameterReport::deviceType(lines);
+    if (m_record->asksForImei()) {
+        stage(tr("asking for the IMEI"));
+    }
+    m_record->onListing(lines, *m_session);
     return lines;
 }
 
@@ -306,6 +323,7 @@ bool CtCliUnitJob::backUp()
         output(tr("the value of %1 cannot be saved as it is").arg(label));
     }
     output(tr("saved to %1").arg(QDir::toNativeSeparators(fileName)));
+    m_record->setDetail(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     return true;
 }
 
@@ -451,6 +469,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
+            m_record->onWritten(change);
         } else if (!port->isOpen()) {
             output(tr("%1  the serial port was lost").arg(shown));
             fail(tr("the serial port was lost"));
@@ -458,6 +477,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
             output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
                                                              : tr("%1  no answer").arg(shown));
             fail(tr("%1 was not written").arg(shown));
+            m_record->onRefused(shown);
         }
     }
     return verifyReadBack(written) && written.size() == changes.size();
@@ -528,6 +548,7 @@ bool CtCliUnitJob::readDeviceLog()
     const CtUnitSession::LogOutcome outcome = m_session->readDeviceLog(file);
     if (outcome == CtUnitSession::LogRead && !file.isOverLimit() && file.commit()) {
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
+        m_record->setDetail(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
         return true;
     }
     const QString reason = file.errorString();
@@ -589,9 +610,11 @@ bool CtCliUnitJob::operate()
     m_session->setBannerAnswered(operation.followUp() != CtDeviceOperation::UnitRestarts);
     const QString reply = m_session->exchange(operation.command());
     const CtDeviceOperation::Result result = operation.judge(reply);
+    m_record->onOperation(result);
     for (const QString &line : result.answer) {
         output(line);
     }
+    m_record->setDetail((QStringList{command} + result.answer).join(QStringLiteral(" | ")));
     switch (result.verdict) {
     case CtReplyVerdict::Verdict::Success:
         break;

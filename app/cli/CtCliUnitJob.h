@@ -14,6 +14,8 @@
 #include "CtCliOptions.h"
 #include "CtDeviceOperation.h"
 
+class CtCliUnitRecord;
+class CtRecordWriter;
 class CtUnitSession;
 
 // One unit's run of the command: opens its port, enters the configuration mode, does the
@@ -43,6 +45,8 @@ public:
 
     CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent = nullptr);
 
+    // The station's record the run goes into; none, the default, keeps no record.
+    void setRecordWriter(CtRecordWriter *writer) { m_recordWriter = writer; }
     // The whole run; on the unit's own thread.
     void run();
     // From any thread: no further line goes out, the unit leaves its configuration mode once
@@ -124,6 +128,8 @@ private:
     bool m_leaving = false;
     bool m_lineGivenUp = false;
     CtUnitSession *m_session = nullptr;
+    CtRecordWriter *m_recordWriter = nullptr;
+    CtCliUnitRecord *m_record = nullptr;
     QFile m_transcript;
     // Why the transcript could not be written; empty while it could.
     QString m_transcriptError;

@@ -91,6 +91,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     template <typename T>
     T *region() const
     {

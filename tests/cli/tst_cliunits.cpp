@@ -247,7 +247,8 @@ void TestCliUnits::progressOnATerminalIsRedrawnInPlace()
     QProcess cli;
     cli.setStandardErrorFile(terminal);
     cli.start(QStringLiteral(RX3XX_CLI_PATH),
-              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show"});
+              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show", "--record",
+               CliProcess::recordFile()});
     QByteArray shown;
     const auto drain = [&] {
         char buffer[4096];
@@ -486,10 +487,11 @@ void TestCliUnits::factoryResetReadsBack_data()
     QTest::addColumn<QStringList>("received");
 
     QTest::newRow("confirmed: the listing is read back and printed")
-        << QStringList() << 0 << QStringList{"+++", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
+        << QStringList() << 0
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
     QTest::newRow("refused: nothing follows")
         << QStringList{"--refuse", "AT+FACTORY"} << 1
-        << QStringList{"+++", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
 }
 
 // What follows the reset comes from the same table as the window's: the restored values are
@@ -603,7 +605,8 @@ void TestCliUnits::interruptLeavesTheConfigurationMode()
     const auto unit = startUnit("ttyS14", {"--pause-after", "Access Point Name:4000"});
     QVERIFY(unit);
     QProcess cli;
-    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "show"});
+    cli.start(RX3XX_CLI_PATH,
+              {"-p", unit->portName(), "show", "--record", CliProcess::recordFile()});
     QVERIFY(cli.waitForStarted());
     QTRY_VERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
     QTest::qWait(500);
