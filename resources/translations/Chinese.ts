@@ -1757,4 +1757,51 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>设备无响应：%1 没有应答</translation>
     </message>
 </context>
+<context>
+    <name>CtSignalReading</name>
+    <message>
+        <source>marginal</source>
+        <translation>较弱</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>极好</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the unit does not know the signal</source>
+        <translation>设备不知道信号强度</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>the unit refused the signal query</source>
+        <translation>设备拒绝了信号查询</translation>
+    </message>
+    <message>
+        <source>the answer holds no signal reading</source>
+        <translation>应答中没有信号读数</translation>
+    </message>
+    <message>
+        <source>Signal: %1</source>
+        <translation>信号：%1</translation>
+    </message>
+    <message>
+        <source>Signal %1 dBm (%2, %3)</source>
+        <translation>信号 %1 dBm（%2，%3）</translation>
+    </message>
+</context>
 </TS>
