@@ -48,6 +48,9 @@ const QString waitBootOption = QStringLiteral("wait-boot");
 const QString stayOption = QStringLiteral("stay");
 const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString languageOption = QStringLiteral("language");
+const QString watchOption = QStringLiteral("watch");
+const QString intervalOption = QStringLiteral("interval");
+const QString countOption = QStringLiteral("count");
 } // namespace
 
 QString CtCliOptions::languageOf(const QStringList &arguments)
@@ -79,7 +82,10 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
            "                             line such as AT+APN=cmiot\n"
            "  log FILE                   the unit's device log into FILE\n"
            "  op sim|signal|version|imei|time|restart|factory\n"
-           "                             an operation; restart and factory need --yes\n\n"
+           "                             an operation; restart and factory need --yes\n"
+           "  op signal --watch [--interval SECONDS] [--count N] [--json]\n"
+           "                             a signal sample every SECONDS (default 1) until N\n"
+           "                             samples or Ctrl-C, one line each\n\n"
            "With several units PATH and FILE of backup and log name a folder, one file per unit\n"
            "named after its port. The exit status is the number of units that failed (at most\n"
            "100; diff counts a unit that differs), 101 for a command line that is not valid."));
@@ -94,7 +100,12 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         {{QStringLiteral("b"), baudOption}, tr("Baud rate (default 115200)."), tr("baud")},
         {checkOption, tr("Data bits, parity (N, O, E) and stop bits (default 8N1)."),
          QStringLiteral("8N1")},
-        {jsonOption, tr("show: one JSON object (an array of them for several units).")},
+        {jsonOption, tr("show: one JSON object (an array of them for several units); op signal: "
+                        "one JSON object a sample, one a line.")},
+        {watchOption, tr("op signal: samples the signal again and again.")},
+        {intervalOption, tr("op signal --watch: seconds between samples (default 1)."),
+         tr("seconds")},
+        {countOption, tr("op signal --watch: stops after this many samples."), tr("count")},
         {secretsOption, tr("show, diff: the passwords as they are instead of masked.")},
         {dryRunOption, tr("import: lists what would be written, writes nothing.")},
         {forceOption, tr("import, set: also a value that no item of a list carries.")},
@@ -125,6 +136,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         return Invalid;
     }
     json = parser.isSet(jsonOption);
+    watch = parser.isSet(watchOption);
     showSecrets = parser.isSet(secretsOption);
     dryRun = parser.isSet(dryRunOption);
     force = parser.isSet(forceOption);
@@ -137,6 +149,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         readPorts(parser.values(portOption), parser.value(portsFromOption), message) &&
         (command != Operate ||
          readOperation(parser.positionalArguments().value(1), parser.isSet(yesOption), message)) &&
+        readWatch(parser.value(intervalOption), parser.value(countOption), message) &&
         checkSwitches(message);
     return valid ? Run : Invalid;
 }
@@ -209,6 +222,41 @@ bool CtCliOptions::readOperation(const QString &name, bool confirmed, QString *m
     return true;
 }
 
+// Only an operation that the table lets repeat is watched, no faster than it allows.
+bool CtCliOptions::readWatch(const QString &interval, const QString &count, QString *message)
+{
+    if (!watch && (!interval.isEmpty() || !count.isEmpty())) {
+        *message = tr("--interval and --count go with --watch only");
+        return false;
+    }
+    const CtDeviceOperation repeated(operation);
+    if (watch && (command != Operate || !repeated.repeats())) {
+        *message = tr("--watch goes with op signal only");
+        return false;
+    }
+    if (!interval.isEmpty()) {
+        bool number = false;
+        const double seconds = interval.toDouble(&number);
+        const double shortest = repeated.shortestRepeatMs() / 1000.0;
+        if (!number || seconds < shortest || seconds > 3600) {
+            *message = tr("--interval \"%1\" is not a number of seconds from %2 to 3600")
+                           .arg(interval)
+                           .arg(shortest);
+            return false;
+        }
+        intervalMs = qRound(seconds * 1000);
+    }
+    if (!count.isEmpty()) {
+        bool number = false;
+        this->count = count.toInt(&number);
+        if (!number || this->count <= 0) {
+            *message = tr("--count \"%1\" is not a whole number of 1 or more").arg(count);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CtCliOptions::readLineSettings(const QString &baud, const QString &check, QString *message)
 {
     line.baudRate = 115200;
@@ -273,7 +321,8 @@ bool CtCliOptions::checkSwitches(QString *message) const
         const char *name;
         bool fits;
     } switches[] = {
-        {json, "--json", command == Show},
+        {json, "--json",
+         command == Show || (command == Operate && CtDeviceOperation(operation).repeats())},
         {showSecrets, "--show-secrets", command == Show || command == Diff},
         {dryRun, "--dry-run", command == Import},
         {force, "--force", command == Import || command == Set},

@@ -87,7 +87,9 @@ bool CtCliRunner::prepare(QString *problem)
 
 void CtCliRunner::startUnits()
 {
-    m_progressRedrawn = isatty(STDERR_FILENO) != 0;
+    m_streamed = m_options.command == CtCliOptions::Operate && (m_options.watch || m_options.json);
+    // Progress redrawn in place would overwrite the stream of samples.
+    m_progressRedrawn = isatty(STDERR_FILENO) != 0 && !m_streamed;
     m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
     for (int unit = 0; unit < m_options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(m_options, unit, this);
@@ -107,10 +109,11 @@ void CtCliRunner::startUnits()
 
 // One unit's lines go out as they come; with several units each unit's lines go out together
 // once it is done, each with its port, so that units never mix inside a block. Below progress
-// lines that are redrawn in place they all wait for the end.
+// lines that are redrawn in place they all wait for the end. Signal samples name their port
+// themselves and are one stream of all units, as they come.
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
-    if (m_jobs.size() == 1 && !m_progressRedrawn) {
+    if (m_streamed || (m_jobs.size() == 1 && !m_progressRedrawn)) {
         printLine(stdout, line);
     } else {
         m_outputs[unit] << (m_jobs.size() == 1 ? line : m_jobs.at(unit)->port() + ": " + line);

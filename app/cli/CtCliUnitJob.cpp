@@ -9,12 +9,14 @@
 
 #include "CtCliChangeSet.h"
 #include "CtCliParameterReport.h"
+#include "CtCliSignalLine.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
 #include "CtParameterFile.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
+#include "CtSignalSample.h"
 #include "CtUnitSession.h"
 
 namespace {
@@ -22,6 +24,8 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
+// How often a watch that waits for its next sample looks for an interrupt.
+const int watchPollMs = 20;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
@@ -436,6 +440,9 @@ bool CtCliUnitJob::operate()
     if (!goOn()) {
         return false;
     }
+    if (operation.repeats()) {
+        return sampleSignal(operation);
+    }
     stage(tr("sending %1").arg(command));
     const CtDeviceOperation::Result result = m_session->runOperation(operation);
     for (const QString &line : result.answer) {
@@ -459,6 +466,64 @@ bool CtCliUnitJob::operate()
         return show();
     }
     return true;
+}
+
+// The samples are timed from the first one, so that a slow answer does not push every later
+// sample back. A watch ends by its count or by an interrupt, which is its ordinary end and no
+// failure; a unit that is gone ends it as a failure.
+bool CtCliUnitJob::sampleSignal(const CtDeviceOperation &operation)
+{
+    const int samples = m_options.watch ? m_options.count : 1;
+    stage(m_options.watch ? tr("watching the signal")
+                          : tr("sending %1").arg(operation.command().trimmed()));
+    QElapsedTimer clock;
+    clock.start();
+    for (int sample = 0; samples == 0 || sample < samples; ++sample) {
+        if (!waitUntil(clock, qint64(sample) * m_options.intervalMs)) {
+            break;
+        }
+        const CtDeviceOperation::Result result = m_session->runOperation(operation);
+        if (m_interrupted) {
+            break;
+        }
+        printSample(result);
+        if (!m_session->serialPort()->isOpen()) {
+            return fail(tr("the serial port was lost"));
+        }
+        if (!m_options.watch && !result.succeeded()) {
+            return fail(
+                result.verdict == CtReplyVerdict::Verdict::Error
+                    ? tr("the unit refused %1").arg(operation.command().trimmed())
+                    : tr("the unit is silent: no answer to %1").arg(operation.command().trimmed()));
+        }
+    }
+    // The interrupt has done its work: the watch is over, the unit still leaves its mode.
+    m_interrupted = false;
+    return true;
+}
+
+// A single sample without --json still shows the unit's own answer above its reading.
+void CtCliUnitJob::printSample(const CtDeviceOperation::Result &result)
+{
+    const CtSignalSample sample{QDateTime::currentDateTime(), CtSignalReading::fromResult(result)};
+    if (m_options.json) {
+        output(CtCliSignalLine::json(m_portName, sample));
+        return;
+    }
+    if (!m_options.watch) {
+        for (const QString &line : result.answer) {
+            output(line);
+        }
+    }
+    output(CtCliSignalLine::plain(m_portName, sample));
+}
+
+bool CtCliUnitJob::waitUntil(const QElapsedTimer &clock, qint64 timeMs)
+{
+    while (!m_interrupted && clock.elapsed() < timeMs) {
+        QThread::msleep(qBound<qint64>(1, timeMs - clock.elapsed(), watchPollMs));
+    }
+    return !m_interrupted;
 }
 
 void CtCliUnitJob::onTranscript(const QString &text)

@@ -1359,6 +1359,9 @@ Commands:
   log FILE                   the unit's device log into FILE
   op sim|signal|version|imei|time|restart|factory
                              an operation; restart and factory need --yes
+  op signal --watch [--interval SECONDS] [--count N] [--json]
+                             a signal sample every SECONDS (default 1) until N
+                             samples or Ctrl-C, one line each
 
 With several units PATH and FILE of backup and log name a folder, one file per unit
 named after its port. The exit status is the number of units that failed (at most
@@ -1376,6 +1379,9 @@ named after its port. The exit status is the number of units that failed (at mos
   log FILE                   把设备日志保存到 FILE
   op sim|signal|version|imei|time|restart|factory
                              执行操作；restart 和 factory 需要 --yes
+  op signal --watch [--interval SECONDS] [--count N] [--json]
+                             每 SECONDS 秒（默认 1）采样一次信号，直到 N 个
+                             样本或 Ctrl-C，每个样本一行
 
 多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
 退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
@@ -1410,8 +1416,8 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>数据位、校验（N、O、E）和停止位（默认 8N1）。</translation>
     </message>
     <message>
-        <source>show: one JSON object (an array of them for several units).</source>
-        <translation>show：输出一个 JSON 对象（多台设备时为数组）。</translation>
+        <source>show: one JSON object (an array of them for several units); op signal: one JSON object a sample, one a line.</source>
+        <translation>show：输出一个 JSON 对象（多台设备时为数组）；op signal：每个样本一个 JSON 对象，每行一个。</translation>
     </message>
     <message>
         <source>show, diff: the passwords as they are instead of masked.</source>
@@ -1516,6 +1522,42 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>%1 does not go with this command</source>
         <translation>%1 不能与此命令同用</translation>
+    </message>
+    <message>
+        <source>op signal: samples the signal again and again.</source>
+        <translation>op signal：反复采样信号。</translation>
+    </message>
+    <message>
+        <source>op signal --watch: seconds between samples (default 1).</source>
+        <translation>op signal --watch：两次采样之间的秒数（默认 1）。</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>op signal --watch: stops after this many samples.</source>
+        <translation>op signal --watch：采样这么多次后停止。</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>--interval and --count go with --watch only</source>
+        <translation>--interval 和 --count 只能与 --watch 一起使用</translation>
+    </message>
+    <message>
+        <source>--watch goes with op signal only</source>
+        <translation>--watch 只能与 op signal 一起使用</translation>
+    </message>
+    <message>
+        <source>--interval &quot;%1&quot; is not a number of seconds from %2 to 3600</source>
+        <translation>--interval“%1”不是 %2 到 3600 之间的秒数</translation>
+    </message>
+    <message>
+        <source>--count &quot;%1&quot; is not a whole number of 1 or more</source>
+        <translation>--count“%1”不是大于等于 1 的整数</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1798,10 @@ named after its port. The exit status is the number of units that failed (at mos
         <source>the unit is silent: no answer to %1</source>
         <translation>设备无响应：%1 没有应答</translation>
     </message>
+    <message>
+        <source>watching the signal</source>
+        <translation>正在监测信号</translation>
+    </message>
 </context>
 <context>
     <name>CtSignalReading</name>
@@ -1802,6 +1848,13 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>Signal %1 dBm (%2, %3)</source>
         <translation>信号 %1 dBm（%2，%3）</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliSignalLine</name>
+    <message>
+        <source>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</source>
+        <translation>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</translation>
     </message>
 </context>
 </TS>
