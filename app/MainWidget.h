@@ -65,6 +65,7 @@ private slots:
     void onTitleBarPressed();
     void onTitleBarMoved(const QPoint &offset);
     void onShowPendingWait();
+    void onWatchRunning(bool running);
 
 private:
     void connectSignalToThread();

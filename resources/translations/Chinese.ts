@@ -765,6 +765,10 @@
         <source>Tips</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
 </context>
 <context>
     <name>CtConfigurationWidget</name>
@@ -1105,6 +1109,14 @@
     <message>
         <source>it cannot be created</source>
         <translation>无法创建该文件夹</translation>
+    </message>
+    <message>
+        <source>Serial port lost</source>
+        <translation>串口已断开</translation>
+    </message>
+    <message>
+        <source>Serial port closed</source>
+        <translation>串口已关闭</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1867,125 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</source>
         <translation>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalMeterWindow</name>
+    <message>
+        <source>Waits while the signal meter polls the unit: pause or close the meter first.</source>
+        <translation>信号监测正在轮询设备，此操作需等待：请先暂停或关闭信号监测。</translation>
+    </message>
+    <message>
+        <source>%1 dBm</source>
+        <translation>%1 dBm</translation>
+    </message>
+    <message>
+        <source>rssi %1, %2</source>
+        <translation>rssi %1，%2</translation>
+    </message>
+    <message>
+        <source>- dBm</source>
+        <translation>- dBm</translation>
+    </message>
+    <message>
+        <source>Lowest -, mean -, highest - dBm</source>
+        <translation>最低 -，平均 -，最高 - dBm</translation>
+    </message>
+    <message>
+        <source>Lowest %1, mean %2, highest %3 dBm</source>
+        <translation>最低 %1，平均 %2，最高 %3 dBm</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 at %2: a gap in the plot</source>
+        <translation>%2 %1：曲线中留空</translation>
+    </message>
+    <message>
+        <source>Polling every %1 s</source>
+        <translation>每 %1 秒轮询一次</translation>
+    </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
+    <message>
+        <source>&amp;Interval:</source>
+        <translation>间隔(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>保存 CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Current signal strength</source>
+        <translation>当前信号强度</translation>
+    </message>
+    <message>
+        <source>Current rssi and band</source>
+        <translation>当前 rssi 和等级</translation>
+    </message>
+    <message>
+        <source>Lowest, mean and highest strength</source>
+        <translation>最低、平均和最高强度</translation>
+    </message>
+    <message>
+        <source>Meter state</source>
+        <translation>监测状态</translation>
+    </message>
+    <message>
+        <source>Signal of the last ten minutes</source>
+        <translation>最近十分钟的信号</translation>
+    </message>
+    <message>
+        <source>Polling interval</source>
+        <translation>轮询间隔</translation>
+    </message>
+    <message>
+        <source>Pause or resume polling</source>
+        <translation>暂停或继续轮询</translation>
+    </message>
+    <message>
+        <source>Save the samples as CSV</source>
+        <translation>将样本保存为 CSV</translation>
+    </message>
+    <message>
+        <source>Close the signal meter</source>
+        <translation>关闭信号监测</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 未保存：%2</translation>
     </message>
 </context>
 </TS>
