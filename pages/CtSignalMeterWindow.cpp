@@ -29,8 +29,11 @@ CtSignalMeterWindow::CtSignalMeterWindow(QWidget *parent) : QWidget(parent, Qt::
     createParts();
     connectWorker();
     retranslateTexts();
-    showReading(CtSignalReading());
-    showStatistics();
+}
+
+CtSignalMeterWindow::~CtSignalMeterWindow()
+{
+    onPause();
 }
 
 QVector<int> CtSignalMeterWindow::intervalChoicesMs()
@@ -51,6 +54,10 @@ void CtSignalMeterWindow::createParts()
     large.setBold(true);
     m_readingLabel->setFont(large);
     m_bandLabel = new QLabel(this);
+    QFont band = m_bandLabel->font();
+    band.setPointSize(readingPointSize / 2);
+    band.setBold(true);
+    m_bandLabel->setFont(band);
     m_statisticsLabel = new QLabel(this);
     m_stateLabel = new QLabel(this);
     m_plot = new CtSignalPlot(this);
@@ -286,6 +293,7 @@ void CtSignalMeterWindow::retranslateTexts()
     m_pauseButton->setAccessibleName(tr("Pause or resume polling"));
     m_saveButton->setAccessibleName(tr("Save the samples as CSV"));
     m_closeButton->setAccessibleName(tr("Close the signal meter"));
+    showReading(m_samples.isEmpty() ? CtSignalReading() : m_samples.last().reading);
     showStatistics();
     showState();
 }

@@ -23,6 +23,8 @@ class CtSignalMeterWindow : public QWidget
     Q_OBJECT
 public:
     explicit CtSignalMeterWindow(QWidget *parent = nullptr);
+    // A meter that goes with its main window, never closed, stops the polling too.
+    ~CtSignalMeterWindow() override;
 
     // The intervals the user may pick, in milliseconds; the first is the one it starts with.
     static QVector<int> intervalChoicesMs();

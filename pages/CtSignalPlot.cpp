@@ -9,7 +9,9 @@ namespace {
 const int leftMargin = 44;
 const int rightMargin = 8;
 const int topMargin = 8;
-const int bottomMargin = 8;
+const int bottomMargin = 20;
+// The time scale: a mark every so many minutes back from the newest sample.
+const int minutesPerMark = 5;
 const qreal dotRadius = 2.5;
 const CtSignalReading::Band Bands[] = {CtSignalReading::Marginal, CtSignalReading::Fair,
                                        CtSignalReading::Good, CtSignalReading::Excellent};
@@ -127,7 +129,8 @@ void CtSignalPlot::paintBands(QPainter &painter) const
     }
 }
 
-// The dBm at each band's lower edge, beside the plot.
+// The dBm at each band's lower edge beside the plot, the minutes back from the newest sample
+// below it.
 void CtSignalPlot::paintScale(QPainter &painter) const
 {
     const QRectF area = plotArea();
@@ -138,6 +141,17 @@ void CtSignalPlot::paintScale(QPainter &painter) const
         const qreal y = area.bottom() - step * rssi;
         painter.drawText(QRectF(0, y - 14, leftMargin - 4, 14), Qt::AlignRight | Qt::AlignBottom,
                          QString::number(CtSignalReading::dbmOf(rssi)));
+    }
+    const int marks = SpanSeconds / 60 / minutesPerMark;
+    for (int mark = 0; mark <= marks; ++mark) {
+        const qreal x = area.right() - area.width() * mark / marks;
+        const QString text = mark == 0 ? tr("now") : tr("-%1 min").arg(mark * minutesPerMark);
+        const Qt::Alignment side = mark == 0       ? Qt::AlignRight
+                                   : mark == marks ? Qt::AlignLeft
+                                                   : Qt::AlignHCenter;
+        const qreal left = mark == 0 ? x - 120 : mark == marks ? x : x - 60;
+        painter.drawText(QRectF(left, area.bottom() + 2, 120, bottomMargin - 2),
+                         side | Qt::AlignTop, text);
     }
 }
 

@@ -1988,4 +1988,15 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>%1 未保存：%2</translation>
     </message>
 </context>
+<context>
+    <name>CtSignalPlot</name>
+    <message>
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>-%1 min</source>
+        <translation>-%1 分钟</translation>
+    </message>
+</context>
 </TS>

@@ -54,6 +54,7 @@ private slots:
     void plotShowsBandsReadingsAndGaps();
     void meterPollsHoldsTheLinkAndSaves();
     void lostUnitStopsTheMeter();
+    void meterInEitherLanguage();
 
 private:
     CtCommonOperationsWidget *operations() const;
@@ -265,7 +266,36 @@ void TestSignalMeter::lostUnitStopsTheMeter()
     QTest::keyClick(meter, Qt::Key_Space);
     QVERIFY(!meter->isPolling());
 
-    // The button and the meter in either language.
+    meter->close();
+}
+
+// The button and the meter follow the language, the readings and the state included; with
+// CONFIGTOOL_SCREENSHOT_DIR set, the meter is saved in each language for the README.
+void TestSignalMeter::meterInEitherLanguage()
+{
+    QVERIFY(m_harness->openAndLogIn({"--csq", "walk:5"}));
+    CtSignalMeterWindow *meter = openMeter();
+    QVERIFY(meter);
+    auto *interval = meter->findChild<QComboBox *>();
+    interval->setCurrentIndex(interval->findData(500));
+    QTRY_VERIFY_WITH_TIMEOUT(meter->samples().size() >= 12, 10000);
+    meter->onPause();
+    QTest::qWait(300);
+    const CtSignalReading last = meter->samples().last().reading;
+    // The meter as painted: the bands behind the plot where no sample is yet, the reading in
+    // its band's colour.
+    const QImage painted = meter->grab().toImage();
+    const CtSignalPlot *plot = meter->plot();
+    const QDateTime tenMinutesBack = meter->samples().last().time.addSecs(-590);
+    for (const int rssi : {4, 12, 17, 25}) {
+        const QPoint point = plot->mapTo(meter, plot->pointOf(tenMinutesBack, rssi).toPoint());
+        QVERIFY2(near(painted.pixelColor(point),
+                      CtSignalPlot::bandBackground(CtSignalReading::bandOf(rssi))),
+                 qPrintable(QString::number(rssi)));
+    }
+    QVERIFY(meter->findChildren<QLabel *>().first()->styleSheet().contains(
+        CtSignalPlot::bandColour(last.band()).name()));
+    const QString directory = qEnvironmentVariable("CONFIGTOOL_SCREENSHOT_DIR");
     for (const auto language : {PxMultiLanguage::Chinese, PxMultiLanguage::English}) {
         PxMultiLanguage::getInstance()->setLanguage(language);
         const bool chinese = language == PxMultiLanguage::Chinese;
@@ -273,8 +303,16 @@ void TestSignalMeter::lostUnitStopsTheMeter()
         QTRY_COMPARE(operations()->button(CtCommonOperationsWidget::SignalMeter)->text(),
                      QString(chinese ? "信号监测" : "Meter"));
         QCOMPARE(meter->windowTitle(), QString(chinese ? "信号监测" : "Signal meter"));
-        QCOMPARE(labelText(meter, "Lowest, mean and highest strength"),
-                 meterText("Lowest %1, mean %2, highest %3 dBm").arg(-73).arg("-73.0").arg(-73));
+        QCOMPARE(labelText(meter, "Meter state"), QString(chinese ? "已暂停" : "Paused"));
+        QCOMPARE(meter->findChildren<QPushButton *>().at(0)->text(),
+                 QString(chinese ? "继续" : "Resume"));
+        QCOMPARE(
+            labelText(meter, "Current rssi and band"),
+            meterText("rssi %1, %2").arg(last.rssi()).arg(CtSignalReading::bandText(last.band())));
+        if (!directory.isEmpty()) {
+            QVERIFY(meter->grab().save(directory + (chinese ? "/screenshot-meter-chinese.png"
+                                                            : "/screenshot-meter-english.png")));
+        }
     }
     meter->close();
 }
