@@ -521,7 +521,8 @@ void CtCliUnitJob::printSample(const CtDeviceOperation::Result &result)
 bool CtCliUnitJob::waitUntil(const QElapsedTimer &clock, qint64 timeMs)
 {
     while (!m_interrupted && clock.elapsed() < timeMs) {
-        QThread::msleep(qBound<qint64>(1, timeMs - clock.elapsed(), watchPollMs));
+        QThread::msleep(static_cast<unsigned long>(
+            qBound(qint64(1), timeMs - clock.elapsed(), qint64(watchPollMs))));
     }
     return !m_interrupted;
 }
