@@ -3,6 +3,7 @@
 #include "CtDeviceModel.h"
 #include "CtDeviceOperation.h"
 #include "CtSignalReading.h"
+#include "CtSignalSample.h"
 
 using Kind = CtDeviceOperation::Kind;
 using Verdict = CtReplyVerdict::Verdict;
@@ -24,6 +25,8 @@ private slots:
     void readsTheSignal();
     void bandsCoverEveryStrength();
     void onlyTheSignalRepeats();
+    void samplesAsCsvLines_data();
+    void samplesAsCsvLines();
 };
 
 void TestDeviceOperation::judgesTheReply_data()
@@ -240,6 +243,42 @@ void TestDeviceOperation::onlyTheSignalRepeats()
     }
     QVERIFY(CtDeviceOperation(CtDeviceOperation::SignalQuery).repeats());
     QCOMPARE(CtDeviceOperation(CtDeviceOperation::SignalQuery).shortestRepeatMs(), 500);
+}
+
+void TestDeviceOperation::samplesAsCsvLines_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("line");
+
+    const QDate day(2024, 7, 3);
+    const QTime moment(9, 5, 7, 250);
+    QTest::newRow("east of UTC, ber unknown")
+        << QDateTime(day, moment, Qt::OffsetFromUTC, 2 * 3600) << "+CSQ: 17,99\r\nOK\r\n"
+        << "2024-07-03T09:05:07.250+02:00,17,,-79";
+    QTest::newRow("west of UTC, both known")
+        << QDateTime(day, moment, Qt::OffsetFromUTC, -(5 * 3600 + 30 * 60))
+        << "+CSQ: 31,0\r\nOK\r\n"
+        << "2024-07-03T09:05:07.250-05:30,31,0,-51";
+    // UTC is written as an offset too, not as "Z".
+    QTest::newRow("UTC, refused") << QDateTime(day, moment, Qt::UTC) << "ERROR\r\n"
+                                  << "2024-07-03T09:05:07.250+00:00,,,";
+    QTest::newRow("UTC, rssi unknown") << QDateTime(day, moment, Qt::UTC) << "+CSQ: 99,3\r\nOK\r\n"
+                                       << "2024-07-03T09:05:07.250+00:00,,3,";
+}
+
+void TestDeviceOperation::samplesAsCsvLines()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, reply);
+    QFETCH(QString, line);
+
+    const CtDeviceOperation query(CtDeviceOperation::SignalQuery);
+    const CtSignalSample sample{time, CtSignalReading::fromResult(query.judge(reply))};
+    QCOMPARE(sample.csvLine(), line);
+    QCOMPARE(CtSignalSample::csvHeader(), QString("time,rssi,ber,dbm"));
+    // The text names the same moment.
+    QCOMPARE(QDateTime::fromString(sample.timeText(), Qt::ISODateWithMs), time);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceOperation)
