@@ -2,11 +2,17 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# DEPS=skip: the packages are not checked or installed (scripts/install-deps.sh), for a
+# system where what the build needs is there in a way the script cannot see.
+DEPS ?= check
+
+# $(call install_deps,SET): the packages of that set (scripts/install-deps.sh), unless skipped.
+install_deps = $(if $(filter skip,$(DEPS)),@echo "DEPS=skip: not checking the packages for $(or $(1),build)",@bash scripts/install-deps.sh $(1))
 
 .PHONY: deps build test test-qt6 test-asan fuzz demo bench package translations clean
 
 deps:
-	@bash scripts/install-deps.sh
+	$(call install_deps)
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
@@ -19,7 +25,7 @@ test: build
 QT6_BUILD_DIR ?= build-qt6
 
 test-qt6:
-	@bash scripts/install-deps.sh qt6
+	$(call install_deps,qt6)
 	cmake -S . -B $(QT6_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCONFIGTOOL_QT=6 $(CMAKE_FLAGS)
 	cmake --build $(QT6_BUILD_DIR) -j $(JOBS)
 	cd $(QT6_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 240
@@ -41,7 +47,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 fuzz: deps
-	@bash scripts/install-deps.sh fuzz
+	$(call install_deps,fuzz)
 	cmake -S tests/fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_BUILD_DIR)
@@ -57,7 +63,7 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen $(BENCH_BUILD_DIR)/bin/rx3xx-bench
 
 demo: deps
-	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) bash scripts/demo.sh
+	@BUILD_DIR=$(BUILD_DIR) BUILD_TYPE=$(BUILD_TYPE) DEPS=$(DEPS) bash scripts/demo.sh
 
 # Takes every text of the sources into resources/translations/Chinese.ts (lupdate): new texts
 # arrive unfinished for the translator, texts no source uses any more are marked vanished.
@@ -65,12 +71,13 @@ translations: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target update_translations
 
-# The Debian package of the build, in $(BUILD_DIR)/package/, checked with lintian.
+# The two Debian packages of the build, rx3xx-cli and rx3xx-configtool, in
+# $(BUILD_DIR)/package/, checked with lintian (scripts/check-package.sh checks them further).
 package: build
-	@bash scripts/install-deps.sh package
+	$(call install_deps,package)
 	rm -rf $(BUILD_DIR)/package
 	cd $(BUILD_DIR) && cpack
-	lintian --fail-on error $(BUILD_DIR)/package/*.deb
+	lintian --info --pedantic --fail-on error $(BUILD_DIR)/package/*.deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(QT6_BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -88,15 +88,27 @@ void CtChangePreviewDialog::fillTable(const QVector<Change> &changes)
 void CtChangePreviewDialog::retranslateTexts()
 {
     const int count = m_table->rowCount();
-    const bool writing = m_kind == WriteChanges;
-    setWindowTitle(writing ? tr("Parameters to write: %1").arg(count)
-                           : tr("Parameters to import: %1").arg(count));
-    m_intro->setText(writing ? tr("OK writes these values to the unit. Cancel writes nothing and "
-                                  "keeps your edits.")
-                             : tr("OK writes the values of the file to the unit. Cancel writes "
-                                  "nothing."));
-    m_table->setHorizontalHeaderLabels({tr("Page"), tr("Parameter"), tr("On the unit"),
-                                        writing ? tr("New value") : tr("In the file")});
+    switch (m_kind) {
+    case WriteChanges:
+        setWindowTitle(tr("Parameters to write: %1").arg(count));
+        m_intro->setText(
+            tr("OK writes these values to the unit. Cancel writes nothing and keeps your edits."));
+        break;
+    case ImportChanges:
+        setWindowTitle(tr("Parameters to import: %1").arg(count));
+        m_intro->setText(
+            tr("OK writes the values of the file to the unit. Cancel writes nothing."));
+        break;
+    case SaveChanges:
+        setWindowTitle(tr("Parameters to save: %1").arg(count));
+        m_intro->setText(
+            tr("OK saves these values into the file. Cancel saves nothing and keeps your edits."));
+        break;
+    }
+    const bool toFile = m_kind == SaveChanges;
+    m_table->setHorizontalHeaderLabels(
+        {tr("Page"), tr("Parameter"), toFile ? tr("In the file") : tr("On the unit"),
+         m_kind == ImportChanges ? tr("In the file") : tr("New value")});
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Cancel"));
 }
@@ -131,7 +143,6 @@ void CtChangePreviewDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
 }
 
-// The title of the configuration tab that holds the control.
 QString CtChangePreviewDialog::pageTitle(const CtControlInformation *control)
 {
     for (QWidget *widget = control->getControl(); widget != nullptr;

@@ -11,10 +11,11 @@ class PxLabel;
 class PxPushButton;
 class QTableWidget;
 
-// Shows every setting line a Write or an Import is about to send, one row each in sending
-// order: the page and the on-screen label of its parameter, the value the unit holds and the
-// value the line sets (a list's item text with its raw value, a password masked). OK (or
-// Enter) agrees to send exactly these lines; Cancel (or Esc) sends nothing.
+// Shows every setting line a Write or an Import is about to send, or every edit a save is about
+// to put into a parameter file, one row each in sending order: the page and the on-screen label
+// of its parameter, the value the unit (or the file) holds and the value the line sets (a list's
+// item text with its raw value, a password masked). OK (or Enter) agrees to exactly these
+// lines; Cancel (or Esc) sends, or saves, nothing.
 class CtChangePreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -24,7 +25,9 @@ public:
         // The user's edits against the values read from the unit.
         WriteChanges,
         // A parameter file's values against the unit's listing.
-        ImportChanges
+        ImportChanges,
+        // The user's edits of an open parameter file against the values it holds.
+        SaveChanges
     };
 
     enum Column
@@ -36,7 +39,7 @@ public:
         ColumnCount
     };
 
-    // One setting line and the value the unit holds for its parameter.
+    // One setting line and the value the unit (for a save: the file) holds for its parameter.
     struct Change
     {
         QString line;
@@ -44,6 +47,9 @@ public:
     };
 
     CtChangePreviewDialog(Kind kind, const QVector<Change> &changes, QWidget *parent);
+
+    // The title of the configuration tab that holds the control.
+    static QString pageTitle(const CtControlInformation *control);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -54,7 +60,6 @@ private:
     void createButtons();
     void fillTable(const QVector<Change> &changes);
     void retranslateTexts();
-    static QString pageTitle(const CtControlInformation *control);
     static QString shownValue(const CtControlInformation *control, const QString &line,
                               const QString &value);
 

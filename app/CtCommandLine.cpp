@@ -6,6 +6,7 @@
 
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSettings.h"
+#include "MainWidget.h"
 #include "PxMultiLanguage.h"
 
 namespace {
@@ -58,11 +59,13 @@ CtCommandLine::CtCommandLine(const QStringList &arguments)
         m_error = parser.errorText();
         return;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
         m_outcome = Invalid;
-        m_error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        m_error = tr("Unexpected argument '%1'.").arg(files.at(1));
         return;
     }
+    m_fileToOpen = files.value(0);
     if (parser.isSet(QStringLiteral("help"))) {
         m_outcome = ShowHelp;
         return;
@@ -119,9 +122,11 @@ bool CtCommandLine::readValues(const QStringList &portValues, const QStringList 
 
 QString CtCommandLine::getHelpText() const
 {
-    QString text = tr("Usage: %1 [options]").arg(getProgramName()) + QStringLiteral("\n") +
-                   tr("Configures an RX-3XX cellular data terminal unit over a serial port.") +
-                   QStringLiteral("\n\n") + tr("Options:") + QStringLiteral("\n");
+    QString text =
+        tr("Usage: %1 [options] [FILE.cfg]").arg(getProgramName()) + QStringLiteral("\n") +
+        tr("Configures an RX-3XX cellular data terminal unit over a serial port.") +
+        QStringLiteral(" ") + tr("FILE.cfg opens a parameter file on the pages, without a unit.") +
+        QStringLiteral("\n\n") + tr("Options:") + QStringLiteral("\n");
     const int column = 24;
     for (const OptionText &option : Options) {
         QString names = QStringLiteral("  --") + QLatin1String(option.name);
@@ -157,6 +162,13 @@ void CtCommandLine::storeLanguage() const
     if (m_language >= 0) {
         CtSettings::getInstance()->setValue(CtSettings::InterfaceGroup, CtSettings::LanguageKey,
                                             PxMultiLanguage::languageCode(m_language));
+    }
+}
+
+void CtCommandLine::openFile(MainWidget *window) const
+{
+    if (!m_fileToOpen.isEmpty()) {
+        window->openParameterFile(m_fileToOpen);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class MainWidget;
 class QWidget;
 
 // The program's command line. It is read before the application object exists, so that
@@ -36,11 +37,15 @@ public:
     int getExitStatus() const;
 
     QString getScreenshotFile() const { return m_screenshotFile; }
+    // The parameter file named as the one argument, empty for none.
+    QString getFileToOpen() const { return m_fileToOpen; }
 
     // A language given here becomes the language last chosen, which the window starts in.
     void storeLanguage() const;
     // Preselects the port and the baud rate in the serial port panel of the window.
     void preselectPort(QWidget *window) const;
+    // Opens the named parameter file in the window's file mode, if one was named.
+    void openFile(MainWidget *window) const;
 
 private:
     bool readValues(const QStringList &portValues, const QStringList &baudValues,
@@ -53,6 +58,7 @@ private:
     // A PxMultiLanguage language, or -1 when none was given.
     int m_language = -1;
     QString m_screenshotFile;
+    QString m_fileToOpen;
 };
 
 #endif // CTCOMMANDLINE_H

@@ -1,24 +1,35 @@
 #include "MainWidget.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include "ConnectionStatus.h"
 #include "CtActionBar.h"
 #include "CtChangePreviewDialog.h"
 #include "CtCommandValue.h"
+#include "CtCompareDialog.h"
 #include "CtConfigurationWidget.h"
 #include "CtControlInformation.h"
 #include "CtControlsManager.h"
+#include "CtDeviceModel.h"
+#include "CtFileMode.h"
 #include "CtImportSelection.h"
 #include "CtLogInformationConfigurationWidget.h"
+#include "CtParameterComparison.h"
+#include "CtParameterDocument.h"
 #include "CtParameterFile.h"
 #include "CtParameterValues.h"
 #include "CtPromptWidget.h"
@@ -26,6 +37,7 @@
 #include "CtReplyVerdict.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "CtSettingLine.h"
 #include "CtSettings.h"
 #include "CtSignalMeterWindow.h"
 #include "CtTranscriptMask.h"
@@ -58,6 +70,7 @@ MainWidget::MainWidget(QWidget *parent)
     connectSignalToThread();
     createWidgets();
     connectSignalToActionBar();
+    createFileActions();
     installStartLanguage();
     setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
 }
@@ -133,7 +146,7 @@ void MainWidget::createTitleBar()
     m_titleBar->setMoveEnabled(true);
     connect(m_titleBar, &PxTitleBar::sigPressed, this, &MainWidget::onTitleBarPressed);
     connect(m_titleBar, &PxTitleBar::sigMove, this, &MainWidget::onTitleBarMoved);
-    connect(m_titleBar, &PxTitleBar::sigCloseButtonClicked, qApp, &QCoreApplication::quit);
+    connect(m_titleBar, &PxTitleBar::sigCloseButtonClicked, this, &MainWidget::onCloseRequested);
     connect(m_titleBar, &PxTitleBar::sigMinimumButtonClicked, this, &QWidget::showMinimized);
     m_titleBar->setIcon(m_skinImageDir + "icon_logo.png");
 }
@@ -185,7 +198,7 @@ void MainWidget::installStartLanguage()
 
 void MainWidget::retranslateTexts()
 {
-    m_titleBar->setTitle(tr("RX-3XX ConfigureTool-") + Version);
+    updateTitle();
     const QString nextStep = nextStepPrompt();
     if (!nextStep.isEmpty()) {
         m_promptWidget->appendText(nextStep);
@@ -214,17 +227,17 @@ void MainWidget::changeStatus(int status)
     m_status = status;
     switch (status) {
     case PortClosed:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case PortOpened:
         m_promptWidget->appendText(nextStepPrompt());
         break;
     case ParametersRead:
-        m_promptWidget->hide();
+        showPrompt(false);
         break;
     case ConfigurationExited:
-        m_promptWidget->show();
+        showPrompt(true);
         m_promptWidget->appendText(tr("Close Widget success"));
         break;
     default:
@@ -243,7 +256,11 @@ void MainWidget::onActionButtonClicked(int type)
         emit sigExit();
         break;
     case Write:
-        writeChangedParameters();
+        if (m_fileMode->isShown()) {
+            applyOpenFile();
+        } else {
+            writeChangedParameters();
+        }
         break;
     case Read:
         readParameters();
@@ -395,6 +412,8 @@ void MainWidget::onReadResult(bool result)
     if (result) {
         m_status = ParametersRead;
         emit sigHideDial();
+        // What was read shows, even while a file was shown.
+        m_fileMode->showUnit();
     } else {
         // The prompt is hidden once the parameters have been read: the log pane always shows.
         m_promptWidget->appendText(tr("Read configuration fail"));
@@ -744,4 +763,352 @@ QVector<CtChangePreviewDialog::Change> MainWidget::differingLines(const QStringL
 void MainWidget::writeLog(const QString &text)
 {
     m_logWidget->appendNote(text);
+}
+
+// The file mode's keys act anywhere in the window.
+void MainWidget::createFileActions()
+{
+    m_fileMode = new CtFileMode(this);
+    connect(m_fileMode, &CtFileMode::sigShownChanged, this, &MainWidget::onFileModeChanged);
+    setAcceptDrops(true);
+    const struct
+    {
+        const char *name;
+        const char *keys;
+        void (MainWidget::*slot)();
+    } actions[] = {
+        {"openFileAction", "Ctrl+O", &MainWidget::onOpenFileAsked},
+        {"saveFileAction", "Ctrl+S", &MainWidget::onSaveFile},
+        {"saveFileAsAction", "Ctrl+Shift+S", &MainWidget::onSaveFileAs},
+        {"compareAction", "Ctrl+D", &MainWidget::onCompare},
+        {"closeFileAction", "Ctrl+W", &MainWidget::onCloseFile},
+        {"switchValuesAction", "F6", &MainWidget::onSwitchShownValues},
+    };
+    for (const auto &entry : actions) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(QKeySequence(QLatin1String(entry.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, entry.slot);
+        addAction(action);
+    }
+}
+
+// While a file is shown, the title names its device type and its name.
+void MainWidget::updateTitle()
+{
+    const QString title = m_fileMode != nullptr && m_fileMode->isShown()
+                              ? m_fileMode->title()
+                              : tr("RX-3XX ConfigureTool-") + Version;
+    m_titleBar->setTitle(title);
+    setWindowTitle(title);
+}
+
+// The pages show over the prompt while a file is shown; the prompt returns with the unit's
+// values until the unit has been read.
+void MainWidget::onFileModeChanged()
+{
+    updateTitle();
+    showPrompt(m_status != ParametersRead);
+    if (!m_fileMode->isShown()) {
+        m_promptWidget->appendText(nextStepPrompt());
+    }
+}
+
+// The prompt covers the pages: while they show a file, the unit's prompts wait behind them.
+void MainWidget::showPrompt(bool shown)
+{
+    m_promptWidget->setVisible(shown && (m_fileMode == nullptr || !m_fileMode->isShown()));
+}
+
+bool MainWidget::openParameterFile(const QString &fileName)
+{
+    if (!mayDropFileEdits()) {
+        return false;
+    }
+    QString problem;
+    if (!m_fileMode->open(fileName, &problem)) {
+        warnUnreadableFile(problem);
+        return false;
+    }
+    reportFileValues();
+    return true;
+}
+
+// The file mode is announced, and every value a write to a unit would leave out is named, as
+// an import names them.
+void MainWidget::reportFileValues()
+{
+    const CtParameterDocument *document = m_fileMode->document();
+    const QString name = QDir::toNativeSeparators(document->fileName());
+    m_promptWidget->appendText(tr("File mode: the pages show %1, no unit involved.").arg(name));
+    writeLog(tr("File mode: %1").arg(m_fileMode->title()));
+    if (document->values().deviceTypeIndex() == CtDeviceModel::UnknownDeviceType) {
+        writeLog(tr("The file names no device type this tool knows: \"%1\"")
+                     .arg(document->values().deviceType()));
+    }
+    QString unendedLabel;
+    if (document->hasUnendedText(&unendedLabel)) {
+        writeLog(unendedLabel.isEmpty()
+                     ? tr("The file's last line has no line end and is left out")
+                     : tr("The file's last line (%1) has no line end and is left out")
+                           .arg(unendedLabel));
+    }
+    for (const QString &label : document->valuesNotSendable()) {
+        const CtControlInformation *control =
+            CtControlsManager::getInstance()->findControlByLabel(label);
+        writeLog(CtCommandValue::refusalText(control ? control->getScreenLabel() : label));
+    }
+}
+
+void MainWidget::onOpenFileAsked()
+{
+    const QString fileName = askOpenFileName(tr("Open parameter file"));
+    if (!fileName.isEmpty()) {
+        openParameterFile(fileName);
+    }
+}
+
+void MainWidget::onSaveFile()
+{
+    if (!m_fileMode->isOpen()) {
+        writeLog(tr("No parameter file is open: Ctrl+O opens one"));
+        return;
+    }
+    saveFileAs(m_fileMode->document()->fileName());
+}
+
+void MainWidget::onSaveFileAs()
+{
+    if (!m_fileMode->isOpen()) {
+        writeLog(tr("No parameter file is open: Ctrl+O opens one"));
+        return;
+    }
+    const QString fileName = askSaveFileName();
+    if (!fileName.isEmpty()) {
+        saveFileAs(fileName);
+    }
+}
+
+// A refused edit is named by the save itself, before any preview.
+bool MainWidget::saveFileAs(const QString &fileName)
+{
+    CtParameterDocument *document = m_fileMode->document();
+    if (document->refusedEdits().isEmpty() && !confirmFileEdits(*document)) {
+        return false;
+    }
+    QString problem;
+    if (!document->saveAs(fileName, &problem)) {
+        writeLog(tr("Not saved: %1").arg(problem));
+        return false;
+    }
+    writeLog(tr("Saved to %1").arg(QDir::toNativeSeparators(fileName)));
+    updateTitle();
+    return true;
+}
+
+// The edits go into the file only as the user agrees to them, in the preview a Write shows.
+bool MainWidget::confirmFileEdits(const CtParameterDocument &document)
+{
+    QVector<CtChangePreviewDialog::Change> changes;
+    for (const CtParameterCatalogue::Parameter *parameter : document.editedParameters()) {
+        QString line;
+        if (CtSettingLine::composeSendable(parameter->commandPrefix,
+                                           document.values().current(parameter->key), &line)) {
+            changes << CtChangePreviewDialog::Change{line, document.values().old(parameter->key)};
+        }
+    }
+    if (changes.isEmpty()) {
+        return true;
+    }
+    CtChangePreviewDialog preview(CtChangePreviewDialog::SaveChanges, changes, this);
+    return preview.exec() == QDialog::Accepted;
+}
+
+// Save, Discard or Cancel, Cancel the default: true when the edits are saved or given up.
+bool MainWidget::mayDropFileEdits()
+{
+    if (!m_fileMode->hasUnsavedEdits()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Unsaved changes"),
+                    tr("%1 has changes that are not saved.")
+                        .arg(QFileInfo(m_fileMode->document()->fileName()).fileName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveFileAs(m_fileMode->document()->fileName());
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWidget::onCloseFile()
+{
+    if (m_fileMode->isOpen() && mayDropFileEdits()) {
+        m_fileMode->close();
+        writeLog(tr("File closed"));
+    }
+}
+
+void MainWidget::onSwitchShownValues()
+{
+    if (m_fileMode->isShown()) {
+        m_fileMode->showUnit();
+    } else {
+        m_fileMode->showFile();
+    }
+}
+
+void MainWidget::onCloseRequested()
+{
+    if (mayDropFileEdits()) {
+        QCoreApplication::quit();
+    }
+}
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    if (mayDropFileEdits()) {
+        CtBaseShadowWidget::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFileOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWidget::dropEvent(QDropEvent *event)
+{
+    const QString fileName = localFileOf(event->mimeData());
+    if (!fileName.isEmpty()) {
+        event->acceptProposedAction();
+        openParameterFile(fileName);
+    }
+}
+
+// One local ".cfg" file, the only kind the window takes when dropped.
+QString MainWidget::localFileOf(const QMimeData *data)
+{
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().first().isLocalFile()) {
+        return QString();
+    }
+    const QString fileName = data->urls().first().toLocalFile();
+    return QFileInfo(fileName).suffix().compare(QLatin1String(ParameterFileSuffix),
+                                                Qt::CaseInsensitive) == 0
+               ? fileName
+               : QString();
+}
+
+QString MainWidget::askOpenFileName(const QString &title)
+{
+    const QString filter = QStringLiteral("cfg%1 (*.cfg);; ").arg(tr("document")) +
+                           QString::fromUtf8("所有文件") + QStringLiteral(" (*.*);; ");
+    QFileDialog dialog(this, title, parameterFileFolder(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenParameterFile(dialog);
+}
+
+QString MainWidget::askSaveFileName()
+{
+    QFileDialog dialog(this, tr("Save parameter file as"), m_fileMode->document()->fileName(),
+                       QStringLiteral("cfg%1 (*.cfg)").arg(tr("File")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ParameterFileSuffix);
+    return chosenParameterFile(dialog);
+}
+
+// The open file's values that differ from the unit's go out as an import's would.
+void MainWidget::applyOpenFile()
+{
+    const QStringList fileLines = m_fileMode->document()->lines();
+    const QStringList unitLines = readUnitListing();
+    if (unitLines.isEmpty()) {
+        writeLog(tr("Read configuration fail"));
+        return;
+    }
+    if (isFileOfThisUnit(fileLines, unitLines)) {
+        queueDifferingLines(fileLines, unitLines);
+    }
+}
+
+void MainWidget::applyChosenFileValues(const QStringList &fileLines, const QStringList &unitLines,
+                                       const QSet<QString> &chosenKeys)
+{
+    if (chosenKeys.isEmpty()) {
+        writeLog(tr("Import: no parameter chosen, nothing sent"));
+        return;
+    }
+    if (isFileOfThisUnit(fileLines, unitLines)) {
+        queueDifferingLines(CtParameterComparison::chosenLines(fileLines, unitLines, chosenKeys),
+                            unitLines);
+    }
+}
+
+// What the pages show first: the connected unit, read, against the open file or a chosen one;
+// else the open file against a chosen one; else two chosen files. "Apply file values" of a
+// unit's comparison goes into the import's preview.
+void MainWidget::onCompare()
+{
+    QStringList left;
+    QStringList right;
+    QString leftName;
+    QString rightName;
+    bool unitOnLeft = false;
+    if (!compareSides(&left, &right, &leftName, &rightName, &unitOnLeft)) {
+        return;
+    }
+    CtCompareDialog dialog(CtParameterComparison::compare(left, right), leftName, rightName,
+                           unitOnLeft, this);
+    if (dialog.exec() == QDialog::Accepted && unitOnLeft) {
+        applyChosenFileValues(right, left, dialog.chosenKeys());
+    }
+}
+
+bool MainWidget::compareSides(QStringList *left, QStringList *right, QString *leftName,
+                              QString *rightName, bool *unitOnLeft)
+{
+    const CtParameterDocument *document = m_fileMode->document();
+    if (m_status == ParametersRead && !m_fileMode->isShown()) {
+        *left = readUnitListing();
+        if (left->isEmpty()) {
+            writeLog(tr("Read configuration fail"));
+            return false;
+        }
+        *leftName = tr("Unit");
+        *unitOnLeft = true;
+    } else if (document != nullptr) {
+        *left = document->lines();
+        *leftName = QFileInfo(document->fileName()).fileName();
+    } else {
+        const QString fileName = askOpenFileName(tr("Compare the file"));
+        if (fileName.isEmpty() || !readParameterFile(fileName, left)) {
+            return false;
+        }
+        *leftName = QFileInfo(fileName).fileName();
+    }
+    if (*unitOnLeft && document != nullptr) {
+        *right = document->lines();
+        *rightName = QFileInfo(document->fileName()).fileName();
+        return true;
+    }
+    const QString fileName = askOpenFileName(tr("Compare %1 with").arg(*leftName));
+    if (fileName.isEmpty() || !readParameterFile(fileName, right)) {
+        return false;
+    }
+    *rightName = QFileInfo(fileName).fileName();
+    if (*rightName == *leftName) {
+        *rightName = QDir::toNativeSeparators(fileName);
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 #define MAINWIDGET_H
 
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 #include "CtWriteTally.h"
 
 class CtActionBar;
+class CtFileMode;
+class CtParameterDocument;
 class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
@@ -17,6 +20,7 @@ class CtSerialPortConfigurationWidget;
 class PxCountingDownWidget;
 class PxTitleBar;
 class QFileDialog;
+class QMimeData;
 class QTimer;
 
 // The tool's one window: owns every visible region, wires them to each other and to the
@@ -33,11 +37,20 @@ public:
     void importParameters();
     void retranslateTexts() override;
 
+    // File mode: a parameter file on the pages, without a unit. Opening asks first when the
+    // file open before has unsaved edits; false when nothing was opened.
+    bool openParameterFile(const QString &fileName);
+
 signals:
     void sigReadParameters();
     void sigHideDial();
     void sigLogin();
     void sigExit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void onBackup();
@@ -66,6 +79,14 @@ private slots:
     void onTitleBarMoved(const QPoint &offset);
     void onShowPendingWait();
     void onWatchRunning(bool running);
+    void onOpenFileAsked();
+    void onSaveFile();
+    void onSaveFileAs();
+    void onCompare();
+    void onCloseFile();
+    void onSwitchShownValues();
+    void onCloseRequested();
+    void onFileModeChanged();
 
 private:
     void connectSignalToThread();
@@ -98,6 +119,23 @@ private:
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
+
+    void createFileActions();
+    void updateTitle();
+    bool mayDropFileEdits();
+    bool saveFileAs(const QString &fileName);
+    bool confirmFileEdits(const CtParameterDocument &document);
+    void showPrompt(bool shown);
+    QString askOpenFileName(const QString &title);
+    QString askSaveFileName();
+    void reportFileValues();
+    void applyOpenFile();
+    void applyChosenFileValues(const QStringList &fileLines, const QStringList &unitLines,
+                               const QSet<QString> &chosenKeys);
+    bool compareSides(QStringList *left, QStringList *right, QString *leftName, QString *rightName,
+                      bool *unitOnLeft);
+    static QString localFileOf(const QMimeData *data);
+
     void scheduleWait(int seconds, const QString &prefix);
     void stopWait();
 
@@ -121,6 +159,7 @@ private:
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
+    CtFileMode *m_fileMode = nullptr;
 };
 
 #endif // MAINWIDGET_H

@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
     // Before anything asks for the user's folders, which are named after the program.
     QApplication::setApplicationName(CtCommandLine::getProgramName());
     QApplication::setApplicationVersion(QStringLiteral(CONFIGTOOL_VERSION));
-    QGuiApplication::setDesktopFileName(CtCommandLine::getProgramName());
+    // The desktop entry's name, which Wayland takes as the window's application id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CONFIGTOOL_APP_ID));
     application.setFont(PxUtility::getInstance()->getFont(12, false, QString()));
     commandLine.storeLanguage();
     MainWidget window;
@@ -63,5 +64,6 @@ int main(int argc, char *argv[])
         new CtStartupPicture(&window, commandLine.getScreenshotFile());
     }
     window.show();
+    commandLine.openFile(&window);
     return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "CtParameterValues.h"
 #include "CtSettings.h"
+#include "CtShownValues.h"
 
 CtParametersManager *CtParametersManager::getInstance()
 {
@@ -11,7 +12,7 @@ CtParametersManager *CtParametersManager::getInstance()
 
 CtParametersManager::CtParametersManager() : m_settings(CtSettings::getInstance())
 {
-    connect(CtParameterValues::getInstance(), &CtParameterValues::sigDeviceTypeChanged, this,
+    connect(CtShownValues::getInstance(), &CtShownValues::sigDeviceTypeChanged, this,
             &CtParametersManager::sigAdjustSize);
     const int group = CtSettings::SerialPortGroup;
     m_portName = m_settings->getValue(group, CtSettings::NameKey).toString();
@@ -79,10 +80,10 @@ QString CtParametersManager::getCheck() const
 
 void CtParametersManager::setDeviceType(const QString &deviceType)
 {
-    CtParameterValues::getInstance()->setDeviceType(deviceType);
+    CtShownValues::getInstance()->values()->setDeviceType(deviceType);
 }
 
 int CtParametersManager::getDeviceTypeIndex() const
 {
-    return CtParameterValues::getInstance()->deviceTypeIndex();
+    return CtShownValues::getInstance()->values()->deviceTypeIndex();
 }

@@ -8,7 +8,7 @@ class CtSettings;
 
 // Which model of unit is connected and how the serial link was last set up. The link choices
 // are written through to the port settings as they are set; the device type is the one the
-// connected unit's values hold (CtParameterValues::getInstance).
+// values the window shows hold (CtShownValues): the connected unit's, or an open file's.
 class CtParametersManager : public QObject
 {
     Q_OBJECT

@@ -12,8 +12,8 @@ class CtPortOpenFailure
     Q_DECLARE_TR_FUNCTIONS(CtPortOpenFailure)
 
 public:
-    // In the current language; portName as the user chose it, systemReason as the system gave
-    // it.
+    // In the current language, the system's reason too where Qt's translations hold it;
+    // portName as the user chose it, systemReason as the system gave it.
     static QString describe(const QString &portName, QSerialPort::SerialPortError error,
                             const QString &systemReason);
 

@@ -117,5 +117,26 @@ CtReplyCollector::Ending CtReplyCollector::endAfter(const QStringList &completeL
     if (m_limits.byteLimit > 0 && m_receivedBytes > m_limits.byteLimit) {
         return TooLong;
     }
+    if (hasLineOverLimit(completeLines)) {
+        return LineTooLong;
+    }
     return Collecting;
+}
+
+// The unfinished last line counts as it grows, so that a line that never ends is stopped at
+// the limit, not once it ends.
+bool CtReplyCollector::hasLineOverLimit(const QStringList &completeLines) const
+{
+    if (m_limits.lineLimit <= 0) {
+        return false;
+    }
+    const int maxLength = m_limits.lineLimit + lineEnd.size();
+    int completed = 0;
+    for (const QString &line : completeLines) {
+        if (line.size() > maxLength) {
+            return true;
+        }
+        completed += line.size();
+    }
+    return m_receivedText.size() - m_completeLength - completed > m_limits.lineLimit;
 }

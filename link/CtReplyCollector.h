@@ -26,6 +26,9 @@ public:
         ExpectedLine,
         Silence,
         TooLong,
+        // A line longer than the reply's line limit: text without line breaks, such as the
+        // noise of a unit at another baud rate.
+        LineTooLong,
         Overdue
     };
 
@@ -35,6 +38,9 @@ public:
         // Error lines end the reply; not so in the unit's log, which may hold them.
         bool errorLinesEnd = true;
         int byteLimit = 0;
+        // The longest line in characters, its line end left out; it bounds what a reply streamed to
+        // a sink keeps in memory.
+        int lineLimit = 0;
         int deadlineMs = 0;
     };
 
@@ -66,6 +72,7 @@ public:
 
 private:
     bool endsWithExpectedLine() const;
+    bool hasLineOverLimit(const QStringList &completeLines) const;
     void passCompleteLinesToSink();
     Ending endAfter(const QStringList &completeLines);
 

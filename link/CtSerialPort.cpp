@@ -6,6 +6,7 @@
 #include <QFileDevice>
 #include <QThread>
 
+#include <limits>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -23,10 +24,18 @@ const QString lineEnd = CtProtocol::lineEnd();
 // every other answer is a few lines. Whatever grows past these is no answer.
 const int listingByteLimit = 1024 * 1024;
 const int commandByteLimit = 64 * 1024;
-// Twice the silence bound of the listing and three times that of the other commands: only a
-// unit that trickles on without end meets them.
-const int listingDeadlineMs = 60000;
-const int commandDeadlineMs = 20000;
+// A reply runs at most for the time its byte limit takes on the line at its baud rate (10 bits
+// a character), with this margin, and never less than the floor: only a unit that trickles on
+// without end meets it, and a listing at 300 baud, 80 s and more on the wire, is read whole.
+// The floors are twice the silence bound of the listing and three times that of the other
+// commands, for a fast line, where the unit's own pace counts more than the wire's.
+const int deadlineMarginPercent = 150;
+const int listingDeadlineFloorMs = 60000;
+const int commandDeadlineFloorMs = 20000;
+const int bitsPerCharacter = 10;
+// The unit's log streams to its file and has no size bound of its own; a line of it longer
+// than any answer is noise (a unit at another baud rate), and no end of line ever comes.
+const int deviceLogLineLimit = commandByteLimit;
 
 // A wait for the unit's bytes ends the moment they arrive; it is made in slices of at most
 // waitSliceMs, so that a cancel or a unit that hung up is noticed soon however long the wait.
@@ -37,6 +46,8 @@ const int waitSliceMs = 20;
 const int quietMs = 150;
 const int cutReplyQuietMs = 2000;
 const int cleanStartBoundMs = 5000;
+// What of the text set aside by a clean start is handed on, at most.
+const int discardedTextKept = 64 * 1024;
 // How long bytes the unit does not take may wait to go out, looked at in steps.
 const int writeBoundMs = 2000;
 const int writeRetryMs = 20;
@@ -99,6 +110,7 @@ bool CtSerialPort::openSerialPort(const SerialPortParameters &params)
         return false;
     }
     m_serialPort->setBaudRate(params.baudRate);
+    m_baudRate = params.baudRate;
     m_serialPort->setDataBits(static_cast<QSerialPort::DataBits>(params.dataBits));
     m_serialPort->setParity(toSerialParity(params.parity));
     m_serialPort->setStopBits(toSerialStopBits(params.stopBits));
@@ -139,6 +151,11 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
                                                   const QString &expectedEnding, int pollIntervalMs,
                                                   QFileDevice *replyFile)
 {
+    m_lastEnding = CtReplyCollector::Collecting;
+    // A lost unit is not polled: every wait on a closed port would return at once.
+    if (!m_serialPort->isOpen()) {
+        return QString();
+    }
     m_cancel = false;
     m_portLost = false;
     if (!startClean()) {
@@ -153,7 +170,7 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
         writeLog(QStringLiteral("\n"));
     }
 
-    const CtReplyCollector::Limits limits = replyLimits(command);
+    const CtReplyCollector::Limits limits = replyLimits(command, m_baudRate);
     CtReplyCollector reply(expectedEnding, limits, m_receivedMask);
     reply.setSink(replyFile);
     m_streamedTo = replyFile;
@@ -194,8 +211,10 @@ QString CtSerialPort::sendAtCommandThenReadReturn(const QString &command,
     const QString received = reply.received();
     // A request cancelled before its answer came is answered all the same: that answer, too,
     // is awaited and set aside before the next request.
-    m_replyCut = cancelled || reply.ending() == CtReplyCollector::TooLong ||
-                 reply.ending() == CtReplyCollector::Overdue;
+    m_lastEnding = reply.ending();
+    m_replyCut = cancelled || m_lastEnding == CtReplyCollector::TooLong ||
+                 m_lastEnding == CtReplyCollector::LineTooLong ||
+                 m_lastEnding == CtReplyCollector::Overdue;
     if (m_replyCut) {
         // Its unfinished last line, so that a verdict line cut in two is still found whole.
         const int lastLineEnd = received.lastIndexOf(lineEnd);
@@ -220,24 +239,32 @@ QString CtSerialPort::timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
-CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command)
+qint64 CtSerialPort::wireTimeMs(qint64 byteCount, qint32 baudRate)
+{
+    return byteCount * bitsPerCharacter * 1000 / qMax(baudRate, 1);
+}
+
+CtReplyCollector::Limits CtSerialPort::replyLimits(const QString &command, qint32 baudRate)
 {
     CtReplyCollector::Limits limits;
     if (command == CtProtocol::deviceLogCommand()) {
         limits.errorLinesEnd = false;
-    } else if (command == CtProtocol::listingCommand()) {
-        limits.byteLimit = listingByteLimit;
-        limits.deadlineMs = listingDeadlineMs;
-    } else {
-        limits.byteLimit = commandByteLimit;
-        limits.deadlineMs = commandDeadlineMs;
+        limits.lineLimit = deviceLogLineLimit;
+        return limits;
     }
+    const bool listing = command == CtProtocol::listingCommand();
+    limits.byteLimit = listing ? listingByteLimit : commandByteLimit;
+    const qint64 deadlineMs =
+        wireTimeMs(qint64(limits.byteLimit) * deadlineMarginPercent, baudRate) / 100;
+    const qint64 floorMs = listing ? listingDeadlineFloorMs : commandDeadlineFloorMs;
+    const qint64 ceilingMs = std::numeric_limits<int>::max() / 2;
+    limits.deadlineMs = int(qBound(floorMs, deadlineMs, ceilingMs));
     return limits;
 }
 
-int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs)
+int CtSerialPort::longestExchangeMs(const QString &command, int pollIntervalMs, qint32 baudRate)
 {
-    const int deadlineMs = replyLimits(command).deadlineMs;
+    const int deadlineMs = replyLimits(command, baudRate).deadlineMs;
     // The deadline is looked at after each arrival and each silent poll.
     return deadlineMs > 0 ? cleanStartBoundMs + deadlineMs + pollIntervalMs : 0;
 }
@@ -283,7 +310,9 @@ bool CtSerialPort::startClean()
         if (!bytes.isEmpty()) {
             const QString text = decoding.decode(bytes);
             showReceived(text);
-            discarded += text;
+            // Only the end of it is handed on: whatever floods the port, it is the text that
+            // came last (a boot text, the end of a reply) that a receiver may answer.
+            discarded = (discarded + text).right(discardedTextKept);
             quiet.restart();
         }
         if (m_cancel || m_portLost) {
@@ -332,6 +361,9 @@ void CtSerialPort::writeClosingLine(const CtReplyCollector &reply,
     switch (reply.ending()) {
     case CtReplyCollector::TooLong:
         line = tr("Reply over %1 bytes, stopped").arg(limits.byteLimit);
+        break;
+    case CtReplyCollector::LineTooLong:
+        line = tr("A line of the reply over %1 characters, stopped").arg(limits.lineLimit);
         break;
     case CtReplyCollector::Overdue:
         line = tr("No whole reply within %1 s, stopped").arg(limits.deadlineMs / 1000);

@@ -50,20 +50,27 @@ public:
     // poll interval without a byte), 101 silent polls, the
     // reply's limits (replyLimits) or a cancel. Returns the text received for the command, up
     // to its verdict line; nothing when it was not sent (cancelled while starting clean, the
-    // unit kept sending or was lost). With a replyFile the reply's text goes there as it
-    // arrives instead (the reply returned is then only its last line and what came after it),
-    // and the transcript shows its first and last lines and its progress.
+    // unit kept sending or was lost, at once when the port is closed). With a replyFile the reply's
+    // text goes there as it arrives instead (the reply returned is then only its last line and what
+    // came after it), and the transcript shows its first and last lines and its progress.
     QString sendAtCommandThenReadReturn(const QString &command, const QString &expectedEnding,
                                         int pollIntervalMs, QFileDevice *replyFile = nullptr);
+    // How the last exchange's reply ended; Collecting for one that was not sent, was cancelled
+    // or lost its unit before it ended.
+    CtReplyCollector::Ending lastEnding() const { return m_lastEnding; }
     // The local time as each transcript line begins with it.
     static QString timeStamp();
 
-    // How long and how large the reply to this command may grow: the listing 1 MiB in 60 s,
-    // the device log without bound (it streams to its file), any other command 64 KiB in 20 s.
-    static CtReplyCollector::Limits replyLimits(const QString &command);
-    // The longest an exchange of this command can last at this poll interval, its clean start
-    // included; 0 when it has no bound.
-    static int longestExchangeMs(const QString &command, int pollIntervalMs);
+    // How long and how large the reply to this command may grow on a line of this baud rate:
+    // the listing 1 MiB, any other command 64 KiB, each for 1.5 times the wire time of that
+    // many bytes (at least 60 s for the listing, 20 s for any other command); the device log
+    // without bound (it streams to its file) but in lines of at most 64 Ki characters.
+    static CtReplyCollector::Limits replyLimits(const QString &command, qint32 baudRate);
+    // The longest an exchange of this command can last at this poll interval and baud rate,
+    // its clean start included; 0 when it has no bound.
+    static int longestExchangeMs(const QString &command, int pollIntervalMs, qint32 baudRate);
+    // How long this many bytes take on a line of this baud rate, 10 bits a character.
+    static qint64 wireTimeMs(qint64 byteCount, qint32 baudRate);
 
 signals:
     void sigWriteLog(const QString &ret);
@@ -72,7 +79,7 @@ signals:
     // Text that is no reply was set aside: left from earlier exchanges before a request, or
     // come after a reply's verdict line. A receiver connected directly may answer it with
     // sendAtCommand (boot text does need an answer); before a request the answer is then set
-    // aside too.
+    // aside too. Of a flood, only its last 64 Ki characters are handed on.
     void sigInputDiscarded(const QString &text);
 
 private slots:
@@ -105,6 +112,9 @@ private:
     QElapsedTimer m_progressClock;
     qint64 m_bytesWritten = 0;
     QString m_openFailure;
+    CtReplyCollector::Ending m_lastEnding = CtReplyCollector::Collecting;
+    // The baud rate the device was last opened at; the reply limits follow it.
+    qint32 m_baudRate = SerialPortParameters().baudRate;
 };
 
 #endif // CTSERIALPORT_H

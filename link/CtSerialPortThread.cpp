@@ -102,15 +102,15 @@ QStringList CtSerialPortThread::sendAtCommandThenReadLines(const QString &comman
 int CtSerialPortThread::readBoundSeconds()
 {
     const QString listing = CtProtocol::listingCommand();
-    const int boundMs =
-        CtSerialPort::longestExchangeMs(listing, CtUnitSession::pollIntervalMs(listing));
+    const int boundMs = CtSerialPort::longestExchangeMs(
+        listing, CtUnitSession::pollIntervalMs(listing), getInstance()->m_lineBaudRate);
     return (boundMs + 999) / 1000;
 }
 
 int CtSerialPortThread::commandBoundSeconds()
 {
-    const int boundMs =
-        CtSerialPort::longestExchangeMs(QString(), CtUnitSession::pollIntervalMs(QString()));
+    const int boundMs = CtSerialPort::longestExchangeMs(
+        QString(), CtUnitSession::pollIntervalMs(QString()), getInstance()->m_lineBaudRate);
     return (boundMs + 999) / 1000;
 }
 
@@ -122,6 +122,9 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
         // The same call closes an open port: a watch of it is over.
         endWatch(m_serialPort->isOpen() ? tr("Serial port closed") : QString());
         result = m_serialPort->openSerialPort(params);
+        if (result && m_serialPort->isOpen()) {
+            m_lineBaudRate = params.baudRate;
+        }
         failure = result ? QString() : m_serialPort->lastOpenFailure();
     });
     qCDebug(lcLink) << Q_FUNC_INFO << params.portName << result;

@@ -41,10 +41,12 @@ public:
     // Exchanges one line and returns the reply split on "\r\n". Blocks the caller for
     // the whole exchange; from another thread it waits until the worker is free.
     QStringList sendAtCommandThenReadLines(const QString &command);
-    // The longest a read of the listing can take once it runs, in whole seconds: its clean
-    // start, its total deadline and its last poll. A read always ends within it.
+    // The longest a read of the listing can take once it runs on the line last opened, in
+    // whole seconds: its clean start, its total deadline at the line's baud rate and its last
+    // poll. A read always ends within it.
     static int readBoundSeconds();
-    // The longest an exchange of any other line can take once it runs, in whole seconds.
+    // The longest an exchange of any other line can take once it runs, in whole seconds, on
+    // the line last opened.
     static int commandBoundSeconds();
 
 public slots:
@@ -144,6 +146,9 @@ private:
     bool m_watchShownInFull = false;
     // The transcript of the exchange under way is kept out of the log pane.
     bool m_transcriptMuted = false;
+    // The baud rate of the line last opened, which the bounds of its exchanges follow; read
+    // from the user-interface thread.
+    std::atomic<qint32> m_lineBaudRate{SerialPortParameters().baudRate};
 };
 
 template <typename Work>

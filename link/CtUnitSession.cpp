@@ -106,7 +106,7 @@ CtUnitSession::BootText CtUnitSession::lookForBootText()
 CtUnitSession::BootText CtUnitSession::answerBootText(const QString &text)
 {
     const BootText boot = bootTextOf(text);
-    if (boot.bannerShown) {
+    if (boot.bannerShown && m_bannerAnswered) {
         m_port->sendAtCommand(CtProtocol::bootKeyPresses());
     }
     return boot;

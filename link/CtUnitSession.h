@@ -61,6 +61,10 @@ public:
     // table. What follows it is the caller's.
     CtDeviceOperation::Result runOperation(const CtDeviceOperation &operation);
 
+    // Whether a banner is answered with the key presses (it is unless told otherwise): a client
+    // that restarted the unit on purpose lets it boot as it will.
+    void setBannerAnswered(bool answered) { m_bannerAnswered = answered; }
+
     static BootText bootTextOf(const QString &text);
     // Takes what the unit printed outside an exchange, shows it in the transcript and answers
     // its banner at once; what it showed, for the caller to act on. Boot text cut by an earlier
@@ -80,6 +84,7 @@ private:
     CtSerialPort *m_port;
     // The end of what earlier looks found no boot text in.
     QString m_bootTextTail;
+    bool m_bannerAnswered = true;
 };
 
 #endif // CTUNITSESSION_H

@@ -4,9 +4,12 @@
 
 namespace {
 
+// C0 and DEL, C1 (NEL among them: U+0085 ends a line for some terminals), and the Unicode line
+// and paragraph separators, which end a line for text tools as CR and LF do.
 bool isControlCharacter(QChar character)
 {
-    return character.unicode() < 0x20 || character.unicode() == 0x7f;
+    const ushort code = character.unicode();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029;
 }
 
 } // namespace

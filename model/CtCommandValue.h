@@ -13,8 +13,10 @@ class CtCommandValue
     Q_DECLARE_TR_FUNCTIONS(CtCommandValue)
 
 public:
-    // Whether the value may be sent: it holds no character below U+0020 (CR, LF, TAB, NUL
-    // among them) and no U+007F, wherever it stands, before or after any trimming.
+    // Whether the value may be sent: it holds no control character, wherever it stands, before
+    // or after any trimming: none below U+0020 (CR, LF, TAB, NUL among them), no U+007F to
+    // U+009F (DEL and the C1 controls, NEL among them), no U+2028 or U+2029 (the line and
+    // paragraph separators).
     static bool isSendable(const QString &value);
 
     // What the log pane says of a parameter whose value was refused, in the current language;

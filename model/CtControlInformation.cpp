@@ -30,7 +30,7 @@ void CtControlInformation::connectControl()
 
 QString CtControlInformation::getOldValue() const
 {
-    return m_values->old(m_parameter->key);
+    return m_values != nullptr ? m_values->old(m_parameter->key) : QString();
 }
 
 QString CtControlInformation::getScreenLabel() const
@@ -60,6 +60,14 @@ void CtControlInformation::showCurrentValue()
     onControlChanged();
 }
 
+void CtControlInformation::bindTo(CtParameterValues *values)
+{
+    m_values = values;
+    if (m_values != nullptr) {
+        showCurrentValue();
+    }
+}
+
 QString CtControlInformation::controlValue() const
 {
     if (isComboBox()) {
@@ -74,7 +82,7 @@ QString CtControlInformation::controlValue() const
 
 void CtControlInformation::onControlChanged()
 {
-    if (!m_control.isNull()) {
+    if (!m_control.isNull() && m_values != nullptr) {
         m_values->setCurrent(m_parameter->key, controlValue());
     }
 }

@@ -34,6 +34,9 @@ public:
     // Shows the current value in the control. A combo box shows a value that none of its items
     // carries as an extra item of its own. What the control then shows is the current value.
     void showCurrentValue();
+    // Binds the control to other values and shows their current value; null leaves it bound to
+    // none for a while, in which nothing it shows goes into any values.
+    void bindTo(CtParameterValues *values);
 
 private:
     bool isComboBox() const { return m_parameter->kind == CtParameterCatalogue::ComboBox; }
@@ -46,6 +49,7 @@ private:
     // Guarded: the registry outlives no control in the program, but a control
     // deleted before it must read as empty, not as freed memory.
     QPointer<PxBaseWidget> m_control;
+    // Null while the window switches between the values it shows.
     CtParameterValues *m_values;
 };
 

@@ -3,6 +3,7 @@
 #include "CtCommandValue.h"
 #include "CtControlInformation.h"
 #include "CtParameterValues.h"
+#include "CtShownValues.h"
 #include "PxLogCategories.h"
 
 CtControlsManager *CtControlsManager::getInstance()
@@ -11,15 +12,19 @@ CtControlsManager *CtControlsManager::getInstance()
     return instance;
 }
 
-CtControlsManager::CtControlsManager() : m_values(CtParameterValues::getInstance())
+CtControlsManager::CtControlsManager()
 {
-    connect(m_values, &CtParameterValues::sigValueTaken, this, &CtControlsManager::onValueTaken);
+    CtShownValues *shown = CtShownValues::getInstance();
+    connect(shown, &CtShownValues::sigValueTaken, this, &CtControlsManager::onValueTaken);
+    connect(shown, &CtShownValues::sigAboutToSwitch, this, &CtControlsManager::onAboutToSwitch);
+    connect(shown, &CtShownValues::sigSwitched, this, &CtControlsManager::onSwitched);
 }
 
 void CtControlsManager::addControlInformation(const CtParameterCatalogue::Parameter &parameter,
                                               PxBaseWidget *control)
 {
-    auto *information = new CtControlInformation(parameter, control, m_values);
+    auto *information =
+        new CtControlInformation(parameter, control, CtShownValues::getInstance()->values());
     m_controlsByKey[parameter.key].append(information);
     qCDebug(lcModel) << Q_FUNC_INFO << parameter.key;
 }
@@ -45,7 +50,8 @@ CtControlInformation *CtControlsManager::findControlByLine(const QString &line) 
 // A refused parameter is named by the label its control shows.
 CtControlsManager::Changes CtControlsManager::collectChanges() const
 {
-    const CtParameterValues::Changes valueChanges = m_values->changes();
+    const CtParameterValues::Changes valueChanges =
+        CtShownValues::getInstance()->values()->changes();
     Changes changes;
     changes.lines = valueChanges.lines;
     for (const CtParameterCatalogue::Parameter *parameter : valueChanges.refused) {
@@ -65,5 +71,26 @@ void CtControlsManager::onValueTaken(const QString &key)
     }
     for (CtControlInformation *control : *found) {
         control->showCurrentValue();
+    }
+}
+
+// While the pages adapt to the other values' model, a list they refill must not set a value of
+// either source.
+void CtControlsManager::onAboutToSwitch()
+{
+    bindAll(nullptr);
+}
+
+void CtControlsManager::onSwitched()
+{
+    bindAll(CtShownValues::getInstance()->values());
+}
+
+void CtControlsManager::bindAll(CtParameterValues *values)
+{
+    for (const QList<CtControlInformation *> &controls : qAsConst(m_controlsByKey)) {
+        for (CtControlInformation *control : controls) {
+            control->bindTo(values);
+        }
     }
 }

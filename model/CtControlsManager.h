@@ -14,9 +14,10 @@ class CtControlInformation;
 class CtParameterValues;
 class PxBaseWidget;
 
-// The process-wide registry of the window's parameter controls, each bound to the connected
-// unit's values (CtParameterValues::getInstance): found by listing label, key or setting line,
-// and shown anew whenever the unit gives a value.
+// The process-wide registry of the window's parameter controls, each bound to the values the
+// window shows (CtShownValues: the connected unit's or an open file's): found by listing
+// label, key or setting line, shown anew whenever those values take a value, and bound to the
+// other values, each control showing them, when the window switches.
 class CtControlsManager : public QObject
 {
     Q_OBJECT
@@ -60,8 +61,10 @@ public:
 private:
     CtControlsManager();
     void onValueTaken(const QString &key);
+    void onAboutToSwitch();
+    void onSwitched();
+    void bindAll(CtParameterValues *values);
 
-    CtParameterValues *m_values;
     // Every registration of a key, the latest last; a page built again registers its rows anew.
     QHash<QString, QList<CtControlInformation *>> m_controlsByKey;
 };

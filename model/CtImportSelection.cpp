@@ -1,6 +1,5 @@
 #include "CtImportSelection.h"
 
-#include "CtCommandValue.h"
 #include "CtParameterFile.h"
 #include "CtParameterListing.h"
 #include "CtParameterValues.h"
@@ -45,7 +44,7 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
         if (parameter == nullptr) {
             continue;
         }
-        if (CtCommandValue::isSendable(value)) {
+        if (CtParameterValues::isSendable(value)) {
             values.setCurrent(parameter->key, value);
         } else {
             selection.refused.append(parameter);
@@ -64,11 +63,12 @@ bool CtImportSelection::isImportableLabel(const QString &label)
            CtParameterCatalogue::findByLabel(label) != nullptr;
 }
 
-bool CtImportSelection::readFile(const QString &fileName, QStringList *lines, QString *problem)
+bool CtImportSelection::readFile(const QString &fileName, QStringList *lines, QString *problem,
+                                 QByteArray *bytes)
 {
     QString detail;
     const CtParameterFile::ReadResult result =
-        CtParameterFile::readFile(fileName, &isImportableLabel, lines, &detail);
+        CtParameterFile::readFile(fileName, &isImportableLabel, lines, &detail, bytes);
     if (result != CtParameterFile::Read) {
         *problem = CtParameterFile::problemText(result, detail);
     }

@@ -51,8 +51,9 @@ public:
     // Whether a file's label is one an import can take: the device type or a parameter's.
     static bool isImportableLabel(const QString &label);
     // Reads a parameter file the user chose for import; false with the reason, in the current
-    // language, when it is none an import can take.
-    static bool readFile(const QString &fileName, QStringList *lines, QString *problem);
+    // language, when it is none an import can take. bytes, if given, gets what the file holds.
+    static bool readFile(const QString &fileName, QStringList *lines, QString *problem,
+                         QByteArray *bytes = nullptr);
 
     // The trimmed value of the first line under the label; empty when there is none.
     static QString listedValue(const QStringList &lines, const QString &label);

@@ -68,14 +68,52 @@ CtParameterFile::ReadResult CtParameterFile::parse(const QByteArray &bytes, QStr
 
 CtParameterFile::ReadResult CtParameterFile::readFile(const QString &fileName,
                                                       const LabelTest &isParameter,
-                                                      QStringList *lines, QString *detail)
+                                                      QStringList *lines, QString *detail,
+                                                      QByteArray *bytes)
 {
-    QByteArray bytes;
-    ReadResult result = readBytes(fileName, &bytes, detail);
+    QByteArray read;
+    ReadResult result = readBytes(fileName, &read, detail);
     if (result == Read) {
-        result = parse(bytes, lines);
+        result = parse(read, lines);
+    }
+    if (bytes != nullptr) {
+        *bytes = read;
     }
     return result == Read ? checkContent(*lines, isParameter, detail) : result;
+}
+
+// The same choice of line end as parse() makes, on the bytes: "\r\n" and "\n" are the same
+// bytes in UTF-8 as in the text.
+QByteArray CtParameterFile::lineEndOf(const QByteArray &bytes)
+{
+    const bool crLf = bytes.endsWith(lineEnd) || (!bytes.endsWith('\n') && bytes.contains(lineEnd));
+    return crLf ? lineEnd : QByteArrayLiteral("\n");
+}
+
+QVector<CtParameterFile::LineBytes> CtParameterFile::splitLineBytes(const QByteArray &bytes,
+                                                                    QByteArray *rest)
+{
+    QVector<LineBytes> lines;
+    const QByteArray end = lineEndOf(bytes);
+    const QByteArray windowsEnd = windowsLineEnd.toLatin1();
+    int start = 0;
+    for (int found = bytes.indexOf(end); found >= 0; found = bytes.indexOf(end, start)) {
+        LineBytes line{bytes.mid(start, found - start), end};
+        if (end == lineEnd && line.text.endsWith('\r')) {
+            line.text.chop(1);
+            line.end = windowsEnd;
+        }
+        lines.append(line);
+        start = found + end.size();
+    }
+    *rest = bytes.mid(start);
+    return lines;
+}
+
+CtParameterFile::LineBytes CtParameterFile::LineBytes::replaced(const QString &line) const
+{
+    const QByteArray mark = text.startsWith(utf8ByteOrderMark) ? utf8ByteOrderMark : QByteArray();
+    return LineBytes{mark + line.toUtf8(), end};
 }
 
 QString CtParameterFile::problemText(ReadResult result, const QString &detail)
@@ -215,6 +253,22 @@ bool CtParameterFile::writeWhole(QFileDevice &file, const QByteArray &bytes)
 
 bool CtParameterFile::save(const QString &fileName, const QStringList &lines, QString *error)
 {
+    return writeFile(fileName, format(lines), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                     error);
+}
+
+bool CtParameterFile::saveBytes(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo existing(fileName);
+    const QFileDevice::Permissions permissions =
+        existing.exists() ? existing.permissions()
+                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    return writeFile(fileName, bytes, permissions, error);
+}
+
+bool CtParameterFile::writeFile(const QString &fileName, const QByteArray &bytes,
+                                QFileDevice::Permissions permissions, QString *error)
+{
     // Unbuffered, every write reaches the system at once and a full disk fails it there: a
     // buffered write would fail only in the flush of commit(), which still replaces the
     // earlier file.
@@ -224,12 +278,12 @@ bool CtParameterFile::save(const QString &fileName, const QStringList &lines, QS
         return false;
     }
     // Set before anything is written, so that the passwords are never readable by others.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!file.setPermissions(permissions)) {
         *error = file.errorString();
         file.cancelWriting();
         return false;
     }
-    if (!writeWhole(file, format(lines)) || !file.flush()) {
+    if (!writeWhole(file, bytes) || !file.flush()) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

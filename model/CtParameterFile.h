@@ -6,6 +6,7 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -47,9 +48,23 @@ public:
 
     // Reads a file the user chose for import: only a regular file (links followed) of at most
     // MaximumFileBytes, opened without waiting for a writer, with at least one "label:value"
-    // line and no parameter label twice. detail names the system's reason or the label.
+    // line and no parameter label twice. detail names the system's reason or the label; bytes,
+    // if given, gets what the file holds.
     static ReadResult readFile(const QString &fileName, const LabelTest &isParameter,
-                               QStringList *lines, QString *detail);
+                               QStringList *lines, QString *detail, QByteArray *bytes = nullptr);
+    // One line of a file as its bytes hold it: its text, a byte-order mark before the first
+    // included, and the line end that ends it (a Windows CR CR LF is one).
+    struct LineBytes
+    {
+        QByteArray text;
+        QByteArray end;
+        QByteArray joined() const { return text + end; }
+        // The same line end (and mark) around another text.
+        LineBytes replaced(const QString &line) const;
+    };
+    // The bytes of a file, split into the lines parse() reads; rest gets what follows the last
+    // line end.
+    static QVector<LineBytes> splitLineBytes(const QByteArray &bytes, QByteArray *rest);
     // Why a file could not be read, for the user, in the current language; detail as readFile
     // gave it.
     static QString problemText(ReadResult result, const QString &detail);
@@ -63,12 +78,18 @@ public:
     // unit's passwords), replacing an earlier file only once the whole of it is on disk; on
     // failure the earlier file stays as it was and error holds the system's reason.
     static bool save(const QString &fileName, const QStringList &lines, QString *error);
+    // Writes the bytes to the file in the same way; a file that exists keeps its mode, a new
+    // one is its owner's only.
+    static bool saveBytes(const QString &fileName, const QByteArray &bytes, QString *error);
 
 private:
     static ReadResult readBytes(const QString &fileName, QByteArray *bytes, QString *detail);
     static ReadResult checkContent(const QStringList &lines, const LabelTest &isParameter,
                                    QString *detail);
     static bool writeWhole(QFileDevice &file, const QByteArray &bytes);
+    static bool writeFile(const QString &fileName, const QByteArray &bytes,
+                          QFileDevice::Permissions permissions, QString *error);
+    static QByteArray lineEndOf(const QByteArray &bytes);
 };
 
 #endif // CTPARAMETERFILE_H

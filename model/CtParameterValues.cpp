@@ -94,18 +94,35 @@ bool CtParameterValues::isChanged(const CtParameterCatalogue::Parameter &paramet
     return value.trimmed() != old(parameter.key).trimmed();
 }
 
+bool CtParameterValues::isSendable(const QString &value)
+{
+    return CtCommandValue::isSendable(value);
+}
+
+CtParameterValues::Admission
+CtParameterValues::admissionOf(const CtParameterCatalogue::Parameter &parameter,
+                               const QString &value) const
+{
+    if (!isSendable(value)) {
+        return Admission::NotSendable;
+    }
+    if (!parameter.countsFor(deviceTypeIndex())) {
+        return Admission::NotOnModel;
+    }
+    if (parameter.kind != CtParameterCatalogue::ComboBox) {
+        return Admission::Admitted;
+    }
+    const QString trimmed = value.trimmed();
+    const bool item =
+        trimmed == old(parameter.key) ||
+        CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex()).contains(trimmed);
+    return item ? Admission::Admitted : Admission::NotAnItem;
+}
+
 bool CtParameterValues::isAllowed(const CtParameterCatalogue::Parameter &parameter,
                                   const QString &value) const
 {
-    if (!CtCommandValue::isSendable(value)) {
-        return false;
-    }
-    if (parameter.kind != CtParameterCatalogue::ComboBox) {
-        return true;
-    }
-    const QString trimmed = value.trimmed();
-    return trimmed == old(parameter.key) ||
-           CtParameterCatalogue::allowedValues(parameter, deviceTypeIndex()).contains(trimmed);
+    return admissionOf(parameter, value) == Admission::Admitted;
 }
 
 CtParameterValues::Changes CtParameterValues::changes() const

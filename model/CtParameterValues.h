@@ -46,9 +46,26 @@ public:
     // Whether the parameter counts for the device type and its current value, as a setting line
     // would carry it, is not the old one. A list showing no item has no value to write.
     bool isChanged(const CtParameterCatalogue::Parameter &parameter) const;
-    // Whether the value may be written to the parameter: it fits in one command line
-    // (CtCommandValue) and, for a list, it is one of its items on this model or the value the
-    // unit listed.
+    // Whether a value fits in one command line, for any parameter on any model: it holds no
+    // control character (C0, DEL, C1, the line and paragraph separators). The one rule by which
+    // the window and the command line refuse a value.
+    static bool isSendable(const QString &value);
+
+    // Why a value may not be written to a parameter, the first reason found in this order.
+    enum class Admission
+    {
+        Admitted,
+        // It holds a control character (isSendable).
+        NotSendable,
+        // The unit's model has no such parameter.
+        NotOnModel,
+        // A list value that is none of its items on this model and not the value the unit
+        // listed.
+        NotAnItem
+    };
+    Admission admissionOf(const CtParameterCatalogue::Parameter &parameter,
+                          const QString &value) const;
+    // Whether the value may be written to the parameter: admissionOf() finds no reason not to.
     bool isAllowed(const CtParameterCatalogue::Parameter &parameter, const QString &value) const;
 
     // What a write sends: one line per changed parameter whose value may be sent, in catalogue

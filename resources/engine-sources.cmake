@@ -7,6 +7,7 @@
 # configtool_add_engine(<target>): the static engine library of these files, with its include
 # folders and its Qt libraries.
 set(CONFIGTOOL_ENGINE_SOURCES
+    link/CtBoundedSaveFile.cpp link/CtBoundedSaveFile.h
     link/CtDeviceOperation.cpp link/CtDeviceOperation.h
     link/CtLineCheck.cpp link/CtLineCheck.h
     link/CtParametersManager.cpp link/CtParametersManager.h
@@ -30,12 +31,15 @@ set(CONFIGTOOL_ENGINE_SOURCES
     model/CtLayoutValues.h
     model/CtListingValues.cpp model/CtListingValues.h
     model/CtParameterCatalogue.cpp model/CtParameterCatalogue.h
+    model/CtParameterComparison.cpp model/CtParameterComparison.h
+    model/CtParameterDocument.cpp model/CtParameterDocument.h
     model/CtParameterFile.cpp model/CtParameterFile.h
     model/CtParameterItem.h
     model/CtParameterListing.cpp model/CtParameterListing.h
     model/CtParameterValues.cpp model/CtParameterValues.h
     model/CtProtocol.cpp model/CtProtocol.h
     model/CtSettingLine.cpp model/CtSettingLine.h
+    model/CtShownValues.cpp model/CtShownValues.h
     toolkit/PxLogCategories.cpp toolkit/PxLogCategories.h
     toolkit/PxMultiLanguage.cpp toolkit/PxMultiLanguage.h
     toolkit/PxPaths.cpp toolkit/PxPaths.h

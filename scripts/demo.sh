@@ -12,8 +12,11 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 
-bash scripts/install-deps.sh
-bash scripts/install-deps.sh demo
+# DEPS=skip (as make takes it) leaves out the check of the packages.
+if [ "${DEPS:-}" != skip ]; then
+    bash scripts/install-deps.sh
+    bash scripts/install-deps.sh demo
+fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target rx3xx-configtool rx3xx-sim
 

@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build_dir=${BUILD_DIR:-build}
 
-bash scripts/install-deps.sh
-bash scripts/install-deps.sh demo
+# DEPS=skip (as make takes it) leaves out the check of the packages.
+if [ "${DEPS:-}" != skip ]; then
+    bash scripts/install-deps.sh
+    bash scripts/install-deps.sh demo
+fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target tst_mainwindow tst_signalmeter rx3xx-sim
 

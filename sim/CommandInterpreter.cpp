@@ -61,6 +61,8 @@ CommandInterpreter::Reply CommandInterpreter::reply(const QByteArray &command)
         result.bytes = error;
     } else if (matchesAny(command, m_options.cmeErrorPrefixes)) {
         result.bytes = "+CME ERROR: 10\r\n";
+    } else if (matchesAny(command, m_options.ignoredPrefixes)) {
+        result.bytes = ok;
     } else if (matchesAny(command, m_options.floodPrefixes)) {
         result.bytes = QByteArray(m_options.floodBytes, 'x');
     } else {
@@ -152,8 +154,12 @@ QByteArray CommandInterpreter::settingReply(const QByteArray &command)
 QByteArray CommandInterpreter::listing() const
 {
     QByteArray text = "Device Type:" + UnitParameterTable::modelName(m_state->model()) + lineEnd;
-    for (const UnitParameter &parameter : m_state->parameters())
+    int listed = 0;
+    for (const UnitParameter &parameter : m_state->parameters()) {
+        if (m_options.listingLines >= 0 && listed++ >= m_options.listingLines)
+            break;
         text += parameter.label + ':' + listingValue(parameter.label) + lineEnd;
+    }
     for (int line = 1; line <= m_options.padLines; ++line)
         text +=
             "Reserved Item " + QByteArray::number(line) + ':' + QByteArray::number(line) + lineEnd;

@@ -117,6 +117,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"silent", "Never answer this command.", "PREFIX"},
         {"refuse", "Answer ERROR to this command.", "PREFIX"},
         {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
+        {"ignore", "Answer OK to this setting but keep the old value.", "PREFIX"},
         {"flood", "Answer this command with --flood-bytes bytes and no line break.", "PREFIX"},
         {"flood-bytes", "Size of a --flood answer (default 100000).", "N"},
         {"reply-delay", "Answer each command this long after it arrived (after its echo).", "ms"},
@@ -126,6 +127,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"vanish-after", "Answer N commands, then close the device and exit at the next one.", "N"},
         {"unsolicited", "Send this line after every OK.", "line"},
         {"pad-listing", "Add N lines of unknown labels to the listing.", "N"},
+        {"listing-lines", "List only the first N parameters after the device type.", "N"},
         {"pause-after", "Pause MS after the listing line of this label.", "label:MS"},
         {"pause-at", "Pause MS right after this text of a reply.", "text:MS"},
         {"stray-line", "Send this line in every reply just before its verdict line.", "line"},
@@ -156,6 +158,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     refusedPrefixes = prefixesOf(parser, "refuse");
     cmeErrorPrefixes = prefixesOf(parser, "cme-error");
     floodPrefixes = prefixesOf(parser, "flood");
+    ignoredPrefixes = prefixesOf(parser, "ignore");
     corruptLabels = prefixesOf(parser, "corrupt-value");
     unsolicitedLine = parser.value("unsolicited").toUtf8();
     strayLine = parser.value("stray-line").toUtf8();
@@ -181,6 +184,7 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"chunk-delay", &chunkDelayMs},
         {"vanish-after", &vanishAfter},
         {"pad-listing", &padLines},
+        {"listing-lines", &listingLines},
         {"stray-delay", &strayDelayMs},
     };
     for (const auto &count : counts) {

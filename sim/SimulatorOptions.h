@@ -41,6 +41,8 @@ public:
     QList<QByteArray> refusedPrefixes;
     QList<QByteArray> cmeErrorPrefixes;
     QList<QByteArray> floodPrefixes;
+    // Settings answered OK whose value the unit keeps as it was.
+    QList<QByteArray> ignoredPrefixes;
     int floodBytes = 100000;
     // How long the unit takes to answer each command line, after its echo.
     int replyDelayMs = 0;
@@ -51,6 +53,9 @@ public:
     int vanishAfter = -1;
     QByteArray unsolicitedLine;
     int padLines = 0;
+    // The listing holds only the first this many parameters after the device type; all when
+    // negative.
+    int listingLines = -1;
     // After the whole listing line of the label (text is the label).
     QList<ReplyPause> linePauses;
     // Right after the text, wherever it falls, also inside a label or a value.

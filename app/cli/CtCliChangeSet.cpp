@@ -42,15 +42,24 @@ bool CtCliChangeSet::readFile(const QString &fileName, QStringList *lines, QStri
     return true;
 }
 
-// The window's Import chooses the same lines.
+// The window's Import chooses the same lines; each of their values then passes the checks a
+// value set by hand passes, so that a unit gets all of a file's values or none.
 QVector<CtCliChangeSet::Change> CtCliChangeSet::differences(const QStringList &fileLines,
                                                             const QStringList &unitLines,
-                                                            QStringList *refusals)
+                                                            bool force, QStringList *refusals)
 {
     const CtImportSelection::Selection selection =
         CtImportSelection::differingLines(fileLines, unitLines);
     for (const CtParameterCatalogue::Parameter *parameter : selection.refused) {
-        *refusals << CtCommandValue::refusalText(CtParameterCatalogue::screenText(*parameter));
+        *refusals << CtCommandValue::refusalText(CtCliParameterReport::bareLabel(*parameter));
+    }
+    CtParameterValues values;
+    values.readListing(unitLines);
+    for (const Change &change : selection.changes) {
+        const QString problem = problemOf(*change.parameter, newValue(change), values, force);
+        if (!problem.isEmpty()) {
+            *refusals << problem;
+        }
     }
     return selection.changes;
 }
@@ -62,14 +71,51 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::assignments(const QVector<Assign
     CtParameterValues values;
     values.readListing(unitLines);
     for (const Assignment &assignment : assignments) {
-        const QString problem = problemOf(assignment, values, force);
+        const CtParameterCatalogue::Parameter &parameter = *assignment.parameter;
+        const QString value = itemValueOf(parameter, assignment.value, values.deviceTypeIndex());
+        const QString problem = problemOf(parameter, value, values, force);
         if (problem.isEmpty()) {
-            values.setCurrent(assignment.parameter->key, assignment.value);
+            values.setCurrent(parameter.key, value);
         } else {
             *problems << problem;
         }
     }
     return changesOf(values);
+}
+
+QString CtCliChangeSet::allowedItems(const CtParameterCatalogue::Parameter &parameter,
+                                     int deviceTypeIndex)
+{
+    QStringList shown;
+    for (const CtParameterCatalogue::Item &item :
+         CtParameterCatalogue::items(parameter, deviceTypeIndex)) {
+        const QString text = QString::fromUtf8(item.text);
+        shown << (text == item.value ? item.value
+                                     : QStringLiteral("%1 = %2").arg(item.value, text));
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
+// A list's item may be named by its English text as well as by its value: "Level 1" is "1".
+QString CtCliChangeSet::itemValueOf(const CtParameterCatalogue::Parameter &parameter,
+                                    const QString &value, int deviceTypeIndex)
+{
+    if (parameter.kind != CtParameterCatalogue::ComboBox) {
+        return value;
+    }
+    const QVector<CtParameterCatalogue::Item> items =
+        CtParameterCatalogue::items(parameter, deviceTypeIndex);
+    for (const CtParameterCatalogue::Item &item : items) {
+        if (item.value == value.trimmed()) {
+            return value;
+        }
+    }
+    for (const CtParameterCatalogue::Item &item : items) {
+        if (QString::fromUtf8(item.text).compare(value.trimmed(), Qt::CaseInsensitive) == 0) {
+            return item.value;
+        }
+    }
+    return value;
 }
 
 QString CtCliChangeSet::newValue(const Change &change)
@@ -86,6 +132,20 @@ QString CtCliChangeSet::describe(const Change &change, bool showSecrets)
              CtCliParameterReport::shownValue(parameter, newValue(change), showSecrets));
 }
 
+QJsonObject CtCliChangeSet::json(const Change &change, bool showSecrets)
+{
+    const CtParameterCatalogue::Parameter &parameter = *change.parameter;
+    return QJsonObject{
+        {QStringLiteral("label"), CtCliParameterReport::bareLabel(parameter)},
+        {QStringLiteral("prefix"), parameter.commandPrefix},
+        {QStringLiteral("secret"), parameter.secret},
+        {QStringLiteral("from"),
+         CtCliParameterReport::shownValue(parameter, change.unitValue, showSecrets)},
+        {QStringLiteral("to"),
+         CtCliParameterReport::shownValue(parameter, newValue(change), showSecrets)},
+    };
+}
+
 QVector<CtCliChangeSet::Change> CtCliChangeSet::changesOf(const CtParameterValues &values)
 {
     QVector<Change> changes;
@@ -96,22 +156,27 @@ QVector<CtCliChangeSet::Change> CtCliChangeSet::changesOf(const CtParameterValue
     return changes;
 }
 
-QString CtCliChangeSet::problemOf(const Assignment &assignment, const CtParameterValues &values,
-                                  bool force)
+QString CtCliChangeSet::problemOf(const CtParameterCatalogue::Parameter &parameter,
+                                  const QString &value, const CtParameterValues &values, bool force)
 {
-    const CtParameterCatalogue::Parameter &parameter = *assignment.parameter;
     const QString label = CtCliParameterReport::bareLabel(parameter);
-    if (!parameter.countsFor(values.deviceTypeIndex())) {
-        return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
-    }
-    if (!CtCommandValue::isSendable(assignment.value)) {
+    switch (values.admissionOf(parameter, value)) {
+    case CtParameterValues::Admission::Admitted:
+        break;
+    case CtParameterValues::Admission::NotSendable:
         return CtCommandValue::refusalText(label);
-    }
-    if (!force && !values.isAllowed(parameter, assignment.value)) {
-        const QStringList allowed =
-            CtParameterCatalogue::allowedValues(parameter, values.deviceTypeIndex());
-        return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
-            .arg(label, assignment.value, allowed.join(QStringLiteral(", ")));
+    case CtParameterValues::Admission::NotOnModel:
+        // A listing without a device type names no model to blame.
+        if (values.deviceType().isEmpty()) {
+            return tr("%1: only some models have it, and no device type is named").arg(label);
+        }
+        return tr("%1: the %2 has no such parameter").arg(label, values.deviceType());
+    case CtParameterValues::Admission::NotAnItem:
+        if (!force) {
+            return tr("%1: \"%2\" is not one of its values (%3); --force writes it all the same")
+                .arg(label, value, allowedItems(parameter, values.deviceTypeIndex()));
+        }
+        break;
     }
     return QString();
 }

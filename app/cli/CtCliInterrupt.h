@@ -1,9 +1,10 @@
 #ifndef CTCLIINTERRUPT_H
 #define CTCLIINTERRUPT_H
 
-// Ctrl-C (SIGINT) and SIGTERM ask the run to stop: every unit ends the exchange under way and
-// leaves its configuration mode before the program ends. A second signal ends the program at
-// once.
+// Ctrl-C (SIGINT), SIGTERM and SIGHUP (the terminal closed) ask the run to stop: every unit
+// sends no further line, ends the exchange under way and leaves its configuration mode before
+// the program ends. A second signal ends the program at once. SIGPIPE and SIGXFSZ are ignored:
+// the write they stand for fails instead.
 class CtCliInterrupt
 {
 public:

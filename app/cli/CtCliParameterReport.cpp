@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "CtDeviceModel.h"
 #include "CtImportSelection.h"
 #include "CtListingValues.h"
 #include "CtProtocol.h"
@@ -51,17 +52,36 @@ QJsonObject CtCliParameterReport::json(const QString &port, const QStringList &l
                                        bool showSecrets)
 {
     QJsonArray parameters;
+    const int model = CtDeviceModel::indexOf(deviceType(lines));
     for (const Entry &entry : catalogued(lines)) {
-        parameters.append(QJsonObject{
+        QJsonObject object{
             {QStringLiteral("label"), bareLabel(*entry.parameter)},
             {QStringLiteral("prefix"), entry.parameter->commandPrefix},
             {QStringLiteral("text"), englishText(*entry.parameter)},
+            {QStringLiteral("secret"), entry.parameter->secret},
             {QStringLiteral("value"), shownValue(*entry.parameter, entry.value, showSecrets)},
-        });
+        };
+        if (entry.parameter->kind == CtParameterCatalogue::ComboBox) {
+            object.insert(QStringLiteral("valueText"),
+                          itemTextOf(*entry.parameter, entry.value, model));
+        }
+        parameters.append(object);
     }
     return QJsonObject{{QStringLiteral("port"), port},
                        {QStringLiteral("deviceType"), deviceType(lines)},
                        {QStringLiteral("parameters"), parameters}};
+}
+
+QJsonValue CtCliParameterReport::itemTextOf(const CtParameterCatalogue::Parameter &parameter,
+                                            const QString &value, int deviceTypeIndex)
+{
+    for (const CtParameterCatalogue::Item &item :
+         CtParameterCatalogue::items(parameter, deviceTypeIndex)) {
+        if (item.value == value) {
+            return QString::fromUtf8(item.text);
+        }
+    }
+    return QJsonValue(QJsonValue::Null);
 }
 
 QString CtCliParameterReport::englishText(const CtParameterCatalogue::Parameter &parameter)

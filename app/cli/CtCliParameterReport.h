@@ -24,8 +24,10 @@ public:
     // One line for the device type, then one for each catalogued parameter in listing order:
     // on-screen label, listing label, value.
     static QStringList textLines(const QStringList &lines, bool showSecrets);
-    // {"port", "deviceType", "parameters": [{"label", "prefix", "text", "value"}, ...]}, the
-    // labels without their colons, the texts in English.
+    // {"port", "deviceType", "parameters": [{"label", "prefix", "text", "secret", "value",
+    // "valueText"}, ...]}, the labels without their colons, the texts in English; a list's
+    // "valueText" is the English text of the item its value is, null for a value no item
+    // carries; a line edit has no "valueText".
     static QJsonObject json(const QString &port, const QStringList &lines, bool showSecrets);
 
     // The value as it may be shown: a secret's is masked unless showSecrets.
@@ -41,6 +43,8 @@ private:
         const CtParameterCatalogue::Parameter *parameter;
         QString value;
     };
+    static QJsonValue itemTextOf(const CtParameterCatalogue::Parameter &parameter,
+                                 const QString &value, int deviceTypeIndex);
     static QString englishText(const CtParameterCatalogue::Parameter &parameter);
     static QVector<Entry> catalogued(const QStringList &lines);
 };

@@ -2,6 +2,9 @@
 
 #include "CtCliTable.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSerialPortInfo>
 #include <QStringList>
 #include <QVector>
@@ -15,6 +18,12 @@ QString usbIdentity(const QSerialPortInfo &port)
     return QStringLiteral("%1:%2")
         .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
         .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
+}
+
+QJsonValue identifier(bool known, quint16 value)
+{
+    return known ? QJsonValue(QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')))
+                 : QJsonValue(QJsonValue::Null);
 }
 
 QString orDash(const QString &text)
@@ -39,4 +48,22 @@ QString CtCliPortList::table()
                              orDash(port.serialNumber())};
     }
     return CtCliTable::format(cells);
+}
+
+QString CtCliPortList::json()
+{
+    QJsonArray ports;
+    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
+        ports.append(QJsonObject{
+            {QStringLiteral("port"), port.systemLocation()},
+            {QStringLiteral("description"), port.description()},
+            {QStringLiteral("maker"), port.manufacturer()},
+            {QStringLiteral("vendorId"),
+             identifier(port.hasVendorIdentifier(), port.vendorIdentifier())},
+            {QStringLiteral("productId"),
+             identifier(port.hasProductIdentifier(), port.productIdentifier())},
+            {QStringLiteral("serialNumber"), port.serialNumber()},
+        });
+    }
+    return QString::fromUtf8(QJsonDocument(ports).toJson(QJsonDocument::Indented));
 }

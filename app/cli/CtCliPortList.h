@@ -12,6 +12,10 @@ class CtCliPortList
 
 public:
     static QString table();
+    // [{"port", "description", "maker", "vendorId", "productId", "serialNumber"}, ...]: the
+    // identifiers as four hexadecimal digits, null when the port has none; an empty array when
+    // the system lists no port.
+    static QString json();
 };
 
 #endif // CTCLIPORTLIST_H

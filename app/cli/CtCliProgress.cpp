@@ -1,6 +1,6 @@
 #include "CtCliProgress.h"
 
-#include <cstdio>
+#include "CtCliOutput.h"
 
 namespace {
 // About the size of a listing of the largest model; a run's first listing corrects it.
@@ -8,13 +8,6 @@ const qint64 typicalListingBytes = 2800;
 const int barWidth = 20;
 // Redrawn at most this often while bytes arrive.
 const int redrawIntervalMs = 100;
-
-void writeError(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
-}
 } // namespace
 
 CtCliProgress::CtCliProgress(const QStringList &ports, bool terminal, QObject *parent)
@@ -35,7 +28,7 @@ void CtCliProgress::onStage(int unit, const QString &stage)
     if (m_terminal) {
         redraw(true);
     } else {
-        writeError(lineOf(unit) + QLatin1Char('\n'));
+        CtCliOutput::printError(lineOf(unit) + QLatin1Char('\n'));
     }
 }
 
@@ -67,7 +60,7 @@ void CtCliProgress::redraw(bool force)
     for (int unit = 0; unit < m_ports.size(); ++unit) {
         text += QStringLiteral("\r\x1b[2K") + lineOf(unit) + QLatin1Char('\n');
     }
-    writeError(text);
+    CtCliOutput::printError(text);
     m_drawn = true;
     m_sinceDrawn.start();
 }

@@ -6,28 +6,22 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cstdio>
 #include <unistd.h>
 
 #include "CtCliInterrupt.h"
+#include "CtCliOutput.h"
 #include "CtCliProgress.h"
 #include "CtCliSummary.h"
 #include "CtCliUnitJob.h"
+#include "CtProtocol.h"
+#include "CtUnitSession.h"
 
 namespace {
-// How often the run looks for Ctrl-C.
-const int interruptWatchMs = 100;
-
-void writeTo(FILE *stream, const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-void printLine(FILE *stream, const QString &line)
-{
-    writeTo(stream, (line + QLatin1Char('\n')).toLocal8Bit());
-}
+// How often the run looks for a signal; each unit notices one itself before its next line.
+const int interruptWatchMs = 50;
+// The line in flight when a signal came is awaited this long, the longest poll of any
+// exchange, for its verdict; then it is given up.
+const int lineInFlightGraceMs = CtUnitSession::pollIntervalMs(CtProtocol::listingCommand());
 
 bool makeFolder(const QString &path, const QString &what, QString *problem)
 {
@@ -49,7 +43,7 @@ int CtCliRunner::run()
 {
     QString problem;
     if (!prepare(&problem)) {
-        printLine(stderr, QStringLiteral("rx3xx-cli: ") + problem);
+        CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: ") + problem);
         return InvalidInput;
     }
     startUnits();
@@ -61,7 +55,9 @@ int CtCliRunner::run()
         thread->wait();
         delete thread;
     }
-    m_progress->finish();
+    if (m_progress != nullptr) {
+        m_progress->finish();
+    }
     for (int unit = 0; unit < m_jobs.size(); ++unit) {
         printOutput(unit);
     }
@@ -69,6 +65,10 @@ int CtCliRunner::run()
     int failed = 0;
     for (const CtCliUnitJob *job : qAsConst(m_jobs)) {
         failed += job->outcome().result == CtCliUnitJob::Succeeded ? 0 : 1;
+    }
+    // Output that did not reach its reader is a failure of the run, whatever the units did.
+    if (CtCliOutput::reportOutputFailure()) {
+        failed = qMax(failed, 1);
     }
     return qMin(failed, MostFailures);
 }
@@ -89,12 +89,17 @@ void CtCliRunner::startUnits()
 {
     m_streamed = m_options.command == CtCliOptions::Operate && (m_options.watch || m_options.json);
     // Progress redrawn in place would overwrite the stream of samples.
-    m_progressRedrawn = isatty(STDERR_FILENO) != 0 && !m_streamed;
-    m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
+    m_progressRedrawn = !m_options.quiet && isatty(STDERR_FILENO) != 0 && !m_streamed;
+    if (!m_options.quiet) {
+        m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
+    }
     for (int unit = 0; unit < m_options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(m_options, unit, this);
-        connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
-        connect(job, &CtCliUnitJob::sigListingBytes, m_progress, &CtCliProgress::onListingBytes);
+        if (m_progress != nullptr) {
+            connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
+            connect(job, &CtCliUnitJob::sigListingBytes, m_progress,
+                    &CtCliProgress::onListingBytes);
+        }
         connect(job, &CtCliUnitJob::sigOutput, this, &CtCliRunner::onOutput);
         connect(job, &CtCliUnitJob::sigFinished, this, &CtCliRunner::onFinished);
         m_jobs << job;
@@ -114,7 +119,7 @@ void CtCliRunner::startUnits()
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
     if (m_streamed || (m_jobs.size() == 1 && !m_progressRedrawn)) {
-        printLine(stdout, line);
+        CtCliOutput::printLine(line);
     } else {
         m_outputs[unit] << (m_jobs.size() == 1 ? line : m_jobs.at(unit)->port() + ": " + line);
     }
@@ -139,34 +144,55 @@ void CtCliRunner::onInterruptWatch()
     for (CtCliUnitJob *job : qAsConst(m_jobs)) {
         job->interrupt();
     }
+    QTimer::singleShot(lineInFlightGraceMs, this, [this] {
+        for (CtCliUnitJob *job : qAsConst(m_jobs)) {
+            job->giveUpLineInFlight();
+        }
+    });
 }
 
 void CtCliRunner::printOutput(int unit)
 {
     for (const QString &line : qAsConst(m_outputs[unit])) {
-        printLine(stdout, line);
+        CtCliOutput::printLine(line);
     }
     m_outputs[unit].clear();
 }
 
-// The errors, one line each with its port, then the summary; show --json prints its objects.
+// The errors, one line each with its port, then the summary; with --json each unit's object,
+// a failed unit's with its errors.
 void CtCliRunner::printResults()
 {
     QJsonArray objects;
     QVector<CtCliSummary::Row> rows;
     for (const CtCliUnitJob *job : qAsConst(m_jobs)) {
         for (const QString &error : job->outcome().errors) {
-            printLine(stderr, job->port() + QStringLiteral(": ") + error);
+            CtCliOutput::printErrorLine(job->port() + QStringLiteral(": ") + error);
         }
-        if (!job->outcome().json.isEmpty()) {
-            objects.append(job->outcome().json);
-        }
+        objects.append(jsonOf(*job));
         rows << CtCliSummary::Row{job->port(), job->outcome()};
     }
-    if (m_options.json && !objects.isEmpty()) {
+    // Streamed samples are the JSON output themselves, one object a line.
+    if (m_options.json && !m_streamed) {
         const QJsonDocument document =
             m_jobs.size() == 1 ? QJsonDocument(objects.first().toObject()) : QJsonDocument(objects);
-        writeTo(stdout, document.toJson(QJsonDocument::Indented));
+        CtCliOutput::printBytes(document.toJson(QJsonDocument::Indented));
     }
-    writeTo(stderr, CtCliSummary::table(rows).toLocal8Bit());
+    CtCliOutput::printError(CtCliSummary::table(rows));
+}
+
+QJsonObject CtCliRunner::jsonOf(const CtCliUnitJob &job)
+{
+    const CtCliUnitJob::Outcome &outcome = job.outcome();
+    QJsonObject object = outcome.json;
+    object.insert(QStringLiteral("port"), job.port());
+    object.insert(QStringLiteral("ok"), outcome.result != CtCliUnitJob::Failed);
+    if (!outcome.deviceType.isEmpty()) {
+        object.insert(QStringLiteral("deviceType"), outcome.deviceType);
+    }
+    if (outcome.result == CtCliUnitJob::Failed) {
+        object.insert(QStringLiteral("error"), outcome.errors.join(QStringLiteral("; ")));
+        object.insert(QStringLiteral("errors"), QJsonArray::fromStringList(outcome.errors));
+    }
+    return object;
 }

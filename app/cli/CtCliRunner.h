@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -39,6 +40,10 @@ private:
     void printOutput(int unit);
     void onInterruptWatch();
     void printResults();
+    // The unit's object of --json: "port", "ok", "deviceType" when it was read, the command's
+    // own members (the parameters of show, the changes of diff) and, for a failed unit,
+    // "error" (its errors in one line) and "errors".
+    static QJsonObject jsonOf(const CtCliUnitJob &job);
 
     const CtCliOptions &m_options;
     QVector<CtCliUnitJob *> m_jobs;

@@ -1,13 +1,17 @@
 #include "CtCliUnitJob.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QSaveFile>
 #include <QThread>
 
+#include "CtBoundedSaveFile.h"
 #include "CtCliChangeSet.h"
+#include "CtCliInterrupt.h"
 #include "CtCliParameterReport.h"
 #include "CtCliSignalLine.h"
 #include "CtDeviceModel.h"
@@ -26,6 +30,8 @@ const int bootWaitMs = 60000;
 const int bootPollMs = 50;
 // How often a watch that waits for its next sample looks for an interrupt.
 const int watchPollMs = 20;
+// How long a restarted unit's boot text is taken into the transcript.
+const int restartWatchMs = 2000;
 } // namespace
 
 CtCliUnitJob::CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent)
@@ -45,20 +51,7 @@ QString CtCliUnitJob::targetFile(const QString &suffix) const
 // device log and a transcript apart when they share the folder.
 QString CtCliUnitJob::portFile(const QString &folder, const QString &suffix) const
 {
-    return QDir(folder).filePath(QFileInfo(m_portName).fileName() + suffix);
-}
-
-bool CtCliUnitJob::readAssignments()
-{
-    for (const QString &argument : m_options.assignments) {
-        CtCliChangeSet::Assignment assignment;
-        QString problem;
-        if (!CtCliChangeSet::parseAssignment(argument, &assignment, &problem)) {
-            return fail(problem);
-        }
-        m_assignments << assignment;
-    }
-    return true;
+    return QDir(folder).filePath(CtCliOptions::fileStemOf(m_portName) + suffix);
 }
 
 void CtCliUnitJob::run()
@@ -69,13 +62,12 @@ void CtCliUnitJob::run()
     m_session = &unitSession;
     connect(m_session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
-    if (readAssignments() && openTranscript() && goOn() && openPort() && enterConfiguration() &&
-        goOn()) {
+    if (openTranscript() && goOn() && openPort() && enterConfiguration() && goOn()) {
         perform();
         leaveConfiguration();
     }
     m_session = nullptr;
-    m_transcript.close();
+    closeTranscript();
     m_result.elapsedMs = clock.elapsed();
     stage(m_result.result == Failed ? tr("failed") : tr("done"));
     emit sigFinished(m_unit);
@@ -84,24 +76,70 @@ void CtCliUnitJob::run()
 void CtCliUnitJob::interrupt()
 {
     m_interrupted = true;
-    m_cancel = true;
+}
+
+void CtCliUnitJob::giveUpLineInFlight()
+{
+    QMutexLocker lock(&m_leavingLock);
+    if (!m_leaving) {
+        m_lineGivenUp = true;
+        m_cancel = true;
+    }
 }
 
 // The transcript is masked as the exchange writes it; the file is the owner's alone all the same,
-// as a backup is.
+// as a backup is. Each run appends its own part, under a line that names it.
 bool CtCliUnitJob::openTranscript()
 {
     if (m_options.transcriptDir.isEmpty()) {
         return true;
     }
     m_transcript.setFileName(portFile(m_options.transcriptDir, QStringLiteral(".transcript.log")));
-    if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
         !m_transcript.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return fail(tr("transcript %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(m_transcript.fileName()),
                              m_transcript.errorString()));
     }
-    return true;
+    // The arguments are not shown: a value given to set may be a password.
+    writeTranscript(QStringLiteral("==== %1 %2 %3, port %4\n")
+                        .arg(CtSerialPort::timeStamp().trimmed(),
+                             QCoreApplication::applicationName(),
+                             QCoreApplication::applicationVersion(), m_portName));
+    return m_transcriptError.isEmpty();
+}
+
+// The first failed write of the transcript fails the unit with the system's reason; nothing
+// more is written to it.
+void CtCliUnitJob::writeTranscript(const QString &text)
+{
+    if (!m_transcript.isOpen() || !m_transcriptError.isEmpty()) {
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    // A write cut short by a full disk or a size limit reports no error; the write of the
+    // rest then fails with the system's reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 taken =
+            m_transcript.write(bytes.constData() + written, bytes.size() - written);
+        if (taken <= 0) {
+            m_transcriptError = m_transcript.errorString();
+            fail(tr("transcript %1 not written: %2")
+                     .arg(QDir::toNativeSeparators(m_transcript.fileName()), m_transcriptError));
+            return;
+        }
+        written += taken;
+    }
+}
+
+void CtCliUnitJob::closeTranscript()
+{
+    if (m_transcript.isOpen() && m_transcriptError.isEmpty() && !m_transcript.flush()) {
+        fail(tr("transcript %1 not written: %2")
+                 .arg(QDir::toNativeSeparators(m_transcript.fileName()),
+                      m_transcript.errorString()));
+    }
+    m_transcript.close();
 }
 
 bool CtCliUnitJob::openPort()
@@ -121,15 +159,37 @@ bool CtCliUnitJob::enterConfiguration()
         return waitForBoot();
     }
     stage(tr("entering the configuration mode"));
-    switch (m_session->login()) {
+    const QString reply = m_session->exchange(CtProtocol::loginCommand());
+    switch (CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd))) {
     case CtReplyVerdict::Verdict::Success:
         return true;
     case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused +++, it did not enter its configuration mode"));
     default:
-        return fail(m_session->serialPort()->isOpen() ? tr("the unit is silent: no answer to +++")
-                                                      : tr("the serial port was lost"));
+        return fail(noAnswerText(reply, CtProtocol::loginCommand()));
     }
+}
+
+// A reply without a verdict is silence only when nothing came: a unit that sent more than any
+// answer holds, or text that ends in no verdict, is told as such.
+QString CtCliUnitJob::noAnswerText(const QString &reply, const QString &command) const
+{
+    const QString shown = command.trimmed();
+    const CtSerialPort *port = m_session->serialPort();
+    if (!port->isOpen()) {
+        return tr("the serial port was lost");
+    }
+    if (port->lastEnding() == CtReplyCollector::TooLong) {
+        return tr("the unit answered %1 with more than %2 bytes and no verdict, over the cap")
+            .arg(shown)
+            .arg(CtSerialPort::replyLimits(command, m_options.line.baudRate).byteLimit);
+    }
+    if (!reply.trimmed().isEmpty()) {
+        return tr("the unit answered %1 with %2 bytes and no verdict")
+            .arg(shown)
+            .arg(reply.toUtf8().size());
+    }
+    return tr("the unit is silent: no answer to %1").arg(shown);
 }
 
 // As the window's automatic login: the banner is answered with key presses each time it shows,
@@ -158,7 +218,15 @@ void CtCliUnitJob::leaveConfiguration()
         return;
     }
     stage(tr("leaving the configuration mode"));
-    if (!m_session->quit()) {
+    bool lineGivenUp = false;
+    {
+        QMutexLocker lock(&m_leavingLock);
+        m_leaving = true;
+        lineGivenUp = m_lineGivenUp;
+    }
+    if (lineGivenUp) {
+        quitAtOnce();
+    } else if (!m_session->quit()) {
         fail(tr("the unit did not confirm AT+QUIT"));
     }
 }
@@ -189,9 +257,11 @@ void CtCliUnitJob::perform()
         done = operate();
         break;
     case CtCliOptions::Ports:
+    case CtCliOptions::Edit:
         break;
     }
-    if (done && m_result.result == Failed) {
+    // A failure on the way (a transcript that could not be written) outweighs the command.
+    if (done && m_result.result == Failed && m_result.errors.isEmpty()) {
         m_result.result = Succeeded;
     }
 }
@@ -204,9 +274,16 @@ QStringList CtCliUnitJob::readListing()
     stage(tr("reading the listing"));
     m_listingBytes = 0;
     m_countingListing = true;
-    const QString reply = m_session->readListing();
+    const QString reply = m_session->exchange(CtProtocol::listingCommand());
     m_countingListing = false;
-    if (reply.isEmpty()) {
+    switch (CtReplyVerdict::judgeLastToFirst(reply.split(lineEnd))) {
+    case CtReplyVerdict::Verdict::Success:
+        break;
+    case CtReplyVerdict::Verdict::Error:
+        fail(tr("the unit refused to list its parameters (ERROR to %1)")
+                 .arg(CtProtocol::listingCommand().trimmed()));
+        return QStringList();
+    default:
         fail(m_session->serialPort()->isOpen() ? tr("the unit sent no complete listing")
                                                : tr("the serial port was lost"));
         return QStringList();
@@ -252,23 +329,53 @@ bool CtCliUnitJob::show()
     return true;
 }
 
+// The changes an import would make and the values it would refuse; a unit with a refusal
+// fails, as its import would, also where nothing else would change.
 bool CtCliUnitJob::diff()
 {
     QVector<CtCliChangeSet::Change> changes;
-    if (!fileChanges(&changes)) {
+    QStringList refusals;
+    if (!fileChanges(&changes, &refusals)) {
         return false;
     }
+    // With --json standard output holds the JSON document alone.
+    QJsonArray shown;
     for (const CtCliChangeSet::Change &change : changes) {
-        output(CtCliChangeSet::describe(change, m_options.showSecrets));
+        if (!m_options.json) {
+            output(CtCliChangeSet::describe(change, m_options.showSecrets));
+        }
+        shown.append(CtCliChangeSet::json(change, m_options.showSecrets));
+    }
+    if (m_options.json) {
+        m_result.json =
+            QJsonObject{{QStringLiteral("changes"), shown},
+                        {QStringLiteral("refused"), QJsonArray::fromStringList(refusals)}};
+    }
+    for (const QString &refusal : refusals) {
+        fail(refusal);
+    }
+    if (!refusals.isEmpty()) {
+        return false;
     }
     m_result.result = changes.isEmpty() ? Succeeded : Differs;
     return true;
 }
 
+// A file with one value that may not be sent sends none of them.
 bool CtCliUnitJob::importFile()
 {
     QVector<CtCliChangeSet::Change> changes;
-    return fileChanges(&changes) && applyChanges(changes);
+    QStringList refusals;
+    if (!fileChanges(&changes, &refusals)) {
+        return false;
+    }
+    for (const QString &refusal : refusals) {
+        fail(refusal);
+    }
+    if (!refusals.isEmpty()) {
+        return fail(tr("nothing written: the file holds values the unit may not be sent"));
+    }
+    return applyChanges(changes);
 }
 
 // Every value is checked against this unit's model before the first one goes out.
@@ -280,28 +387,23 @@ bool CtCliUnitJob::setValues()
     }
     QStringList problems;
     const QVector<CtCliChangeSet::Change> changes =
-        CtCliChangeSet::assignments(m_assignments, lines, m_options.force, &problems);
+        CtCliChangeSet::assignments(m_options.assignments, lines, m_options.force, &problems);
     for (const QString &problem : problems) {
         fail(problem);
     }
     return problems.isEmpty() && applyChanges(changes);
 }
 
-bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
+bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes, QStringList *refusals)
 {
-    QStringList fileLines;
-    QString problem;
-    if (!CtCliChangeSet::readFile(m_options.path, &fileLines, &problem)) {
-        return fail(problem);
-    }
+    const QStringList &fileLines = m_options.fileLines;
     const QStringList unitLines = readListing();
     if (unitLines.isEmpty()) {
         return false;
     }
     switch (CtImportSelection::kindOf(fileLines, unitLines)) {
     case CtImportSelection::OtherDeviceType:
-        return fail(tr("Device Type Mismatch: %1")
-                        .arg(CtImportSelection::otherDeviceTypeText(fileLines, unitLines)));
+        return fail(tr("Device Type Mismatch: %1").arg(otherDeviceTypeText(fileLines)));
     case CtImportSelection::OtherLineCount:
         return fail(tr("Device Type Mismatch: %1")
                         .arg(tr("the file has %1 lines, the unit's listing %2")
@@ -310,12 +412,20 @@ bool CtCliUnitJob::fileChanges(QVector<CtCliChangeSet::Change> *changes)
     case CtImportSelection::SameKind:
         break;
     }
-    QStringList refusals;
-    *changes = CtCliChangeSet::differences(fileLines, unitLines, &refusals);
-    for (const QString &refusal : refusals) {
-        fail(refusal);
+    *changes = CtCliChangeSet::differences(fileLines, unitLines, m_options.force, refusals);
+    return true;
+}
+
+// What is missing is named: a file without a device type does not read "the file is for ,".
+QString CtCliUnitJob::otherDeviceTypeText(const QStringList &fileLines) const
+{
+    const QString fileType = CtCliParameterReport::deviceType(fileLines);
+    const QString unitType =
+        m_result.deviceType.isEmpty() ? tr("(none named)") : m_result.deviceType;
+    if (fileType.isEmpty()) {
+        return tr("the file names no device type, the unit is %1").arg(unitType);
     }
-    return refusals.isEmpty();
+    return tr("the file is for %1, the unit is %2").arg(fileType, unitType);
 }
 
 bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
@@ -331,20 +441,23 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         return true;
     }
     QVector<CtCliChangeSet::Change> written;
+    const CtSerialPort *port = m_session->serialPort();
     for (int i = 0; i < changes.size(); ++i) {
         const CtCliChangeSet::Change &change = changes.at(i);
-        if (!goOn()) {
+        if (!port->isOpen() || interrupted()) {
+            reportNotSent(changes.mid(i));
             break;
         }
         stage(tr("writing %1 of %2").arg(i + 1).arg(changes.size()));
         const QStringList reply = m_session->exchange(change.line).split(lineEnd);
         const CtReplyVerdict::Verdict verdict = CtReplyVerdict::judgeLastToFirst(reply);
-        const QString shown = change.parameter->commandPrefix +
-                              CtCliParameterReport::shownValue(
-                                  *change.parameter, CtCliChangeSet::newValue(change), false);
+        const QString shown = shownLine(change);
         if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
+        } else if (!port->isOpen()) {
+            output(tr("%1  the serial port was lost").arg(shown));
+            fail(tr("the serial port was lost"));
         } else {
             output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
                                                              : tr("%1  no answer").arg(shown));
@@ -354,9 +467,25 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
     return verifyReadBack(written) && written.size() == changes.size();
 }
 
+QString CtCliUnitJob::shownLine(const CtCliChangeSet::Change &change)
+{
+    return change.parameter->commandPrefix +
+           CtCliParameterReport::shownValue(*change.parameter, CtCliChangeSet::newValue(change),
+                                            false);
+}
+
+// Lines left when the unit was lost or the run interrupted: none of them went out.
+void CtCliUnitJob::reportNotSent(const QVector<CtCliChangeSet::Change> &left)
+{
+    for (const CtCliChangeSet::Change &change : left) {
+        output(tr("%1  not sent").arg(shownLine(change)));
+    }
+    fail(m_session->serialPort()->isOpen() ? QString() : tr("the serial port was lost"));
+}
+
 bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written)
 {
-    if (written.isEmpty()) {
+    if (written.isEmpty() || !m_session->serialPort()->isOpen()) {
         return false;
     }
     const QStringList lines = readListing();
@@ -383,11 +512,12 @@ bool CtCliUnitJob::verifyReadBack(const QVector<CtCliChangeSet::Change> &written
 
 // The named file is replaced only by a whole log, like a backup: a read that fails leaves an
 // earlier file as it was. Unbuffered, a full disk fails the write that meets it, not a late
-// flush that would still replace the earlier file.
+// flush that would still replace the earlier file; the failure is told with the system's
+// reason, taken before the file is given up.
 bool CtCliUnitJob::readDeviceLog()
 {
     const QString fileName = targetFile(QStringLiteral(".log"));
-    QSaveFile file(fileName);
+    CtBoundedSaveFile file(fileName, m_options.logLimitBytes, m_cancel);
     // Set before anything is written: the unit's log may hold its settings.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
@@ -400,16 +530,34 @@ bool CtCliUnitJob::readDeviceLog()
     }
     stage(tr("reading the device log"));
     const CtUnitSession::LogOutcome outcome = m_session->readDeviceLog(file);
-    if (outcome == CtUnitSession::LogRead && file.commit()) {
+    if (outcome == CtUnitSession::LogRead && !file.isOverLimit() && file.commit()) {
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
         return true;
     }
+    const QString reason = file.errorString();
+    const bool saved = outcome != CtUnitSession::LogNotSaved && !file.isOverLimit();
     file.cancelWriting();
-    if (outcome == CtUnitSession::LogNotRead) {
-        return fail(tr("the unit sent no complete device log"));
+    if (saved && outcome == CtUnitSession::LogNotRead) {
+        return fail(deviceLogNotReadText());
     }
-    return fail(tr("device log not saved to %1: %2")
-                    .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return fail(
+        tr("device log not saved to %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+// Why a log that was written whole is no log: the unit, the line it sent or the port.
+QString CtCliUnitJob::deviceLogNotReadText() const
+{
+    const CtSerialPort *port = m_session->serialPort();
+    if (!port->isOpen()) {
+        return tr("the serial port was lost");
+    }
+    if (port->lastEnding() == CtReplyCollector::LineTooLong) {
+        return tr("the device log has a line longer than %1 characters (noise, or another baud "
+                  "rate?): stopped")
+            .arg(CtSerialPort::replyLimits(CtProtocol::deviceLogCommand(), m_options.line.baudRate)
+                     .lineLimit);
+    }
+    return tr("the unit sent no complete device log");
 }
 
 // For an operation some models lack the listing tells the model first. The clock's setting is
@@ -444,7 +592,10 @@ bool CtCliUnitJob::operate()
         return sampleSignal(operation);
     }
     stage(tr("sending %1").arg(command));
-    const CtDeviceOperation::Result result = m_session->runOperation(operation);
+    // A unit restarted on purpose is let boot: its banner is not answered.
+    m_session->setBannerAnswered(operation.followUp() != CtDeviceOperation::UnitRestarts);
+    const QString reply = m_session->exchange(operation.command());
+    const CtDeviceOperation::Result result = operation.judge(reply);
     for (const QString &line : result.answer) {
         output(line);
     }
@@ -454,13 +605,14 @@ bool CtCliUnitJob::operate()
     case CtReplyVerdict::Verdict::Error:
         return fail(tr("the unit refused %1").arg(command));
     default:
-        return fail(tr("the unit is silent: no answer to %1").arg(command));
+        return fail(noAnswerText(reply, operation.command()));
     }
     switch (operation.followUp()) {
     case CtDeviceOperation::NothingFollows:
         return true;
     case CtDeviceOperation::UnitRestarts:
         m_unitRestarted = true;
+        watchRestart();
         return true;
     case CtDeviceOperation::ListingReadBack:
         return show();
@@ -483,7 +635,7 @@ bool CtCliUnitJob::sampleSignal(const CtDeviceOperation &operation)
             break;
         }
         const CtDeviceOperation::Result result = m_session->runOperation(operation);
-        if (m_interrupted) {
+        if (interrupted()) {
             break;
         }
         printSample(result);
@@ -498,7 +650,6 @@ bool CtCliUnitJob::sampleSignal(const CtDeviceOperation &operation)
         }
     }
     // The interrupt has done its work: the watch is over, the unit still leaves its mode.
-    m_interrupted = false;
     return true;
 }
 
@@ -520,18 +671,31 @@ void CtCliUnitJob::printSample(const CtDeviceOperation::Result &result)
 
 bool CtCliUnitJob::waitUntil(const QElapsedTimer &clock, qint64 timeMs)
 {
-    while (!m_interrupted && clock.elapsed() < timeMs) {
+    while (!interrupted() && clock.elapsed() < timeMs) {
         QThread::msleep(static_cast<unsigned long>(
             qBound(qint64(1), timeMs - clock.elapsed(), qint64(watchPollMs))));
     }
-    return !m_interrupted;
+    return !interrupted();
+}
+
+// Nothing more is sent to a unit that restarts; what it prints as it boots goes to the
+// transcript for a while.
+void CtCliUnitJob::watchRestart()
+{
+    stage(tr("the unit restarts"));
+    CtSerialPort *port = m_session->serialPort();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < restartWatchMs && port->isOpen() && !interrupted()) {
+        port->showReceived(port->readReturn());
+        QThread::msleep(bootPollMs);
+    }
+    output(tr("the unit restarted"));
 }
 
 void CtCliUnitJob::onTranscript(const QString &text)
 {
-    if (m_transcript.isOpen()) {
-        m_transcript.write(text.toUtf8());
-    }
+    writeTranscript(text);
     if (m_countingListing) {
         m_listingBytes += text.toUtf8().size();
         emit sigListingBytes(m_unit, m_listingBytes);
@@ -553,7 +717,7 @@ void CtCliUnitJob::output(const QString &line)
 bool CtCliUnitJob::fail(const QString &reason)
 {
     m_result.result = Failed;
-    const QString shown = m_interrupted ? tr("interrupted") : reason;
+    const QString shown = interrupted() ? tr("interrupted") : reason;
     if (!m_result.errors.contains(shown)) {
         m_result.errors << shown;
     }
@@ -562,5 +726,20 @@ bool CtCliUnitJob::fail(const QString &reason)
 
 bool CtCliUnitJob::goOn()
 {
-    return !m_interrupted || fail(QString());
+    return !interrupted() || fail(QString());
+}
+
+// The signal is seen here as soon as it comes, not only once the runner has passed it on.
+bool CtCliUnitJob::interrupted() const
+{
+    return m_interrupted || CtCliInterrupt::requested();
+}
+
+void CtCliUnitJob::quitAtOnce()
+{
+    CtSerialPort *port = m_session->serialPort();
+    port->sendAtCommand(CtProtocol::quitCommand());
+    port->writeLogLine(CtSerialPort::timeStamp() +
+                       tr("Send:%1").arg(CtProtocol::quitCommand().trimmed()) +
+                       QStringLiteral("\n"));
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,9 +46,12 @@ public:
 
     // The whole run; on the unit's own thread.
     void run();
-    // From any thread: the exchange under way ends, no further step starts, the unit leaves
-    // its configuration mode.
+    // From any thread: no further line goes out, the unit leaves its configuration mode once
+    // the line in flight has its verdict.
     void interrupt();
+    // From any thread, a while after interrupt(): the line in flight is awaited no longer. The
+    // exchange that leaves the configuration mode is never cut.
+    void giveUpLineInFlight();
 
     QString port() const { return m_portName; }
     // Read once sigFinished has arrived.
@@ -66,12 +70,15 @@ signals:
 private:
     // The unit's file in the folder: its port's name followed by the suffix.
     QString portFile(const QString &folder, const QString &suffix) const;
-    // The KEY=VALUE arguments of set, found in the catalogue before the port is opened.
-    bool readAssignments();
     bool openTranscript();
+    void writeTranscript(const QString &text);
+    void closeTranscript();
     bool openPort();
     bool enterConfiguration();
     bool waitForBoot();
+    QString noAnswerText(const QString &reply, const QString &command) const;
+    QString otherDeviceTypeText(const QStringList &fileLines) const;
+    QString deviceLogNotReadText() const;
     void leaveConfiguration();
     void perform();
     bool backUp();
@@ -83,6 +90,7 @@ private:
     void printSample(const CtDeviceOperation::Result &result);
     // Waits until the clock reaches the time; false when interrupted before.
     bool waitUntil(const QElapsedTimer &clock, qint64 timeMs);
+    void watchRestart();
     // Whether the unit's model has the operation; false, the unit failed, when not.
     bool modelHas(const CtDeviceOperation &operation);
     // The unit's whole listing split at its line ends, as a parameter file holds it; empty
@@ -92,28 +100,40 @@ private:
     bool diff();
     bool importFile();
     bool setValues();
-    // What an import of the file would change on the unit; false when the file cannot be read,
-    // is of another kind, or holds a value that cannot be sent.
-    bool fileChanges(QVector<CtCliChangeSet::Change> *changes);
+    // What an import of the file would change on the unit, and the values of it that may not
+    // be sent; false when the unit cannot be read or the file is of another kind.
+    bool fileChanges(QVector<CtCliChangeSet::Change> *changes, QStringList *refusals);
     // Writes each line, showing its verdict, then reads the listing back; false when a line
     // was refused or a value reads back otherwise.
     bool applyChanges(const QVector<CtCliChangeSet::Change> &changes);
     bool verifyReadBack(const QVector<CtCliChangeSet::Change> &written);
+    // The line as the verdicts show it, a secret masked.
+    static QString shownLine(const CtCliChangeSet::Change &change);
+    void reportNotSent(const QVector<CtCliChangeSet::Change> &left);
     void onTranscript(const QString &text);
     void stage(const QString &text);
     void output(const QString &line);
     bool fail(const QString &reason);
     // False, the unit failed, once the run is interrupted.
     bool goOn();
+    bool interrupted() const;
+    // "AT+QUIT" written at once, after a reply that was given up and may still be arriving:
+    // the unit takes commands while it sends.
+    void quitAtOnce();
 
     const CtCliOptions &m_options;
     const int m_unit;
     const QString m_portName;
     std::atomic_bool m_cancel{false};
     std::atomic_bool m_interrupted{false};
-    QVector<CtCliChangeSet::Assignment> m_assignments;
+    // Guards m_leaving and m_lineGivenUp: a line given up is never the quit's.
+    QMutex m_leavingLock;
+    bool m_leaving = false;
+    bool m_lineGivenUp = false;
     CtUnitSession *m_session = nullptr;
     QFile m_transcript;
+    // Why the transcript could not be written; empty while it could.
+    QString m_transcriptError;
     bool m_countingListing = false;
     // The unit restarted on request: it has left its configuration mode by itself.
     bool m_unitRestarted = false;

@@ -1,24 +1,26 @@
 #include <QCoreApplication>
 
-#include <cstdio>
-
+#include "CtCliFileJob.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
+#include "CtCliOutput.h"
 #include "CtCliPortList.h"
 #include "CtCliRunner.h"
 #include "PxMultiLanguage.h"
 
 namespace {
-void print(FILE *stream, const QString &text)
+// What is printed without any unit: its status says whether standard output took it.
+int printed(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    CtCliOutput::print(text);
+    return CtCliOutput::reportOutputFailure() ? 1 : 0;
 }
 } // namespace
 
 // The command line of the configuration tool: Qt Core only, no display.
 int main(int argc, char *argv[])
 {
+    CtCliOutput::guardStandardStreams();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rx3xx-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CONFIGTOOL_VERSION));
@@ -27,23 +29,25 @@ int main(int argc, char *argv[])
         PxMultiLanguage::Chinese) {
         PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::Chinese);
     }
+    // Before anything is printed: a closed pipe fails a write, it does not end the program.
+    CtCliInterrupt::install();
     CtCliOptions options;
     QString message;
     switch (options.parse(application.arguments(), &message)) {
     case CtCliOptions::HelpShown:
-        print(stdout, message);
-        return 0;
+        return printed(message);
     case CtCliOptions::Invalid:
-        print(stderr, QStringLiteral("rx3xx-cli: %1\n").arg(message));
+        CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: %1").arg(message));
         return CtCliRunner::InvalidInput;
     case CtCliOptions::Run:
         break;
     }
-    if (!options.needsUnits()) {
-        print(stdout, CtCliPortList::table());
-        return 0;
+    if (options.readsFilesOnly()) {
+        return CtCliFileJob(options).run();
     }
-    CtCliInterrupt::install();
+    if (!options.needsUnits()) {
+        return printed(options.json ? CtCliPortList::json() : CtCliPortList::table());
+    }
     CtCliRunner runner(options);
     return runner.run();
 }

@@ -227,6 +227,74 @@
         <source>Import: the file holds the unit&apos;s values, nothing sent</source>
         <translation>导入：文件中的值与设备相同，未发送任何内容</translation>
     </message>
+    <message>
+        <source>File mode: the pages show %1, no unit involved.</source>
+        <translation>文件模式：页面显示 %1，不涉及设备。</translation>
+    </message>
+    <message>
+        <source>File mode: %1</source>
+        <translation>文件模式：%1</translation>
+    </message>
+    <message>
+        <source>The file names no device type this tool knows: &quot;%1&quot;</source>
+        <translation>文件中的设备类型本工具不认识：“%1”</translation>
+    </message>
+    <message>
+        <source>Open parameter file</source>
+        <translation>打开参数文件</translation>
+    </message>
+    <message>
+        <source>No parameter file is open: Ctrl+O opens one</source>
+        <translation>没有打开的参数文件：按 Ctrl+O 打开</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved.</source>
+        <translation>%1 有尚未保存的修改。</translation>
+    </message>
+    <message>
+        <source>File closed</source>
+        <translation>文件已关闭</translation>
+    </message>
+    <message>
+        <source>Save parameter file as</source>
+        <translation>参数文件另存为</translation>
+    </message>
+    <message>
+        <source>Import: no parameter chosen, nothing sent</source>
+        <translation>导入：未选择参数，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Compare the file</source>
+        <translation>比较文件</translation>
+    </message>
+    <message>
+        <source>Compare %1 with</source>
+        <translation>将 %1 与以下文件比较</translation>
+    </message>
+    <message>
+        <source>The file's last line has no line end and is left out</source>
+        <translation>文件的最后一行没有行结束符，已忽略</translation>
+    </message>
+    <message>
+        <source>The file's last line (%1) has no line end and is left out</source>
+        <translation>文件的最后一行（%1）没有行结束符，已忽略</translation>
+    </message>
 </context>
 <context>
     <name>CtConnectionProtocolWidget</name>
@@ -1083,6 +1151,10 @@
         <source>The unit keeps sending, request not sent</source>
         <translation>设备仍在持续发送，请求未发送</translation>
     </message>
+    <message>
+        <source>A line of the reply over %1 characters, stopped</source>
+        <translation>回复中有一行超过 %1 个字符，已停止</translation>
+    </message>
 </context>
 <context>
     <name>CtSerialPortThread</name>
@@ -1198,8 +1270,8 @@
         <translation>图片文件不能为空。</translation>
     </message>
     <message>
-        <source>Usage: %1 [options]</source>
-        <translation>用法：%1 [选项]</translation>
+        <source>Usage: %1 [options] [FILE.cfg]</source>
+        <translation>用法：%1 [选项] [FILE.cfg]</translation>
     </message>
     <message>
         <source>Configures an RX-3XX cellular data terminal unit over a serial port.</source>
@@ -1208,6 +1280,10 @@
     <message>
         <source>Options:</source>
         <translation>选项：</translation>
+    </message>
+    <message>
+        <source>FILE.cfg opens a parameter file on the pages, without a unit.</source>
+        <translation>FILE.cfg 在页面上打开一个参数文件，无需连接设备。</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1339,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Parameters to save: %1</source>
+        <translation>要保存的参数：%1</translation>
+    </message>
+    <message>
+        <source>OK saves these values into the file. Cancel saves nothing and keeps your edits.</source>
+        <translation>确定将这些值保存到文件中。取消则不保存，并保留您的修改。</translation>
+    </message>
 </context>
 <context>
     <name>CtPortOpenFailure</name>
@@ -1271,12 +1355,21 @@
         <translation>无法打开串口 %1：%2</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <comment>why a port cannot be opened, then how to get access</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
         <source>Another program may be using the port: close it and open the port again.</source>
         <translation>该串口可能正被其他程序占用：请关闭该程序后重新打开串口。</translation>
     </message>
     <message>
         <source>Only members of the group &quot;%1&quot; may use it: add your user to that group (for example: sudo usermod -aG %1 $USER), then log out and log in again.</source>
         <translation>只有用户组“%1”的成员可以使用该串口：请将您的用户加入该组（例如：sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Only its owner, the user &quot;%1&quot;, may use it: run the program as that user, or have the device given to a group of yours that may read and write it (a udev rule).</source>
+        <translation>只有其所有者（用户“%1”）可以使用该串口：请以该用户运行程序，或让该设备归属于您所在且可读写它的用户组（udev 规则）。</translation>
     </message>
 </context>
 <context>
@@ -1354,62 +1447,16 @@
         <source>%1: &quot;%2&quot; is not one of its values (%3); --force writes it all the same</source>
         <translation>%1：“%2”不是可选值之一（%3）；--force 仍然写入</translation>
     </message>
+    <message>
+        <source>%1: only some models have it, and no device type is named</source>
+        <translation>%1：只有部分型号有此参数，而未给出设备类型</translation>
+    </message>
 </context>
 <context>
     <name>CtCliOptions</name>
     <message>
-        <source>Configures RX-3XX units over their serial ports, many at once.
-
-Commands:
-  ports                      the serial ports of this computer
-  show [--json]              the device type and every parameter
-  backup PATH                the unit's listing into a parameter file
-  diff FILE                  what an import of FILE would change
-  import FILE [--dry-run]    writes the values of FILE that differ
-  set KEY=VALUE...           writes values; KEY is a listing label or a command
-                             line such as AT+APN=cmiot
-  log FILE                   the unit's device log into FILE
-  op sim|signal|version|imei|time|restart|factory
-                             an operation; restart and factory need --yes
-  op signal --watch [--interval SECONDS] [--count N] [--json]
-                             a signal sample every SECONDS (default 1) until N
-                             samples or Ctrl-C, one line each
-
-With several units PATH and FILE of backup and log name a folder, one file per unit
-named after its port. The exit status is the number of units that failed (at most
-100; diff counts a unit that differs), 101 for a command line that is not valid.</source>
-        <translation>配置 RX-3XX 设备的串口工具，可同时配置多台设备。
-
-命令：
-  ports                      本机的串口
-  show [--json]              设备类型和所有参数
-  backup PATH                把设备的参数清单保存为参数文件
-  diff FILE                  导入 FILE 会改变的内容
-  import FILE [--dry-run]    写入 FILE 中不同的值
-  set KEY=VALUE...           写入值；KEY 是清单标签或命令行，
-                             例如 AT+APN=cmiot
-  log FILE                   把设备日志保存到 FILE
-  op sim|signal|version|imei|time|restart|factory
-                             执行操作；restart 和 factory 需要 --yes
-  op signal --watch [--interval SECONDS] [--count N] [--json]
-                             每 SECONDS 秒（默认 1）采样一次信号，直到 N 个
-                             样本或 Ctrl-C，每个样本一行
-
-多台设备时，backup 和 log 的 PATH、FILE 是文件夹，每台设备一个以其串口命名的文件。
-退出状态是失败的设备数（最多 100；diff 时有差异的设备也计入），
-命令行无效时为 101。</translation>
-    </message>
-    <message>
-        <source>A unit's serial port; may be repeated.</source>
-        <translation>设备的串口；可重复给出。</translation>
-    </message>
-    <message>
         <source>port</source>
         <translation>串口</translation>
-    </message>
-    <message>
-        <source>Reads the ports from a file, one a line.</source>
-        <translation>从文件读取串口，每行一个。</translation>
     </message>
     <message>
         <source>file</source>
@@ -1428,20 +1475,12 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>数据位、校验（N、O、E）和停止位（默认 8N1）。</translation>
     </message>
     <message>
-        <source>show: one JSON object (an array of them for several units); op signal: one JSON object a sample, one a line.</source>
-        <translation>show：输出一个 JSON 对象（多台设备时为数组）；op signal：每个样本一个 JSON 对象，每行一个。</translation>
-    </message>
-    <message>
         <source>show, diff: the passwords as they are instead of masked.</source>
         <translation>show、diff：显示密码原文，不加掩码。</translation>
     </message>
     <message>
         <source>import: lists what would be written, writes nothing.</source>
         <translation>import：只列出将写入的内容，不写入。</translation>
-    </message>
-    <message>
-        <source>import, set: also a value that no item of a list carries.</source>
-        <translation>import、set：也写入列表中没有的值。</translation>
     </message>
     <message>
         <source>op restart, op factory: yes, take the unit out of service.</source>
@@ -1454,10 +1493,6 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>Leaves the unit in its configuration mode (no AT+QUIT).</source>
         <translation>让设备留在配置模式（不发送 AT+QUIT）。</translation>
-    </message>
-    <message>
-        <source>Writes each unit's transcript, passwords masked, into this folder.</source>
-        <translation>把每台设备的通信记录（密码已掩码）写入此文件夹。</translation>
     </message>
     <message>
         <source>folder</source>
@@ -1478,10 +1513,6 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>unknown language &quot;%1&quot;: en or zh</source>
         <translation>未知语言“%1”：可用 en 或 zh</translation>
-    </message>
-    <message>
-        <source>no command given: ports, show, backup, diff, import, set, log or op</source>
-        <translation>未给出命令：ports、show、backup、diff、import、set、log 或 op</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -1534,6 +1565,193 @@ named after its port. The exit status is the number of units that failed (at mos
     <message>
         <source>%1 does not go with this command</source>
         <translation>%1 不能与此命令同用</translation>
+    </message>
+    <message>
+        <source>ports [--json]</source>
+        <translation>ports [--json]</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports of this computer.</source>
+        <translation>列出本机的串口。</translation>
+    </message>
+    <message>
+        <source>backup PATH</source>
+        <translation>backup 路径</translation>
+    </message>
+    <message>
+        <source>Saves each unit's listing into a parameter file, as the window's Backup does. With several units PATH is a folder.</source>
+        <translation>像窗口的“备份”一样，把每台设备的参数清单保存为参数文件。多台设备时，路径为文件夹。</translation>
+    </message>
+    <message>
+        <source>import FILE [--dry-run] [--force]</source>
+        <translation>import 文件 [--dry-run] [--force]</translation>
+    </message>
+    <message>
+        <source>Writes the values of FILE that differ from each unit's, then reads them back. A unit gets all of them or none.</source>
+        <translation>写入文件中与设备不同的值，然后读回核对。每台设备要么全部写入，要么一项也不写。</translation>
+    </message>
+    <message>
+        <source>set KEY=VALUE... [--force]</source>
+        <translation>set 键=值... [--force]</translation>
+    </message>
+    <message>
+        <source>Writes values, then reads them back. KEY is a listing label or a command line such as AT+APN=cmiot; a list takes its item's text or value. A unit gets all of them or none.</source>
+        <translation>写入值，然后读回核对。键为清单标签或命令行（如 AT+APN=cmiot）；列表参数取其选项的文字或值。每台设备要么全部写入，要么一项也不写。</translation>
+    </message>
+    <message>
+        <source>log PATH</source>
+        <translation>log 路径</translation>
+    </message>
+    <message>
+        <source>Saves each unit's device log into PATH. With several units PATH is a folder.</source>
+        <translation>把每台设备的设备日志保存到该路径。多台设备时，路径为文件夹。</translation>
+    </message>
+    <message>
+        <source>op sim|signal|version|imei|time|restart|factory</source>
+        <translation>op sim|signal|version|imei|time|restart|factory</translation>
+    </message>
+    <message>
+        <source>Runs an operation on each unit; restart and factory take it out of service and need --yes. op signal prints a sample of the signal (dBm, rssi, ber, band and a bar); with --watch one every --interval seconds until --count samples or Ctrl-C, all units in one stream, with --json one JSON object a line.</source>
+        <translation>在每台设备上执行一项操作；restart 和 factory 会使设备停止服务，需要 --yes。op signal 输出一个信号样本（dBm、rssi、ber、等级和一个条形图）；加 --watch 时每 --interval 秒采样一次，直到 --count 个样本或 Ctrl-C，所有设备合为一个输出流；加 --json 时每行一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>A unit's serial port; may be repeated. Two names of one device are refused.</source>
+        <translation>设备的串口；可重复给出。同一设备的两个名称会被拒绝。</translation>
+    </message>
+    <message>
+        <source>Reads the ports from a file, one a line; - reads standard input.</source>
+        <translation>从文件读取串口，每行一个；- 表示读取标准输入。</translation>
+    </message>
+    <message>
+        <source>ports, show, diff: JSON (an array of objects for several units); op signal: one JSON object a sample, one a line.</source>
+        <translation>ports、show、diff：输出 JSON（多台设备时为对象数组）；op signal：每个样本一个 JSON 对象，每行一个。</translation>
+    </message>
+    <message>
+        <source>import, set, diff: also a value that no item of a list carries.</source>
+        <translation>import、set、diff：也接受列表选项中没有的值。</translation>
+    </message>
+    <message>
+        <source>No progress lines: only the results and the errors.</source>
+        <translation>不显示进度行：只显示结果和错误。</translation>
+    </message>
+    <message>
+        <source>Appends each unit's transcript, passwords masked, to its file in this folder.</source>
+        <translation>把每台设备的通信记录（密码以掩码显示）追加到此文件夹中它自己的文件。</translation>
+    </message>
+    <message>
+        <source>log: stops a device log past this many MiB (default 256).</source>
+        <translation>log：设备日志超过这么多 MiB 时停止（默认 256）。</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>Configures RX-3XX units over their serial ports, many at once.
+
+Commands (rx3xx-cli help COMMAND or COMMAND --help tells more):
+%1
+With several units PATH of backup and log names a folder, one file per unit, and so does
+--transcript-dir: each file is named after its port's path under /dev, its folders
+joined by &quot;_&quot; (/dev/serial/by-id/usb-x gives serial_by-id_usb-x.cfg); two ports whose
+files would share a name are refused. The exit status is the number of units that failed
+(at most 100; diff counts a unit that differs), 101 for a command line or input that is
+not valid (nothing is then sent to any unit).</source>
+        <translation>通过串口配置 RX-3XX 设备，可同时配置多台。
+
+命令（rx3xx-cli help 命令 或 命令 --help 可查看详情）：
+%1
+多台设备时，backup 和 log 的路径为文件夹，每台设备一个文件，--transcript-dir 也是如此：
+每个文件以其串口在 /dev 下的路径命名，各级文件夹以“_”连接
+（/dev/serial/by-id/usb-x 得到 serial_by-id_usb-x.cfg）；文件会同名的两个串口会被拒绝。
+退出状态为失败的设备数（最多 100；diff 把有差异的设备计入），命令行或输入无效时为 101
+（此时不会向任何设备发送内容）。</translation>
+    </message>
+    <message>
+        <source>Usage: rx3xx-cli [options] %1
+
+%2
+
+Options:
+</source>
+        <translation>用法：rx3xx-cli [选项] %1
+
+%2
+
+选项：
+</translation>
+    </message>
+    <message>
+        <source>%1 is named twice: give each parameter one value</source>
+        <translation>%1 被指定了两次：每个参数只能给一个值</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name one device, %3</source>
+        <translation>%1 和 %2 指向同一设备 %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would write files of one name, %3: link one of them under another name</source>
+        <translation>%1 和 %2 会写入同名文件 %3：请以另一个名称链接其中之一</translation>
+    </message>
+    <message>
+        <source>%1 is a file: with several units name a folder</source>
+        <translation>%1 是文件：多台设备时请指定文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is a folder: name a file</source>
+        <translation>%1 是文件夹：请指定文件</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>文件夹 %1 无法写入</translation>
+    </message>
+    <message>
+        <source>--log-limit &quot;%1&quot; is not a positive whole number of MiB</source>
+        <translation>--log-limit “%1”不是以 MiB 为单位的正整数</translation>
+    </message>
+    <message>
+        <source>edit: writes the edited file here instead of over FILE.</source>
+        <translation>edit：把修改后的文件写到这里，而不覆盖 FILE。</translation>
+    </message>
+    <message>
+        <source>edit takes a file name and one KEY=VALUE or more</source>
+        <translation>edit 需要一个文件名和一个或多个 KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>show FILE, diff A B and edit read parameter files only: no --port</source>
+        <translation>show FILE、diff A B 和 edit 只读取参数文件：不能使用 --port</translation>
+    </message>
+    <message>
+        <source>show [FILE] [--json]</source>
+        <translation>show [文件] [--json]</translation>
+    </message>
+    <message>
+        <source>Prints the device type and every parameter of each unit, passwords masked; with FILE and no unit, those of the parameter file.</source>
+        <translation>打印每台设备的设备类型和全部参数，密码以掩码显示；给出文件且不指定设备时，打印该参数文件的内容。</translation>
+    </message>
+    <message>
+        <source>diff FILE [B] [--json]</source>
+        <translation>diff 文件 [B] [--json]</translation>
+    </message>
+    <message>
+        <source>Prints what an import of FILE would change on each unit, and the values an import would refuse; with two files and no unit, how they differ (exit status 1 if they do).</source>
+        <translation>打印导入该文件会在每台设备上改变的内容，以及导入会拒绝的值；给出两个文件且不指定设备时，打印两者的差异（有差异时退出状态为 1）。</translation>
+    </message>
+    <message>
+        <source>edit FILE KEY=VALUE... [--output NEW] [--force]</source>
+        <translation>edit 文件 键=值... [--output 新文件] [--force]</translation>
+    </message>
+    <message>
+        <source>Changes values of the parameter file FILE, with no unit, as set checks them; the file is written whole or not at all, every other line as it stood. Exit status 1 when a value is refused (nothing written).</source>
+        <translation>不连接设备，按 set 的检查修改参数文件中的值；文件要么完整写入，要么不写，其余各行保持原样。有值被拒绝时退出状态为 1（不写入任何内容）。</translation>
+    </message>
+    <message>
+        <source>no command given: ports, show, backup, diff, import, set, log, op or edit</source>
+        <translation>未给出命令：ports、show、backup、diff、import、set、log、op 或 edit</translation>
     </message>
     <message>
         <source>op signal: samples the signal again and again.</source>
@@ -1691,10 +1909,6 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>设备拒绝了 +++，未进入配置模式</translation>
     </message>
     <message>
-        <source>the unit is silent: no answer to +++</source>
-        <translation>设备无响应：+++ 没有应答</translation>
-    </message>
-    <message>
         <source>the serial port was lost</source>
         <translation>串口已断开</translation>
     </message>
@@ -1811,15 +2025,155 @@ named after its port. The exit status is the number of units that failed (at mos
         <translation>设备无响应：%1 没有应答</translation>
     </message>
     <message>
+        <source>the unit answered %1 with more than %2 bytes and no verdict, over the cap</source>
+        <translation>设备对 %1 的应答超过 %2 字节且没有结论，超出上限</translation>
+    </message>
+    <message>
+        <source>the unit answered %1 with %2 bytes and no verdict</source>
+        <translation>设备对 %1 应答了 %2 字节，但没有结论</translation>
+    </message>
+    <message>
+        <source>the unit refused to list its parameters (ERROR to %1)</source>
+        <translation>设备拒绝列出参数（%1 返回 ERROR）</translation>
+    </message>
+    <message>
+        <source>(none named)</source>
+        <translation>（未给出）</translation>
+    </message>
+    <message>
+        <source>the file names no device type, the unit is %1</source>
+        <translation>文件未写明设备类型，设备为 %1</translation>
+    </message>
+    <message>
+        <source>the file is for %1, the unit is %2</source>
+        <translation>文件适用于 %1，设备为 %2</translation>
+    </message>
+    <message>
+        <source>transcript %1 not written: %2</source>
+        <translation>通信记录 %1 未写入：%2</translation>
+    </message>
+    <message>
+        <source>nothing written: the file holds values the unit may not be sent</source>
+        <translation>未写入任何值：文件中有不能发送给设备的值</translation>
+    </message>
+    <message>
+        <source>%1  the serial port was lost</source>
+        <translation>%1  串口已断开</translation>
+    </message>
+    <message>
+        <source>%1  not sent</source>
+        <translation>%1  未发送</translation>
+    </message>
+    <message>
+        <source>the device log has a line longer than %1 characters (noise, or another baud rate?): stopped</source>
+        <translation>设备日志中有一行超过 %1 个字符（是噪声，还是波特率不同？）：已停止</translation>
+    </message>
+    <message>
+        <source>the unit restarts</source>
+        <translation>设备正在重启</translation>
+    </message>
+    <message>
+        <source>the unit restarted</source>
+        <translation>设备已重启</translation>
+    </message>
+    <message>
+        <source>Send:%1</source>
+        <translation>发送:%1</translation>
+    </message>
+    <message>
         <source>watching the signal</source>
         <translation>正在监测信号</translation>
+    </message>
+</context>
+<context>
+    <name>CtBoundedSaveFile</name>
+    <message>
+        <source>larger than %1 MiB, the bound for this file</source>
+        <translation>超过 %1 MiB，即此文件的上限</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliOutput</name>
+    <message>
+        <source>rx3xx-cli: standard output: %1</source>
+        <translation>rx3xx-cli：标准输出：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliFileJob</name>
+    <message>
+        <source>(not in the file)</source>
+        <translation>（文件中没有）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: the file does not list it</source>
+        <translation>%1：文件中没有该参数</translation>
+    </message>
+    <message>
+        <source>%1 not written: %2</source>
+        <translation>%1 未写入：%2</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCompareDialog</name>
+    <message>
+        <source>Differences: %1</source>
+        <translation>差异：%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 hold the same values.</source>
+        <translation>%1 与 %2 的值相同。</translation>
+    </message>
+    <message>
+        <source>Every parameter whose value differs between %1 and %2.</source>
+        <translation>%1 与 %2 之间取值不同的每个参数。</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Show passwords</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>复制为文本</translation>
+    </message>
+    <message>
+        <source>Apply file values</source>
+        <translation>应用文件中的值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>(not held)</source>
+        <translation>（无此参数）</translation>
     </message>
 </context>
 <context>
     <name>CtSignalReading</name>
     <message>
         <source>marginal</source>
-        <translation>较弱</translation>
+        <translation>勉强</translation>
     </message>
     <message>
         <source>fair</source>

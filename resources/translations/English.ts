@@ -111,6 +111,7 @@
     </message>
     <message>
         <source>Port2 output/RS485</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>COM2/485</translation>
     </message>
 </context>
@@ -209,48 +210,25 @@
     </message>
 </context>
 <context>
-    <name>CtConfigurationWidget</name>
-    <message>
-        <source>Central Services</source>
-        <translation>Centers</translation>
-    </message>
-    <message>
-        <source>Wireless Dialing</source>
-        <translation>Dialing</translation>
-    </message>
-    <message>
-        <source>Global Parameters</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Device Management</source>
-        <translation>Device</translation>
-    </message>
-</context>
-<context>
     <name>CtIOWidget</name>
     <message>
-        <source>first center</source>
-        <translation>1st center</translation>
-    </message>
-    <message>
         <source>second center</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>2nd center</translation>
     </message>
     <message>
         <source>third center</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>3rd center</translation>
     </message>
     <message>
         <source>fourth center</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>4th center</translation>
     </message>
     <message>
-        <source>fifth center</source>
-        <translation>5th center</translation>
-    </message>
-    <message>
         <source>level Change</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>On change</translation>
     </message>
 </context>
@@ -258,19 +236,31 @@
     <name>CtAdcSettingsWidget</name>
     <message>
         <source>Input Capture</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>Capture</translation>
     </message>
     <message>
-        <source>Voltage 5V</source>
-        <translation>Volt 5V</translation>
-    </message>
-    <message>
         <source>Voltage 10V</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>Volt 10V</translation>
     </message>
     <message>
         <source>Voltage 15V</source>
+        <translatorcomment>The list field of a row (85 px, 58 px for the text) cannot hold the source text even at four fifths of the font.</translatorcomment>
         <translation>Volt 15V</translation>
+    </message>
+</context>
+<context>
+    <name>CtConfigurationWidget</name>
+    <message>
+        <source>Global Parameters</source>
+        <translatorcomment>At four fifths of the font the eight tab titles as they stand need 686 px in a tab bar of 593 px; this title and "Device Management" are the two shorter ones that make all of them fit.</translatorcomment>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translatorcomment>At four fifths of the font the eight tab titles as they stand need 686 px in a tab bar of 593 px; this title and "Global Parameters" are the two shorter ones that make all of them fit.</translatorcomment>
+        <translation>Device</translation>
     </message>
 </context>
 </TS>

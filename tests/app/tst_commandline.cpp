@@ -117,8 +117,8 @@ void TestCommandLine::parse_data()
                                     << "" << none << "colour";
     QTest::newRow("unknown short option") << QStringList{"-x"} << invalid << ""
                                           << "" << none << "'x'";
-    QTest::newRow("positional argument") << QStringList{"settings.cfg"} << invalid << ""
-                                         << "" << none << "settings.cfg";
+    QTest::newRow("two files") << QStringList{"settings.cfg", "other.cfg"} << invalid << ""
+                               << "" << none << "other.cfg";
     QTest::newRow("port without value") << QStringList{"--port"} << invalid << ""
                                         << "" << none << "--port";
     QTest::newRow("empty port") << QStringList{"--port", ""} << invalid << ""
@@ -181,8 +181,8 @@ void TestCommandLine::answersWithoutAWindow_data()
                              << QString("rx3xx-configtool %1\n").arg(CONFIGTOOL_VERSION) << "";
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << ""
                                     << "rx3xx-configtool: Unknown option 'colour'.";
-    QTest::newRow("positional argument") << QStringList{"backup.cfg"} << 2 << ""
-                                         << "Unexpected argument 'backup.cfg'.";
+    QTest::newRow("second file") << QStringList{"backup.cfg", "other.cfg"} << 2 << ""
+                                 << "Unexpected argument 'other.cfg'.";
     QTest::newRow("baud without value") << QStringList{"--baud"} << 2 << ""
                                         << "Missing value after '--baud'.";
     QTest::newRow("baud not offered")
@@ -199,6 +199,9 @@ void TestCommandLine::answersWithoutAWindow()
     QFETCH(QString, output);
     QFETCH(QString, error);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     QVERIFY(program.isValid());
     const ProgramRun::Result result =
@@ -261,6 +264,9 @@ void TestCommandLine::portAndBaudPreselectThePanel()
 // picture. The copy is portable, so its settings stay beside it.
 void TestCommandLine::languageLastChosenIsKept()
 {
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());
@@ -306,6 +312,9 @@ void TestCommandLine::tracesAreOffUnlessTurnedOn()
     QFETCH(bool, modelTraces);
     QFETCH(bool, toolkitTraces);
 
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
     ProgramRun program;
     const QString executable = program.copyProgram("program");
     QVERIFY(!executable.isEmpty());

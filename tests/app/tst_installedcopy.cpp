@@ -16,6 +16,8 @@ class TestInstalledCopy : public QObject
 private slots:
     void userFilesFollowTheLayout_data();
     void userFilesFollowTheLayout();
+    void desktopEntryStartsThisInstall_data();
+    void desktopEntryStartsThisInstall();
 };
 
 namespace {
@@ -29,6 +31,13 @@ enum Layout
 const char *const UserSettings = "home/.config/rx3xx-configtool/settings.ini";
 const char *const CopySettings = "program/settings/settings.ini";
 const int ShadowMargin = 23;
+
+// The value of the key in the desktop entry's main group, empty where it has none.
+QString entryValue(const QStringList &entryLines, const QString &key)
+{
+    const QStringList found = entryLines.filter(QRegularExpression("^" + key + "="));
+    return found.isEmpty() ? QString() : found.first().mid(key.size() + 1);
+}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -61,7 +70,7 @@ void TestInstalledCopy::userFilesFollowTheLayout()
     QFETCH(QString, settingsFile);
     QFETCH(QString, unusedSettingsFile);
     if (!ProgramRun::canRunAsOrdinaryUser()) {
-        QSKIP("running as root without runuser or the user nobody");
+        QSKIP(ProgramRun::NoOrdinaryUser);
     }
 
     ProgramRun program;
@@ -93,6 +102,53 @@ void TestInstalledCopy::userFilesFollowTheLayout()
     if (layout != WritableCopy) {
         QCOMPARE(entriesOf(programFolder), programFiles);
     }
+}
+
+void TestInstalledCopy::desktopEntryStartsThisInstall_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("quoted");
+
+    QTest::newRow("home prefix") << "prefix" << false;
+    QTest::newRow("prefix with a space") << "my programs" << true;
+}
+
+// A menu entry of an install outside /usr starts that install's program, by its absolute path
+// (quoted where the path needs it): its bin/ need not be on PATH, nor another copy win. The
+// entry, its icons and the metainfo carry one application id.
+void TestInstalledCopy::desktopEntryStartsThisInstall()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, quoted);
+    if (!ProgramRun::canRunAsOrdinaryUser()) {
+        QSKIP(ProgramRun::NoOrdinaryUser);
+    }
+
+    ProgramRun program;
+    const QString executable = program.installProgram(folder);
+    QVERIFY(!executable.isEmpty());
+    const QString prefix = program.rootPath() + "/" + folder;
+    const QStringList entries =
+        QDir(prefix + "/share/applications").entryList({"*.desktop"}, QDir::Files);
+    QCOMPARE(entries.size(), 1);
+    const QString id = QFileInfo(entries.first()).completeBaseName();
+    QFile entry(prefix + "/share/applications/" + entries.first());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+
+    const QString exec = entryValue(lines, "Exec");
+    QCOMPARE(exec, (quoted ? "\"" + executable + "\"" : executable) + " %f");
+    const ProgramRun::Result result = program.run(executable, {"--version"});
+    QVERIFY2(result.finished && result.exitCode == 0, result.standardError.constData());
+    QVERIFY(result.standardOutput.startsWith("rx3xx-configtool "));
+
+    QCOMPARE(entryValue(lines, "Icon"), id);
+    QVERIFY(QFile::exists(prefix + "/share/icons/hicolor/48x48/apps/" + id + ".png"));
+    QFile metainfo(prefix + "/share/metainfo/" + id + ".metainfo.xml");
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray metainfoText = metainfo.readAll();
+    QVERIFY(metainfoText.contains("<id>" + id.toUtf8() + "</id>"));
+    QVERIFY(metainfoText.contains("<launchable type=\"desktop-id\">" + id.toUtf8() + ".desktop<"));
 }
 
 QTEST_MAIN(TestInstalledCopy)

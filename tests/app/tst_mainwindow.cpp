@@ -404,13 +404,15 @@ void TestMainWindow::failedOpenSaysWhyAndAsksForThePortAgain()
              QStringList({text("Open Serial Port fail"), reason,
                           text("Please click Serial Port Button.")}));
     QVERIFY(reason.contains(port));
-    QVERIFY(reason.contains(qt_error_string(systemError)));
+    QVERIFY(reason.contains(QCoreApplication::translate(
+        "QIODevice", qt_error_string(systemError).toUtf8().constData())));
+    // No group may write the file refused: only its owner could be given it.
     const QString access =
-        QCoreApplication::translate("CtPortOpenFailure",
-                                    "Only members of the group \"%1\" may use it: add your user "
-                                    "to that group (for example: sudo usermod -aG %1 $USER), then "
-                                    "log out and log in again.")
-            .arg(QFileInfo(port).group());
+        QCoreApplication::translate(
+            "CtPortOpenFailure",
+            "Only its owner, the user \"%1\", may use it: run the program as that user, or have "
+            "the device given to a group of yours that may read and write it (a udev rule).")
+            .arg(QFileInfo(port).owner());
     QCOMPARE(reason.contains(access), error == QSerialPort::PermissionError);
     QVERIFY(logText().contains(reason));
     QCOMPARE(m_window->getStatus(), 0);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -6,10 +7,14 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CliProcess.h"
+#include "CtPortOpenFailure.h"
 #include "ProgramRun.h"
+#include "PxMultiLanguage.h"
 #include "SimulatorProcess.h"
 
 // Every bad input to rx3xx-cli: the command line itself (nothing is opened, status 101), and
@@ -23,16 +28,130 @@ private slots:
     void invalidCommandLine_data();
     void invalidCommandLine();
     void errorsInChinese();
+    void initTestCase();
+    void refusedBeforeAnyPort_data();
+    void refusedBeforeAnyPort();
     void refusedOnTheUnit_data();
     void refusedOnTheUnit();
     void portBusy();
-    void permissionRefusedNamesTheGroup();
+    void permissionRefusedSaysHowToGetAccess_data();
+    void permissionRefusedSaysHowToGetAccess();
     void oneFailureStopsNoOtherUnit();
 
 private:
     static bool writesAnySetting(const QStringList &recorded);
+    QString writeFile(const QString &name, const QByteArray &bytes);
     QTemporaryDir m_files;
+    // A unit that every mistake of the input alone must leave untouched.
+    SimulatorProcess m_untouched;
 };
+
+void TestCliBadInput::initTestCase()
+{
+    QVERIFY(m_untouched.start({"--link", m_files.filePath("ttyUSB0")}));
+    QVERIFY(QDir().mkpath(m_files.filePath("hub1")) && QDir().mkpath(m_files.filePath("hub2")));
+    QVERIFY(QFile::link(m_untouched.portName(), m_files.filePath("hub1/ttyACM0")));
+}
+
+QString TestCliBadInput::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_files.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return file.fileName();
+}
+
+// A mistake in the command line or its files alone: status 101 and one line naming it, before
+// any port is opened (the unit receives not even "+++"), whatever the number of units.
+void TestCliBadInput::refusedBeforeAnyPort_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString port = m_untouched.portName();
+    const QString link = m_files.filePath("ttyUSB0");
+    const QString otherUnit = m_files.filePath("hub2/ttyACM0");
+    QVERIFY(QFile::link(port, otherUnit) || QFileInfo(otherUnit).isSymLink());
+    const QString fifo = m_files.filePath("pipe.cfg");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 || QFileInfo::exists(fifo));
+    const QString empty = writeFile("empty.cfg", QByteArray());
+    const QString binary = writeFile("binary.cfg", QByteArray("Device Type:\xff\xfe\0\0", 17));
+    const QString oversized =
+        writeFile("large.cfg", "Device Type:RX-300\r\n" + QByteArray(1024 * 1024 + 1, 'a'));
+    const QStringList onPort{"-p", port};
+
+    QTest::newRow("unknown key") << onPort + QStringList{"set", "Colour=red"}
+                                 << "unknown parameter \"Colour\"";
+    QTest::newRow("unknown command line")
+        << onPort + QStringList{"set", "AT+NOPE=1"} << "unknown parameter \"AT+NOPE\"";
+    QTest::newRow("no KEY=VALUE") << onPort + QStringList{"set", "cmiot"}
+                                  << "\"cmiot\" is no KEY=VALUE";
+    QTest::newRow("line break in value")
+        << onPort + QStringList{"set", "AT+APN=cmiot\r\nAT+FACTORY"} << "line break";
+    QTest::newRow("NEL in value") << onPort + QStringList{"set", QString("AT+APN=cmiot") +
+                                                                     QChar(0x85) + "AT+RESET"}
+                                  << "line break";
+    QTest::newRow("line separator in value")
+        << onPort + QStringList{"set", QString("Access Point Name=a") + QChar(0x2028) + "b"}
+        << "line break";
+    QTest::newRow("key twice, label and command")
+        << onPort + QStringList{"set", "Access Point Name=a", "AT+APN=b"}
+        << "Access Point Name is named twice";
+    QTest::newRow("key twice, letter case")
+        << onPort + QStringList{"set", "at+apn=a", "AT+IDNT=7", "AT+APN=a"}
+        << "Access Point Name is named twice";
+    QTest::newRow("missing file") << onPort + QStringList{"diff", "/nonexistent.cfg"}
+                                  << "/nonexistent.cfg cannot be read";
+    QTest::newRow("empty file") << onPort + QStringList{"import", empty} << "cannot be read";
+    QTest::newRow("binary file") << onPort + QStringList{"import", binary} << "cannot be read";
+    QTest::newRow("FIFO") << onPort + QStringList{"import", fifo} << "cannot be read";
+    QTest::newRow("folder to import")
+        << onPort + QStringList{"import", m_files.path()} << "cannot be read";
+    QTest::newRow("file over 1 MiB") << onPort + QStringList{"diff", oversized} << "cannot be read";
+    QTest::newRow("backup into a missing folder")
+        << onPort + QStringList{"backup", "/nonexistent/unit.cfg"}
+        << "the folder /nonexistent does not exist";
+    QTest::newRow("backup onto a folder")
+        << onPort + QStringList{"backup", m_files.path()} << "is a folder: name a file";
+    QTest::newRow("log onto a folder")
+        << onPort + QStringList{"log", m_files.path()} << "is a folder: name a file";
+    QTest::newRow("backups of several units into a file")
+        << QStringList{"-p", port, "-p", "/dev/ttyS0", "backup", empty}
+        << "is a file: with several units name a folder";
+    QTest::newRow("one device by its link and its name")
+        << QStringList{"-p", link, "-p", port, "show"} << "name one device";
+    QTest::newRow("one device by two links")
+        << QStringList{"-p", link, "-p", otherUnit, "show"} << "name one device";
+    QTest::newRow("files of one name")
+        << QStringList{"-p",     m_files.filePath("hub1/ttyACM0"), "-p", "/nonexistent/ttyACM0",
+                       "backup", m_files.filePath("out")}
+        << "would write files of one name, ttyACM0";
+    QTest::newRow("transcripts of one name") << QStringList{"-p",
+                                                            m_files.filePath("hub1/ttyACM0"),
+                                                            "-p",
+                                                            "/nonexistent/ttyACM0",
+                                                            "--transcript-dir",
+                                                            m_files.filePath("out"),
+                                                            "show"}
+                                             << "would write files of one name, ttyACM0";
+}
+
+void TestCliBadInput::refusedBeforeAnyPort()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const int receivedBefore = m_untouched.recordedLines().size();
+    const CliProcess::Result run = CliProcess::run(arguments);
+    QCOMPARE(run.exitCode, 101);
+    QCOMPARE(run.standardOutput, QString());
+    const QStringList lines = run.standardError.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("rx3xx-cli: ") && lines.first().contains(message),
+             qPrintable(lines.first()));
+    QCOMPARE(m_untouched.recordedLines().size(), receivedBefore);
+    QVERIFY(!QFileInfo::exists(m_files.filePath("out")));
+}
 
 bool TestCliBadInput::writesAnySetting(const QStringList &recorded)
 {
@@ -128,17 +247,9 @@ void TestCliBadInput::refusedOnTheUnit_data()
     file.write("Device Type:RX-330-V\r\nAccess Point Name:x\r\nOK\r\n\r\n");
     file.close();
 
-    QTest::newRow("unknown key") << QStringList() << QStringList{"set", "Colour=red"}
-                                 << "unknown parameter \"Colour\"";
-    QTest::newRow("unknown command line")
-        << QStringList() << QStringList{"set", "AT+NOPE=1"} << "unknown parameter \"AT+NOPE\"";
-    QTest::newRow("no KEY=VALUE") << QStringList() << QStringList{"set", "cmiot"}
-                                  << "\"cmiot\" is no KEY=VALUE";
     QTest::newRow("value not allowed")
         << QStringList() << QStringList{"set", "Transfer protocol=SCTP"}
         << "Transfer protocol: \"SCTP\" is not one of its values (TCP, UDP)";
-    QTest::newRow("line break in value")
-        << QStringList() << QStringList{"set", "AT+APN=cmiot\r\nAT+FACTORY"} << "line break";
     QTest::newRow("not on this model")
         << QStringList{"--type", "RX-300-V"} << QStringList{"set", "AT+DIOREPTIMES=0,5"}
         << "the RX-300-V has no such parameter";
@@ -158,8 +269,23 @@ void TestCliBadInput::refusedOnTheUnit_data()
     QTest::newRow("file of another model")
         << QStringList() << QStringList{"import", otherModel}
         << "Device Type Mismatch: the file is for RX-330-V, the unit is RX-300";
-    QTest::newRow("missing file") << QStringList() << QStringList{"diff", "/nonexistent.cfg"}
-                                  << "/nonexistent.cfg cannot be read";
+    const QString noType = m_files.filePath("notype.cfg");
+    QFile untyped(noType);
+    QVERIFY(untyped.open(QIODevice::WriteOnly));
+    untyped.write("Access Point Name:x\r\nOK\r\n\r\n");
+    untyped.close();
+    QTest::newRow("file without a device type")
+        << QStringList() << QStringList{"diff", noType}
+        << "Device Type Mismatch: the file names no device type, the unit is RX-300";
+    QTest::newRow("unit floods its answer to +++")
+        << QStringList{"--flood", "+++"} << QStringList{"show"}
+        << "the unit answered +++ with more than 65536 bytes and no verdict, over the cap";
+    QTest::newRow("unit answers +++ without a verdict")
+        << QStringList{"--flood", "+++", "--flood-bytes", "40"} << QStringList{"show"}
+        << "the unit answered +++ with 40 bytes and no verdict";
+    QTest::newRow("unit refuses the listing")
+        << QStringList{"--refuse", "AT+SHOW"} << QStringList{"show"}
+        << "the unit refused to list its parameters (ERROR to AT+SHOW)";
 }
 
 void TestCliBadInput::refusedOnTheUnit()
@@ -196,26 +322,62 @@ void TestCliBadInput::portBusy()
         qPrintable(run.standardError));
 }
 
-// As an ordinary user the pseudo-terminal of another user is refused; the line says how to get
-// access, as the window does.
-void TestCliBadInput::permissionRefusedNamesTheGroup()
+void TestCliBadInput::permissionRefusedSaysHowToGetAccess_data()
 {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("the group may read and write")
+        << int(PxMultiLanguage::English) << 0660
+        << "Permission denied. Only members of the group \"%1\" may use it: add your user";
+    QTest::newRow("the owner's alone") << int(PxMultiLanguage::English) << 0600
+                                       << "Permission denied. Only its owner, the user \"%2\", "
+                                          "may use it";
+    QTest::newRow("Chinese") << int(PxMultiLanguage::Chinese) << 0660 << QString();
+}
+
+// As an ordinary user the pseudo-terminal of another user is refused; the line says why, in
+// sentences, and how to get access, as the window does: by the device's group only where that
+// group may use it, all of it in the language asked for, the system's reason too where Qt's
+// translations hold it.
+void TestCliBadInput::permissionRefusedSaysHowToGetAccess()
+{
+    QFETCH(int, language);
+    QFETCH(int, mode);
+    QFETCH(QString, hint);
     ProgramRun program;
     if (!ProgramRun::canRunAsOrdinaryUser() || ::geteuid() != 0) {
         QSKIP("needs root to run as another user");
     }
     SimulatorProcess unit;
     QVERIFY(unit.start());
-    const ProgramRun::Result run =
-        program.run(RX3XX_CLI_PATH, {"-p", unit.portName(), "show"}, "minimal");
+    const QByteArray device = QFile::encodeName(unit.portName());
+    QVERIFY(::chmod(device.constData(), static_cast<mode_t>(mode)) == 0);
+    const ProgramRun::Result run = program.run(
+        RX3XX_CLI_PATH,
+        {"--language", PxMultiLanguage::languageCode(language), "-p", unit.portName(), "show"},
+        "minimal");
     QCOMPARE(run.exitCode, 1);
     const QStringList errors =
         CliProcess::linesFor(QString::fromUtf8(run.standardError), unit.portName());
-    const QString group = QFileInfo(unit.portName()).group();
-    QVERIFY2(
-        errors.filter("Permission denied Only members of the group \"" + group + "\" may use it")
-                .size() == 1,
-        run.standardError.constData());
+
+    PxMultiLanguage::getInstance()->setLanguage(language);
+    const QString reason = CtPortOpenFailure::describe(
+        unit.portName(), QSerialPort::PermissionError, qt_error_string(EACCES));
+    const QString systemReason =
+        QCoreApplication::translate("QIODevice", qt_error_string(EACCES).toUtf8().constData());
+    PxMultiLanguage::getInstance()->setLanguage(PxMultiLanguage::English);
+    QVERIFY2(errors.filter(reason).size() == 1, run.standardError.constData());
+    const QFileInfo info(unit.portName());
+    if (language == PxMultiLanguage::English) {
+        QVERIFY2(reason.contains(hint.arg(info.group(), info.owner())), qPrintable(reason));
+    } else if (systemReason == qt_error_string(EACCES)) {
+        QSKIP("Qt's Chinese translations are not installed here");
+    } else {
+        QVERIFY(!run.standardError.contains(qt_error_string(EACCES).toUtf8()));
+        QVERIFY(reason.contains(systemReason + QString::fromUtf8("。")));
+    }
 }
 
 void TestCliBadInput::oneFailureStopsNoOtherUnit()

@@ -22,6 +22,7 @@
 #include "CtProtocol.h"
 #include "CtSerialPort.h"
 #include "CtSerialPortThread.h"
+#include "ProcessUsage.h"
 #include "SimulatorProcess.h"
 
 // rx3xx-cli against simulated units on real pseudo-terminals: many units at once, the files it
@@ -51,8 +52,33 @@ private slots:
     void signalWatchSamplesOnTime();
     void signalWatchOfSeveralUnitsIsOneStream();
     void interruptEndsASignalWatch();
+    void signalStopsAtTheNextLine_data();
+    void signalStopsAtTheNextLine();
+    void secondSignalEndsAtOnce();
+    void closedPipeLetsEveryUnitOut();
+    void fleetRunLeavesNoUnitInConfiguration_data();
+    void fleetRunLeavesNoUnitInConfiguration();
+    void failedStandardOutput_data();
+    void failedStandardOutput();
+    void showMasksSecretsAsText();
+    void showJsonReportsFailedUnits();
+    void importWithAnOffListValue_data();
+    void importWithAnOffListValue();
+    void listItemByTextOrValue();
+    void readBackFindsAnIgnoredValue();
+    void restartIsNotAnswered();
+    void lostUnitIsNoticedAtOnce_data();
+    void lostUnitIsNoticedAtOnce();
+    void writeErrorFailsTheUnit_data();
+    void writeErrorFailsTheUnit();
+    void deviceLogOfNoiseStopsAtTheLineCap();
+    void transcriptsAppendAndReportWriteErrors();
 
 private:
+    // rx3xx-cli run by bash with the given shell text after its command line, such as a pipe;
+    // standard error holds the program's own, then "status N" of the program itself.
+    static CliProcess::Result runInShell(const QStringList &arguments, const QString &tail);
+    static bool endsOutOfConfiguration(const SimulatorProcess &unit);
     // A unit linked as folder/name, so that its port has a name of its own.
     std::unique_ptr<SimulatorProcess> startUnit(const QString &name, const QStringList &options);
     static QByteArray fileBytes(const QString &path);
@@ -68,6 +94,32 @@ std::unique_ptr<SimulatorProcess> TestCliUnits::startUnit(const QString &name,
         return nullptr;
     }
     return unit;
+}
+
+CliProcess::Result TestCliUnits::runInShell(const QStringList &arguments, const QString &tail)
+{
+    QStringList quoted;
+    for (const QString &argument : arguments) {
+        quoted << "'" + QString(argument).replace("'", "'\\''") + "'";
+    }
+    QProcess shell;
+    shell.start("bash", {"-c",
+                         QStringLiteral("\"$0\" %1 %2; echo \"status ${PIPESTATUS[0]}\" >&2")
+                             .arg(quoted.join(' '), tail),
+                         RX3XX_CLI_PATH});
+    CliProcess::Result result;
+    result.finished = shell.waitForFinished(60000);
+    result.exitCode = shell.exitCode();
+    result.standardOutput = QString::fromUtf8(shell.readAllStandardOutput());
+    result.standardError = QString::fromUtf8(shell.readAllStandardError());
+    return result;
+}
+
+// The last line the unit received is AT+QUIT.
+bool TestCliUnits::endsOutOfConfiguration(const SimulatorProcess &unit)
+{
+    const QStringList recorded = unit.recordedLines();
+    return !recorded.isEmpty() && recorded.last() == "AT+QUIT\r\n";
 }
 
 QByteArray TestCliUnits::fileBytes(const QString &path)
@@ -150,8 +202,9 @@ void TestCliUnits::eightUnitsAtOnceTwoFailing()
         QVERIFY2(errors.contains(failing(i) ? "failed" : "done"), qPrintable(errors.join('\n')));
         if (failing(i)) {
             QVERIFY(!QFile::exists(backup));
-            QVERIFY2(errors.contains(i == 2 ? "the unit is silent: no answer to +++"
-                                            : "the unit sent no complete listing"),
+            QVERIFY2(errors.contains(
+                         i == 2 ? "the unit is silent: no answer to +++"
+                                : "the unit refused to list its parameters (ERROR to AT+SHOW)"),
                      qPrintable(errors.join('\n')));
             continue;
         }
@@ -353,17 +406,30 @@ void TestCliUnits::showJson()
             QJsonDocument::fromJson(run.standardOutput.toUtf8(), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(object.value("port").toString(), unit->portName());
+        QCOMPARE(object.value("ok").toBool(), true);
         QCOMPARE(object.value("deviceType").toString(), "RX-300-V");
         const QJsonArray parameters = object.value("parameters").toArray();
         QVERIFY(parameters.size() > 50);
         QStringList labels;
         for (const QJsonValue &value : parameters) {
             const QJsonObject parameter = value.toObject();
-            QCOMPARE(parameter.keys(), QStringList({"label", "prefix", "text", "value"}));
+            const bool list = parameter.contains("valueText");
+            QCOMPARE(parameter.keys(),
+                     list ? QStringList({"label", "prefix", "secret", "text", "value", "valueText"})
+                          : QStringList({"label", "prefix", "secret", "text", "value"}));
             labels << parameter.value("label").toString();
+            if (labels.last() == "PPP Authentication Password" ||
+                labels.last() == "Access Point Name") {
+                QCOMPARE(parameter.value("secret").toBool(),
+                         labels.last() == "PPP Authentication Password");
+            }
             if (labels.last() == "PPP Authentication Password") {
                 QCOMPARE(parameter.value("value").toString(), secrets ? "pppsecret" : "********");
                 QCOMPARE(parameter.value("prefix").toString(), "AT+PASSWORD=");
+            }
+            if (labels.last() == "Debug Level ") {
+                QCOMPARE(parameter.value("value").toString(), "0");
+                QCOMPARE(parameter.value("valueText").toString(), "Close");
             }
             if (labels.last() == "Access Point Name") {
                 QCOMPARE(parameter.value("value").toString(), "cmnet");
@@ -653,6 +719,545 @@ void TestCliUnits::interruptEndsASignalWatch()
     }
     QTRY_COMPARE(unit->recordedLines().last(), QString("AT+QUIT\r\n"));
     QVERIFY(!QString::fromUtf8(cli.readAllStandardError()).contains("interrupted"));
+}
+
+// A signal stops each unit at its next line boundary: the line in flight is awaited up to its
+// verdict or one poll, no further line goes out, and AT+QUIT follows at once, even while the
+// unit is still sending its device log.
+void TestCliUnits::signalStopsAtTheNextLine_data()
+{
+    QTest::addColumn<QStringList>("unitOptions");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lineInFlight");
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("SIGINT during set")
+        << QStringList{"--reply-delay", "700"}
+        << QStringList{"set", "AT+APN=a", "AT+USERNAME=b", "AT+IDNT=7", "AT+PHON=1"}
+        << "AT+APN=a\r\n"
+        << SIGINT;
+    QTest::newRow("SIGHUP during set")
+        << QStringList{"--reply-delay", "700"} << QStringList{"set", "AT+APN=a", "AT+IDNT=7"}
+        << "AT+APN=a\r\n"
+        << SIGHUP;
+    QTest::newRow("SIGINT during a slow device log")
+        << QStringList{"--log-lines", "100000", "--baud", "9600"} << QStringList{"log", "LOG"}
+        << "AT+READFILELOG\r\n"
+        << SIGINT;
+}
+
+void TestCliUnits::signalStopsAtTheNextLine()
+{
+    QFETCH(QStringList, unitOptions);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lineInFlight);
+    QFETCH(int, signal);
+    const auto unit = startUnit("ttyS20", unitOptions);
+    QVERIFY(unit);
+    QTemporaryDir output;
+    arguments.replaceInStrings(QRegularExpression("^LOG$"), output.filePath("unit.log"));
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH, QStringList{"-p", unit->portName()} + arguments);
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY(unit->recordedLines().contains(lineInFlight));
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(static_cast<pid_t>(cli.processId()), signal);
+    QTRY_VERIFY_WITH_TIMEOUT(endsOutOfConfiguration(*unit), 3000);
+    QVERIFY2(sinceSignal.elapsed() < 1500, qPrintable(QString::number(sinceSignal.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(cli.state(), QProcess::NotRunning, 3000);
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    const QStringList recorded = unit->recordedLines();
+    QCOMPARE(recorded.mid(recorded.indexOf(lineInFlight)),
+             QStringList({lineInFlight, "AT+QUIT\r\n"}));
+    QVERIFY(!QFileInfo::exists(output.filePath("unit.log")));
+}
+
+// Whoever sends a second signal, of any of the three, wants out now: the program ends at once,
+// without awaiting the line in flight.
+void TestCliUnits::secondSignalEndsAtOnce()
+{
+    const auto unit = startUnit("ttyS32", {"--reply-delay", "3000"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "set", "AT+APN=a", "AT+IDNT=7"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->recordedLines().contains("+++"), 5000);
+    const auto pid = static_cast<pid_t>(cli.processId());
+    ::kill(pid, SIGINT);
+    QTest::qWait(100);
+    QCOMPARE(cli.state(), QProcess::Running);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    ::kill(pid, SIGTERM);
+    QVERIFY(cli.waitForFinished(1000));
+    QVERIFY2(sinceSecond.elapsed() < 500, qPrintable(QString::number(sinceSecond.elapsed())));
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+}
+
+// A reader that goes after the first line kills nothing: every unit of the run is still let
+// out, and the closed pipe makes the status non-zero.
+void TestCliUnits::closedPipeLetsEveryUnitOut()
+{
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList arguments;
+    for (int i = 0; i < 4; ++i) {
+        // The later units are still reading when the first one's lines meet the closed pipe.
+        const QStringList options =
+            i == 0 ? QStringList() : QStringList{"--pause-after", "Access Point Name:1500"};
+        units.push_back(startUnit(QStringLiteral("ttyPIPE%1").arg(i), options));
+        QVERIFY(units.back());
+        arguments << "-p" << units.back()->portName();
+    }
+    const CliProcess::Result run = runInShell(arguments << "--quiet"
+                                                        << "show",
+                                              "| head -n 1 >/dev/null");
+    QVERIFY(run.finished);
+    QVERIFY2(run.standardError.contains("standard output: Broken pipe"),
+             qPrintable(run.standardError));
+    QVERIFY2(run.standardError.trimmed().endsWith("status 1"), qPrintable(run.standardError));
+    for (const auto &unit : units) {
+        QVERIFY2(endsOutOfConfiguration(*unit), qPrintable(unit->recordedLines().join('|')));
+    }
+}
+
+void TestCliUnits::fleetRunLeavesNoUnitInConfiguration_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Ctrl-C") << "signal";
+    QTest::newRow("closed pipe") << "pipe";
+}
+
+// Thirty-two units, some silent, some refusing their listing, some vanishing, many still
+// reading when Ctrl-C comes or the reader of the output goes: every unit that entered its
+// configuration mode and is still there has left it, and every backup is whole or absent.
+void TestCliUnits::fleetRunLeavesNoUnitInConfiguration()
+{
+    QFETCH(QString, ending);
+    enum Kind
+    {
+        Quick,
+        Slow,
+        Silent,
+        Refusing,
+        Vanishing
+    };
+    const auto kindOf = [](int unit) {
+        static const Kind kinds[] = {Quick, Slow, Silent, Slow, Refusing, Slow, Vanishing, Slow};
+        return kinds[unit % 8];
+    };
+    QTemporaryDir output;
+    const QString reference = output.filePath("reference.cfg");
+    {
+        const auto unit = startUnit("ttyFLEET", {});
+        QVERIFY(unit);
+        QCOMPARE(CliProcess::run({"-p", unit->portName(), "backup", reference}).exitCode, 0);
+    }
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList arguments;
+    for (int i = 0; i < 32; ++i) {
+        QStringList options;
+        switch (kindOf(i)) {
+        case Quick:
+            break;
+        case Slow:
+            options << "--pause-after" << QStringLiteral("Access Point Name:%1").arg(1000 + 50 * i);
+            break;
+        case Silent:
+            options << "--silent"
+                    << "+++";
+            break;
+        case Refusing:
+            options << "--refuse"
+                    << "AT+SHOW";
+            break;
+        case Vanishing:
+            options << "--vanish-after"
+                    << "1";
+            break;
+        }
+        units.push_back(startUnit(QStringLiteral("ttyFLEET%1").arg(i), options));
+        QVERIFY(units.back());
+        arguments << "-p" << m_links.filePath(QStringLiteral("ttyFLEET%1").arg(i));
+    }
+    const QString backups = output.filePath("backups");
+    arguments << "--quiet"
+              << "backup" << backups;
+    if (ending == "pipe") {
+        const CliProcess::Result run = runInShell(arguments, "| head -n 1 >/dev/null");
+        QVERIFY(run.finished);
+        QVERIFY2(run.standardError.trimmed().contains(QRegularExpression("status [1-9]\\d*$")),
+                 qPrintable(run.standardError.right(300)));
+    } else {
+        QProcess cli;
+        cli.start(RX3XX_CLI_PATH, arguments);
+        QVERIFY(cli.waitForStarted());
+        // Ctrl-C while most slow units are in the middle of their listing.
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(backups).entryList({"*.cfg"}, QDir::Files).size() >= 4,
+                                 10000);
+        ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QVERIFY(cli.exitCode() > 0);
+    }
+    const QByteArray whole = fileBytes(reference);
+    for (int i = 0; i < 32; ++i) {
+        const SimulatorProcess &unit = *units.at(i);
+        if (kindOf(i) != Silent && kindOf(i) != Vanishing) {
+            QTRY_VERIFY2(endsOutOfConfiguration(unit), qPrintable(QString::number(i)));
+        }
+    }
+    for (const QString &name : QDir(backups).entryList(QDir::Files | QDir::Hidden)) {
+        QVERIFY2(fileBytes(QDir(backups).filePath(name)) == whole, qPrintable(name));
+    }
+}
+
+void TestCliUnits::failedStandardOutput_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("full disk") << ">/dev/full"
+                               << "No space left on device";
+    QTest::newRow("closed") << ">&-"
+                            << "Bad file descriptor";
+}
+
+// Output that was not written is a failure, told on standard error; the unit is let out.
+void TestCliUnits::failedStandardOutput()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QString, reason);
+    const auto unit = startUnit("ttyS21", {});
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        runInShell({"-p", unit->portName(), "show", "--json"}, redirection);
+    QVERIFY2(run.standardError.contains("rx3xx-cli: standard output: " + reason),
+             qPrintable(run.standardError));
+    QVERIFY2(run.standardError.trimmed().endsWith("status 1"), qPrintable(run.standardError));
+    QVERIFY(endsOutOfConfiguration(*unit));
+}
+
+void TestCliUnits::showMasksSecretsAsText()
+{
+    const auto unit = startUnit("ttyS22", {});
+    QVERIFY(unit);
+    const CliProcess::Result masked = CliProcess::run({"-p", unit->portName(), "show"});
+    QCOMPARE(masked.exitCode, 0);
+    const QStringList password =
+        masked.standardOutput.split('\n').filter("PPP Authentication Password");
+    QCOMPARE(password.size(), 1);
+    QVERIFY2(password.first().endsWith("  ********"), qPrintable(password.first()));
+    QVERIFY(!masked.standardOutput.contains("pppsecret"));
+    const CliProcess::Result shown =
+        CliProcess::run({"-p", unit->portName(), "show", "--show-secrets"});
+    QVERIFY(shown.standardOutput.split('\n')
+                .filter("PPP Authentication Password")
+                .value(0)
+                .endsWith("  pppsecret"));
+}
+
+// A unit that failed is in the array all the same, with its reason: a script finds every port
+// it asked for.
+void TestCliUnits::showJsonReportsFailedUnits()
+{
+    // A list value that no item carries has no item text: null, not the value again.
+    SimulatorProcess unit;
+    QVERIFY(unit.writeState({{"net mode", "5"}}));
+    QVERIFY(unit.start());
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit.portName(), "-p", "/nonexistent/tty", "show", "--json"});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonArray units = QJsonDocument::fromJson(run.standardOutput.toUtf8()).array();
+    QCOMPARE(units.size(), 2);
+    QCOMPARE(units.at(0).toObject().value("ok").toBool(), true);
+    const QJsonArray parameters = units.at(0).toObject().value("parameters").toArray();
+    QVERIFY(parameters.size() > 50);
+    const auto netMode =
+        std::find_if(parameters.begin(), parameters.end(), [](const QJsonValue &p) {
+            return p.toObject().value("label").toString() == "net mode";
+        });
+    QVERIFY(netMode != parameters.end());
+    QCOMPARE(netMode->toObject().value("value").toString(), "5");
+    QVERIFY(netMode->toObject().value("valueText").isNull());
+    const QJsonObject failed = units.at(1).toObject();
+    QCOMPARE(failed.value("port").toString(), "/nonexistent/tty");
+    QCOMPARE(failed.value("ok").toBool(), false);
+    QVERIFY2(failed.value("error").toString().contains("cannot be opened"),
+             qPrintable(failed.value("error").toString()));
+    QVERIFY(!failed.contains("parameters"));
+}
+
+void TestCliUnits::importWithAnOffListValue_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("offValue");
+    QTest::addColumn<bool>("sends");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray offList = "Transfer protocol:SCTP";
+    const QString offListReason = "Transfer protocol: \"SCTP\" is not one of its values (TCP, "
+                                  "UDP); --force writes it all the same";
+    QTest::newRow("diff") << QStringList{"diff"} << offList << false << offListReason;
+    QTest::newRow("dry run") << QStringList{"import", "--dry-run"} << offList << false
+                             << offListReason;
+    QTest::newRow("import") << QStringList{"import"} << offList << false << offListReason;
+    QTest::newRow("import --force")
+        << QStringList{"import", "--force"} << offList << true << QString();
+    // No force sends a control character.
+    const QString controlReason = "Transfer protocol: not written, the value holds a line break "
+                                  "or another control character";
+    QTest::newRow("NEL, forced") << QStringList{"import", "--force"}
+                                 << QByteArray("Transfer protocol:UDP\xc2\x85") << false
+                                 << controlReason;
+    QTest::newRow("line separator, dry run") << QStringList{"import", "--dry-run"}
+                                             << QByteArray("Transfer protocol:U\xe2\x80\xa8"
+                                                           "DP")
+                                             << false << controlReason;
+}
+
+// A file holding one value that may not be sent sends nothing, and every way of looking at the
+// file says so; --force sends a value no item of its list carries with the rest, and the unit
+// has the last word, but never a value with a control character.
+void TestCliUnits::importWithAnOffListValue()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, offValue);
+    QFETCH(bool, sends);
+    QFETCH(QString, reason);
+    const auto unit = startUnit("ttyS24", {});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const QString file = output.filePath("edited.cfg");
+    QCOMPARE(CliProcess::run({"-p", unit->portName(), "backup", file}).exitCode, 0);
+    QByteArray bytes = fileBytes(file);
+    bytes.replace("Transfer protocol:TCP", offValue);
+    bytes.replace("Access Point Name:cmnet", "Access Point Name:fleet.apn");
+    QFile edited(file);
+    QVERIFY(edited.open(QIODevice::WriteOnly) && edited.write(bytes) == bytes.size());
+    edited.close();
+    const int receivedBefore = unit->recordedLines().size();
+
+    const CliProcess::Result run =
+        CliProcess::run(QStringList{"-p", unit->portName()} + arguments + QStringList{file});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList sent = unit->recordedLines().mid(receivedBefore).filter("=");
+    if (sends) {
+        QCOMPARE(sent, QStringList({"At+TRNPRO=SCTP\r\n", "AT+APN=fleet.apn\r\n"}));
+        QVERIFY2(run.standardOutput.contains("At+TRNPRO=SCTP  refused"),
+                 qPrintable(run.standardOutput));
+        return;
+    }
+    QCOMPARE(sent, QStringList());
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName()).contains(reason),
+             qPrintable(run.standardError));
+    QCOMPARE(unit->state().value("Access Point Name"), "cmnet");
+    QVERIFY(endsOutOfConfiguration(*unit));
+}
+
+// A list's item is named by its English text or by its value; a name of neither is refused with
+// both.
+void TestCliUnits::listItemByTextOrValue()
+{
+    const auto unit = startUnit("ttyS25", {});
+    QVERIFY(unit);
+    const QString port = unit->portName();
+    QCOMPARE(CliProcess::run({"-p", port, "set", "Debug Level=Level 1"}).exitCode, 0);
+    QCOMPARE(unit->state().value("Debug Level "), "1");
+    QCOMPARE(CliProcess::run({"-p", port, "set", "Debug Level=2"}).exitCode, 0);
+    QCOMPARE(unit->state().value("Debug Level "), "2");
+    const CliProcess::Result refused = CliProcess::run({"-p", port, "set", "Debug Level=Loud"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.standardError.contains(
+                 "\"Loud\" is not one of its values (0 = Close, 1 = Level 1, 2 = Level 2)"),
+             qPrintable(refused.standardError));
+    QVERIFY(!unit->recordedLines().contains("AT+DEBUG=Loud\r\n"));
+}
+
+// A unit that answers OK and keeps its old value is caught by the read-back.
+void TestCliUnits::readBackFindsAnIgnoredValue()
+{
+    const auto unit = startUnit("ttyS26", {"--ignore", "AT+APN="});
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "set", "AT+APN=ignored", "AT+IDNT=42"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardOutput.contains("AT+APN=ignored  OK"));
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
+                 .contains("Access Point Name reads back \"cmnet\", not \"ignored\""),
+             qPrintable(run.standardError));
+    QCOMPARE(unit->state().value("Modem's ID number"), "42");
+}
+
+// Nothing answers a unit that restarts: not its banner, not AT+QUIT. Its boot text is in the
+// transcript.
+void TestCliUnits::restartIsNotAnswered()
+{
+    const auto unit = startUnit("ttyS27", {"--boot", "--boot-ms", "1500"});
+    QVERIFY(unit);
+    QTemporaryDir transcripts;
+    const CliProcess::Result run =
+        CliProcess::run({"-p", m_links.filePath("ttyS27"), "--wait-boot", "--transcript-dir",
+                         transcripts.path(), "op", "restart", "--yes"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    QVERIFY2(run.standardOutput.contains("the unit restarted"), qPrintable(run.standardOutput));
+    const QStringList recorded = unit->recordedLines();
+    QCOMPARE(recorded.last(), "AT+RESET\r\n");
+    const QByteArray transcript = fileBytes(transcripts.filePath("ttyS27.transcript.log"));
+    const int reset = transcript.indexOf("AT+RESET");
+    QVERIFY(reset > 0);
+    QVERIFY2(transcript.indexOf("Press 's' key", reset) > reset, transcript.constData());
+}
+
+void TestCliUnits::lostUnitIsNoticedAtOnce_data()
+{
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("notSent");
+
+    const QStringList lines{"AT+APN=a", "AT+USERNAME=b", "AT+IDNT=7", "AT+PHON=1", "AT+LPORT=9"};
+    // "+++", the listing and the first line are answered; the second meets a closed port.
+    QTest::newRow("set") << 3 << QStringList{"set"} + lines << 3;
+    QTest::newRow("import") << 3 << QStringList{"import", "--force", "FILE"} << 3;
+    QTest::newRow("show") << 1 << QStringList{"show"} << 0;
+    QTest::newRow("log") << 1 << QStringList{"log", "LOG"} << 0;
+}
+
+// A unit pulled in the middle of a command is noticed at once: the lines left are not sent,
+// and the run ends in a moment instead of polling the closed port.
+void TestCliUnits::lostUnitIsNoticedAtOnce()
+{
+    QFETCH(int, answered);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, notSent);
+    QTemporaryDir output;
+    const QString file = output.filePath("changed.cfg");
+    {
+        const auto reference = startUnit("ttyS28", {});
+        QVERIFY(reference);
+        QCOMPARE(CliProcess::run({"-p", reference->portName(), "set", "AT+APN=a", "AT+USERNAME=b",
+                                  "AT+IDNT=7", "AT+PHON=1", "AT+LPORT=9"})
+                     .exitCode,
+                 0);
+        QCOMPARE(CliProcess::run({"-p", reference->portName(), "backup", file}).exitCode, 0);
+    }
+    arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
+    arguments.replaceInStrings(QRegularExpression("^LOG$"), output.filePath("unit.log"));
+    const auto unit = startUnit("ttyS28", {"--vanish-after", QString::number(answered)});
+    QVERIFY(unit);
+    const double cpuBefore = ProcessUsage::childrenCpuTimeMs();
+    const CliProcess::Result run = CliProcess::run(QStringList{"-p", unit->portName()} + arguments);
+    const double cpuMs = ProcessUsage::childrenCpuTimeMs() - cpuBefore;
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.elapsedMs < 4000, qPrintable(QString::number(run.elapsedMs)));
+    QVERIFY2(cpuMs < 1000, qPrintable(QString::number(cpuMs)));
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
+                 .contains("the serial port was lost"),
+             qPrintable(run.standardError));
+    QVERIFY2(run.standardOutput.count("  not sent") >= notSent, qPrintable(run.standardOutput));
+    QVERIFY(!QFileInfo::exists(output.filePath("unit.log")));
+}
+
+void TestCliUnits::writeErrorFailsTheUnit_data()
+{
+    QTest::addColumn<QString>("shellLimit");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    // bash counts ulimit -f in KiB; the log is about 20 KiB, a listing about 3 KiB.
+    QTest::newRow("device log, file size limit")
+        << "ulimit -f 8; " << QStringList{"log", "OUT/unit.log"}
+        << "device log not saved to OUT/unit.log: File too large";
+    QTest::newRow("device log, size bound")
+        << "" << QStringList{"log", "OUT/unit.log", "--log-limit", "1"}
+        << "device log not saved to OUT/unit.log: larger than 1 MiB, the bound for this file";
+    QTest::newRow("backup, file size limit")
+        << "ulimit -f 1; " << QStringList{"backup", "OUT/unit.cfg"}
+        << "backup OUT/unit.cfg not saved: File too large";
+    QTest::newRow("transcript, file size limit")
+        << "ulimit -f 1; " << QStringList{"--transcript-dir", "OUT", "show"}
+        << "transcript OUT/ttyS29.transcript.log not written: File too large";
+}
+
+// A file that cannot be written fails its unit with the system's reason (or the size bound),
+// and a backup or a log is whole or absent; the unit is let out all the same.
+void TestCliUnits::writeErrorFailsTheUnit()
+{
+    QFETCH(QString, shellLimit);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const bool bound = arguments.contains("--log-limit");
+    const auto unit = startUnit("ttyS29", {"--log-lines", bound ? "60000" : "1000"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    arguments.replaceInStrings(QRegularExpression("^OUT"), output.path());
+    message.replace("OUT", output.path());
+    QProcess shell;
+    shell.start("bash", QStringList{"-c", shellLimit + "exec \"$0\" \"$@\"", RX3XX_CLI_PATH, "-p",
+                                    m_links.filePath("ttyS29")} +
+                            arguments);
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 1);
+    const QString errors = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(CliProcess::linesFor(errors, m_links.filePath("ttyS29")).contains(message),
+             qPrintable(errors));
+    if (!arguments.contains("--transcript-dir")) {
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+    QTRY_VERIFY(endsOutOfConfiguration(*unit));
+}
+
+// A unit at another baud rate sends noise without line ends: the log stops at the line cap,
+// whatever the noise's size, with little memory, and the unit is let out once it is quiet.
+void TestCliUnits::deviceLogOfNoiseStopsAtTheLineCap()
+{
+    const auto unit =
+        startUnit("ttyS31", {"--flood", "AT+READFILELOG", "--flood-bytes", "8000000"});
+    QVERIFY(unit);
+    QTemporaryDir output;
+    const double cpuBefore = ProcessUsage::childrenCpuTimeMs();
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "log", output.filePath("unit.log")});
+    const double cpuMs = ProcessUsage::childrenCpuTimeMs() - cpuBefore;
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(CliProcess::linesFor(run.standardError, unit->portName())
+                 .contains("the device log has a line longer than 65536 characters (noise, or "
+                           "another baud rate?): stopped"),
+             qPrintable(run.standardError));
+    // A few times what it takes (about 25 MiB, 0.1 s of CPU); a log kept whole in memory
+    // would take six times the noise.
+    QVERIFY2(ProcessUsage::childrenPeakResidentKiB() < 64 * 1024,
+             qPrintable(QString::number(ProcessUsage::childrenPeakResidentKiB())));
+    QVERIFY2(cpuMs < 1500, qPrintable(QString::number(cpuMs)));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QTRY_VERIFY(endsOutOfConfiguration(*unit));
+}
+
+// Each run adds its part to a port's transcript; a transcript that cannot be written fails the
+// unit with the system's reason.
+void TestCliUnits::transcriptsAppendAndReportWriteErrors()
+{
+    const auto unit = startUnit("ttyS30", {});
+    QVERIFY(unit);
+    QTemporaryDir transcripts;
+    const QString port = m_links.filePath("ttyS30");
+    const QStringList arguments{"-p", port,     "--transcript-dir", transcripts.path(),
+                                "op", "version"};
+    QCOMPARE(CliProcess::run(arguments).exitCode, 0);
+    QCOMPARE(CliProcess::run(arguments).exitCode, 0);
+    const QByteArray transcript = fileBytes(transcripts.filePath("ttyS30.transcript.log"));
+    QCOMPARE(transcript.count("==== "), 2);
+    QCOMPARE(transcript.count("AT+VER"), 2);
+
+    QVERIFY(QFile::remove(transcripts.filePath("ttyS30.transcript.log")));
+    QVERIFY(QFile::link("/dev/full", transcripts.filePath("ttyS30.transcript.log")));
+    const CliProcess::Result full = CliProcess::run(arguments);
+    QCOMPARE(full.exitCode, 1);
+    QVERIFY2(CliProcess::linesFor(full.standardError, port)
+                     .filter("not written: No space left on device")
+                     .size() == 1,
+             qPrintable(full.standardError));
 }
 
 QTEST_GUILESS_MAIN(TestCliUnits)

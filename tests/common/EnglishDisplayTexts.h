@@ -51,21 +51,18 @@ inline const EnglishDisplayText englishDisplayTexts[] = {
     {"CtSerialPortOneWidget", "Communication Binding:", "Mapping Center:"},
     {"CtSerialPortTwoWidget", "Communication Binding:", "Mapping Center:"},
     {"MainWidget", "Close Widget success", "Exit Configure Success"},
-    {"CtConfigurationWidget", "Central Services", "Centers"},
-    {"CtConfigurationWidget", "Wireless Dialing", "Dialing"},
-    {"CtConfigurationWidget", "Global Parameters", "Global"},
-    {"CtConfigurationWidget", "Device Management", "Device"},
-    {"CtDebugInformationWidget", "Port2 output/RS485", "COM2/485"},
-    {"CtIOWidget", "first center", "1st center"},
+    // Beyond the table: list items that a row's field cannot hold even drawn smaller.
     {"CtIOWidget", "second center", "2nd center"},
     {"CtIOWidget", "third center", "3rd center"},
     {"CtIOWidget", "fourth center", "4th center"},
-    {"CtIOWidget", "fifth center", "5th center"},
     {"CtIOWidget", "level Change", "On change"},
     {"CtAdcSettingsWidget", "Input Capture", "Capture"},
-    {"CtAdcSettingsWidget", "Voltage 5V", "Volt 5V"},
     {"CtAdcSettingsWidget", "Voltage 10V", "Volt 10V"},
     {"CtAdcSettingsWidget", "Voltage 15V", "Volt 15V"},
+    {"CtDebugInformationWidget", "Port2 output/RS485", "COM2/485"},
+    // Tab titles, two of which must be shorter for all eight to stand in the bar.
+    {"CtConfigurationWidget", "Global Parameters", "Global"},
+    {"CtConfigurationWidget", "Device Management", "Device"},
 };
 
 #endif // ENGLISHDISPLAYTEXTS_H

@@ -54,3 +54,17 @@ qint64 ProcessUsage::peakResidentKiB()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+double ProcessUsage::childrenCpuTimeMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return toMs(usage.ru_utime) + toMs(usage.ru_stime);
+}
+
+qint64 ProcessUsage::childrenPeakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}

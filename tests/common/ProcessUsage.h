@@ -18,6 +18,11 @@ public:
     static double cpuTimeMs();
     // The peak resident set size so far, in kilobytes (1024 bytes).
     static qint64 peakResidentKiB();
+    // The same for the child processes that have ended and been waited for: their CPU time
+    // added up, and the peak of the largest of them. A test reads both before and after it
+    // runs a child, while its other children still run.
+    static double childrenCpuTimeMs();
+    static qint64 childrenPeakResidentKiB();
 };
 
 #endif // PROCESSUSAGE_H

@@ -141,7 +141,7 @@ ProgramRun::Result ProgramRun::run(const QString &executable, const QStringList 
             command << QString::fromLatin1(variable) + "=" + qEnvironmentVariable(variable);
         }
     }
-    command << environment << executable << arguments;
+    command << environment << reachableBy(executable) << arguments;
     if (isRoot()) {
         command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"),
                               QString::fromLatin1(OrdinaryUser), QStringLiteral("--")} +
@@ -159,6 +159,30 @@ ProgramRun::Result ProgramRun::run(const QString &executable, const QStringList 
     result.standardOutput = process.readAllStandardOutput();
     result.standardError = process.readAllStandardError();
     return result;
+}
+
+// As root the program of the build may sit in a folder the ordinary user cannot enter (a
+// checkout under /root, any 0700 folder): it runs from a copy in the run's root then, with the
+// skin beside it, as the program finds it there.
+QString ProgramRun::reachableBy(const QString &executable) const
+{
+    if (!isRoot() || executable.startsWith(m_root.path() + QLatin1Char('/'))) {
+        return executable;
+    }
+    const QFileInfo program(executable);
+    const QString folder = m_root.filePath(QStringLiteral("reachable-") + program.fileName());
+    const QString copy = folder + QLatin1Char('/') + program.fileName();
+    if (QFile::exists(copy)) {
+        return copy;
+    }
+    const QString skin = program.absolutePath() + QStringLiteral("/skin");
+    if (!QDir().mkpath(folder) || !QFile::copy(program.absoluteFilePath(), copy) ||
+        (QFileInfo::exists(skin) && !copyTree(skin, folder + QStringLiteral("/skin")))) {
+        qWarning("cannot copy %s to %s", qPrintable(executable), qPrintable(folder));
+        return executable;
+    }
+    openTreeToEveryone(folder);
+    return copy;
 }
 
 QImage ProgramRun::picture(const QString &name) const

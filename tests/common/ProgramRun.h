@@ -13,8 +13,9 @@
 // or an installed tree). The root is removed with this object.
 //
 // As root every folder is writable; a run "as an ordinary user" then goes through runuser as
-// "nobody", who owns the home and may only read the program. Run by anyone else, the
-// program runs as that user.
+// "nobody", who owns the home and may only read the program; a program outside the root runs
+// from a copy inside it, which that user can reach wherever the build lies. Run by anyone
+// else, the program runs as that user.
 class ProgramRun
 {
 public:
@@ -43,9 +44,12 @@ public:
     // Whether runs as an ordinary user are possible here (always, unless this is root
     // without runuser or without the user "nobody").
     static bool canRunAsOrdinaryUser();
+    // The message a test skips with when canRunAsOrdinaryUser() is false.
+    static constexpr const char *NoOrdinaryUser =
+        "running as root without runuser or the user nobody: no ordinary user to run as";
 
-    // Runs the executable offscreen with HOME set to homePath() and no other user folder set,
-    // plus the given environment ("NAME=value" each).
+    // Runs the executable (as root: a copy that the ordinary user reaches) offscreen with HOME set
+    // to homePath() and no other user folder set, plus the given environment ("NAME=value" each).
     Result run(const QString &executable, const QStringList &arguments,
                const QString &platform = QStringLiteral("offscreen"),
                const QStringList &environment = QStringList()) const;
@@ -54,6 +58,8 @@ public:
     QImage picture(const QString &name) const;
 
 private:
+    QString reachableBy(const QString &executable) const;
+
     QTemporaryDir m_root;
 };
 

@@ -7,6 +7,7 @@
 #include "CtControlInformation.h"
 #include "CtParameterCatalogue.h"
 #include "CtParameterValues.h"
+#include "CtProtocol.h"
 
 // The connected unit's values (CtParameterValues::getInstance) as a registered control's tests
 // look at them.
@@ -15,6 +16,23 @@ namespace UnitValues {
 inline CtParameterValues *values()
 {
     return CtParameterValues::getInstance();
+}
+
+// The line a listing of the unit gives the parameter the catalogue key names, holding the
+// value. An unknown key ends the run: the listing would not be the one the test means.
+inline QString listingLine(const QString &key, const QString &value)
+{
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByKey(key);
+    if (parameter == nullptr) {
+        qFatal("no catalogue parameter has the key \"%s\"", qPrintable(key));
+    }
+    return parameter->listingLabel + value;
+}
+
+// The line with which a listing names the unit's model.
+inline QString deviceTypeLine(const QString &model)
+{
+    return CtProtocol::deviceTypeLabel() + QLatin1Char(':') + model;
 }
 
 // Gives the control's parameter a value as the unit would: one listing line of it, which the

@@ -27,6 +27,8 @@ private slots:
     void replyEnd();
     void collectorEnding_data();
     void collectorEnding();
+    void deadlineFollowsBaudRate_data();
+    void deadlineFollowsBaudRate();
     void commandMask_data();
     void commandMask();
     void receivedMask_data();
@@ -217,12 +219,25 @@ void TestReplyHandling::collectorEnding_data()
         << "AT+QUIT\r\n"
         << ok << Polls{QByteArray(64 * 1024, 'x'), "x"} << qint64(0)
         << int(CtReplyCollector::TooLong) << QString();
+    const QByteArray logLines = (QByteArray(1022, 'x') + "\r\n").repeated(1024);
     QTest::newRow("device log of 2 MiB with error lines")
-        << log << ok
-        << Polls{QByteArray(mebibyte, 'x') + "\r\nERROR\r\n", QByteArray(mebibyte, 'y')}
-        << qint64(0) << int(CtReplyCollector::Collecting) << QString();
-    QTest::newRow("listing at its deadline")
-        << listing << ok << Polls{"Device Type:RX-300\r\n"} << qint64(60000)
+        << log << ok << Polls{logLines + "ERROR\r\n", logLines} << qint64(0)
+        << int(CtReplyCollector::Collecting) << QString();
+    const int lineLimit = 64 * 1024;
+    QTest::newRow("device log line at its limit, in two polls")
+        << log << ok << Polls{QByteArray(lineLimit - 1, 'x'), "x\r\nOK\r\n"} << qint64(0)
+        << int(CtReplyCollector::VerdictLine) << QString();
+    QTest::newRow("device log line over its limit, never ending")
+        << log << ok << Polls{QByteArray(lineLimit, 'x'), "x"} << qint64(0)
+        << int(CtReplyCollector::LineTooLong) << QString();
+    QTest::newRow("device log line over its limit, ended in its poll")
+        << log << ok << Polls{"00001 start\r\n" + QByteArray(lineLimit + 1, 'x') + "\r\n"}
+        << qint64(0) << int(CtReplyCollector::LineTooLong) << QString();
+    QTest::newRow("listing just before its deadline at 115200 baud")
+        << listing << ok << Polls{"Device Type:RX-300\r\n"} << qint64(136532)
+        << int(CtReplyCollector::Collecting) << QString();
+    QTest::newRow("listing at its deadline at 115200 baud")
+        << listing << ok << Polls{"Device Type:RX-300\r\n"} << qint64(136533)
         << int(CtReplyCollector::Overdue) << QString();
     QTest::newRow("other reply just before its deadline")
         << "AT+QUIT\r\n"
@@ -248,7 +263,7 @@ void TestReplyHandling::collectorEnding()
     QFETCH(QString, trailing);
 
     CtTranscriptMask mask;
-    CtReplyCollector reply(expectedEnding, CtSerialPort::replyLimits(command), mask);
+    CtReplyCollector reply(expectedEnding, CtSerialPort::replyLimits(command, 115200), mask);
     QByteArray sent;
     for (int poll = 0; poll < polls.size(); ++poll) {
         QVERIFY(!reply.isFinished());
@@ -259,6 +274,57 @@ void TestReplyHandling::collectorEnding()
     QCOMPARE(reply.isFinished(), ending != CtReplyCollector::Collecting);
     QCOMPARE(reply.trailing(), trailing);
     QCOMPARE(reply.received() + reply.trailing(), QString::fromUtf8(sent));
+}
+
+void TestReplyHandling::deadlineFollowsBaudRate_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<qint32>("baudRate");
+    QTest::addColumn<int>("deadlineMs");
+
+    const QString listing = CtProtocol::listingCommand();
+    // 1 MiB, or 64 KiB, at 10 bits a character, times 1.5; never below 60 s, or 20 s.
+    QTest::newRow("listing at 300 baud") << listing << 300 << 52428800;
+    QTest::newRow("listing at 600 baud") << listing << 600 << 26214400;
+    QTest::newRow("listing at 9600 baud") << listing << 9600 << 1638400;
+    QTest::newRow("listing at 115200 baud") << listing << 115200 << 136533;
+    QTest::newRow("listing at 921600 baud") << listing << 921600 << 60000;
+    QTest::newRow("other reply at 300 baud") << "AT+QUIT\r\n" << 300 << 3276800;
+    QTest::newRow("other reply at 115200 baud") << "AT+QUIT\r\n" << 115200 << 20000;
+}
+
+// A listing paced by the line, a few kilobytes at 300 or 600 baud, runs far past a minute and
+// is read whole; a reply that trickles on without a verdict still ends, at the deadline.
+void TestReplyHandling::deadlineFollowsBaudRate()
+{
+    QFETCH(QString, command);
+    QFETCH(qint32, baudRate);
+    QFETCH(int, deadlineMs);
+
+    const CtReplyCollector::Limits limits = CtSerialPort::replyLimits(command, baudRate);
+    QCOMPARE(limits.deadlineMs, deadlineMs);
+
+    CtTranscriptMask mask;
+    CtReplyCollector paced(CtProtocol::okEnding(), limits, mask);
+    const QByteArray line = "Access Point Name:CMNET\r\n";
+    const int lineCount = 200;
+    for (int sent = 1; sent <= lineCount; ++sent) {
+        paced.takePoll(line, CtSerialPort::wireTimeMs(qint64(line.size()) * sent, baudRate));
+        QVERIFY(!paced.isFinished());
+    }
+    paced.takePoll("OK\r\n", CtSerialPort::wireTimeMs(line.size() * lineCount + 4, baudRate));
+    QCOMPARE(int(paced.ending()), int(CtReplyCollector::VerdictLine));
+
+    CtReplyCollector trickle(CtProtocol::okEnding(), limits, mask);
+    trickle.takePoll("Device Type:RX-300\r\n", deadlineMs - 1);
+    QVERIFY(!trickle.isFinished());
+    trickle.takePoll("Access Point Name:CMNET\r\n", deadlineMs);
+    QCOMPARE(int(trickle.ending()), int(CtReplyCollector::Overdue));
+
+    // The bound the window counts down holds the whole deadline, the clean start before it
+    // and the last poll after it.
+    const int pollMs = CtUnitSession::pollIntervalMs(command);
+    QVERIFY(CtSerialPort::longestExchangeMs(command, pollMs, baudRate) > deadlineMs + pollMs);
 }
 
 void TestReplyHandling::commandMask_data()

@@ -288,8 +288,13 @@ void TestSerialPort::openToggles()
     parameters.portName = "/dev/rx3xx-no-such-port";
     QVERIFY(!m_link->openSerialPort(parameters));
     QVERIFY(!m_link->isOpen());
+    // A closed port is not polled: the exchange ends at once and sends nothing.
+    const int shownBefore = m_transcript.size();
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(read("+++"), QString());
-    QVERIFY(!m_transcript.filter("Timeout").isEmpty());
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_transcript.mid(shownBefore).filter("Send:").isEmpty());
 }
 
 void TestSerialPort::lineSettings_data()

@@ -37,6 +37,12 @@ void TestCommandValue::valueIsSendableWithoutControlCharacters_data()
     QTest::newRow("NUL") << QString("cm") + QChar(0) + "iot" << false;
     QTest::newRow("U+001F") << QString("cm") + QChar(0x1f) + "iot" << false;
     QTest::newRow("U+007F") << QString("cm") + QChar(0x7f) + "iot" << false;
+    QTest::newRow("U+0080, the first C1") << QString("cm") + QChar(0x80) + "iot" << false;
+    QTest::newRow("NEL") << QString("cmiot") + QChar(0x85) + "AT+RESET" << false;
+    QTest::newRow("U+009F, the last C1") << QString("cm") + QChar(0x9f) + "iot" << false;
+    QTest::newRow("line separator") << QString("cmiot") + QChar(0x2028) + "AT+RESET" << false;
+    QTest::newRow("paragraph separator") << QString("cm") + QChar(0x2029) << false;
+    QTest::newRow("figure space beside them") << QString("a") + QChar(0x2007) + "b" << true;
 }
 
 void TestCommandValue::valueIsSendableWithoutControlCharacters()

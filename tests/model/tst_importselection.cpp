@@ -16,6 +16,8 @@ private slots:
     void writeAfterARead();
     void allowedValues_data();
     void allowedValues();
+    void admissionNamesTheFirstReason_data();
+    void admissionNamesTheFirstReason();
     void confirmedLineIsTheUnitsValue();
 };
 
@@ -204,6 +206,11 @@ void TestImportSelection::allowedValues_data()
     QTest::newRow("a tab") << "accessPoint"
                            << "a\tb" << false;
     QTest::newRow("DEL") << "accessPoint" << QString("a") + QChar(0x7f) << false;
+    QTest::newRow("NEL, a C1 control")
+        << "accessPoint" << QString("a") + QChar(0x85) + "b" << false;
+    QTest::newRow("line separator") << "accessPoint" << QString("a") + QChar(0x2028) << false;
+    QTest::newRow("paragraph separator, forced to a list")
+        << "transportProtocol" << QString("UDP") + QChar(0x2029) << false;
 }
 
 // What the unit lists is kept even where no item carries it; anything else a list takes must be
@@ -216,6 +223,51 @@ void TestImportSelection::allowedValues()
     CtParameterValues values;
     values.readListing("Device Type:RX-300\r\nnet mode:5\r\nTransfer protocol:TCP\r\nOK\r\n");
     QCOMPARE(values.isAllowed(*CtParameterCatalogue::findByKey(key), value), allowed);
+}
+
+void TestImportSelection::admissionNamesTheFirstReason_data()
+{
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("admission");
+
+    using Admission = CtParameterValues::Admission;
+    QTest::newRow("free text") << "RX-300"
+                               << "Access Point Name"
+                               << "cmiot" << int(Admission::Admitted);
+    QTest::newRow("NEL") << "RX-300"
+                         << "Access Point Name" << QString("a") + QChar(0x85) + "b"
+                         << int(Admission::NotSendable);
+    QTest::newRow("a channel of a model without channels") << "RX-300-V"
+                                                           << "DIO1 reported times"
+                                                           << "5" << int(Admission::NotOnModel);
+    QTest::newRow("a control character comes first")
+        << "RX-300-V"
+        << "DIO1 reported times" << QString("5") + QChar(0x2028) << int(Admission::NotSendable);
+    QTest::newRow("no item of the list") << "RX-300"
+                                         << "Transfer protocol"
+                                         << "SCTP" << int(Admission::NotAnItem);
+    QTest::newRow("an item of the list") << "RX-300"
+                                         << "Transfer protocol"
+                                         << "UDP" << int(Admission::Admitted);
+}
+
+// The reason a value is refused, as the command line reports it and --force passes over only
+// the last of them.
+void TestImportSelection::admissionNamesTheFirstReason()
+{
+    QFETCH(QString, deviceType);
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(int, admission);
+    CtParameterValues values;
+    values.readListing("Device Type:" + deviceType + "\r\nTransfer protocol:TCP\r\nOK\r\n");
+    const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
+    QVERIFY(parameter);
+    QCOMPARE(int(values.admissionOf(*parameter, value)), admission);
+    QCOMPARE(values.isAllowed(*parameter, value),
+             admission == int(CtParameterValues::Admission::Admitted));
 }
 
 // A line the unit took makes its value the unit's and is announced as such; a line of no

@@ -33,6 +33,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void writeSendsOnlyTheEdit();
+    void valueWithLineBreakIsNotWritten_data();
     void valueWithLineBreakIsNotWritten();
 
 private:
@@ -87,16 +88,34 @@ void TestWriteOnlyEdits::writeSendsOnlyTheEdit()
     QCOMPARE(CtControlsManager::getInstance()->collectChanges().lines, QStringList());
 }
 
+void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("port");
+
+    QTest::newRow("CR LF") << "cmiot\r\nAT+FACTORY"
+                           << "6001";
+    QTest::newRow("NEL") << QString("cmiot") + QChar(0x85) + "AT+FACTORY"
+                         << "6002";
+    QTest::newRow("line separator") << QString("cmiot") + QChar(0x2028) + "AT+RESET"
+                                    << "6003";
+    QTest::newRow("paragraph separator") << QString("cmiot") + QChar(0x2029) << "6004";
+    QTest::newRow("U+0080, a C1 control") << QString("cm") + QChar(0x80) + "iot"
+                                          << "6005";
+}
+
 // The rest of the Write goes out; the refused value stays changed for the user to correct.
 void TestWriteOnlyEdits::valueWithLineBreakIsNotWritten()
 {
+    QFETCH(QString, value);
+    QFETCH(QString, port);
     const int recorded = m_harness->unit->recordedLines().size();
-    QVERIFY(m_harness->setValue("Access Point Name", "cmiot\r\nAT+FACTORY"));
-    QVERIFY(m_harness->setValue("Server's Port", "6001"));
+    QVERIFY(m_harness->setValue("Access Point Name", value));
+    QVERIFY(m_harness->setValue("Server's Port", port));
     m_harness->press(Write);
 
     QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
-    QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=6001\r\n"});
+    QCOMPARE(linesSince(recorded), QStringList{"AT+PORT=" + port + "\r\n"});
     QCOMPARE(m_harness->unit->state().value("Access Point Name"), QString("internet.test"));
     verifyUnitKeepsOddValues();
     QVERIFY(UnitValues::isChanged(Registry::parameter("Access Point Name")));
