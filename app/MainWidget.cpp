@@ -42,6 +42,7 @@
 #include "CtSerialPortThread.h"
 #include "CtSettingLine.h"
 #include "CtSettings.h"
+#include "CtSignalMeterWindow.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
 #include "CtWindowRecord.h"
@@ -194,6 +195,7 @@ void MainWidget::connectSignalToActionBar()
     connect(worker, &CtSerialPortThread::sigLoginResult, this, &MainWidget::onLoginResult);
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
+    connect(worker, &CtSerialPortThread::sigWatchRunning, this, &MainWidget::onWatchRunning);
     connect(this, &MainWidget::sigHideDial, m_configurationWidget,
             &CtConfigurationWidget::sigHideDial);
     reportSettingsWriteErrors();
@@ -545,6 +547,12 @@ void MainWidget::onExchangeWaitFinished()
     stopWait();
     m_actionBar->setStatus(m_status);
     emit m_configurationWidget->sigSetStatus(m_pagesEnabled);
+}
+
+// The signal meter holds the link while it polls: the actions wait until it is paused or closed.
+void MainWidget::onWatchRunning(bool running)
+{
+    m_actionBar->setHeld(running, CtSignalMeterWindow::linkHeldReason());
 }
 
 void MainWidget::onWriteLog(const QString &text)

@@ -81,6 +81,7 @@ private slots:
     void onShowPendingWait();
     // The station's record of the connected unit (Ctrl+H).
     void onShowHistory();
+    void onWatchRunning(bool running);
     void onOpenFileAsked();
     void onSaveFile();
     void onSaveFileAs();

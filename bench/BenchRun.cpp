@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "CliProcess.h"
@@ -19,6 +20,7 @@
 #include "PeerExchange.h"
 #include "ProcessUsage.h"
 #include "PxPaths.h"
+#include "SignalMeterProbe.h"
 #include "SimulatorProcess.h"
 #include "WindowSession.h"
 
@@ -48,6 +50,15 @@ const double CliTargetRatio = 1.5;
 const double RecordTargetRatio = 1.05;
 const int RecordRepeats = 5;
 const int PeerTimeoutMs = 240000;
+// The signal meter: samples taken twice a second for the answer-to-paint time, then a watch at
+// one a second for the CPU it costs; rx3xx-cli watches as long, once a second.
+const int MeterFastIntervalMs = 500;
+const int MeterSamples = 20;
+const int PlotPaints = 50;
+const int WatchIntervalMs = 1000;
+const int WatchSeconds = 20;
+const double AnswerToPaintLimitMs = 16;
+const double WatchCpuLimitPercent = 1;
 
 // The targets: a read within 5 % and 10 ms of its wire time, a write within 30 % of the peer,
 // the short log within 2 % and the long one within 5 % of its wire time.
@@ -102,11 +113,18 @@ BenchRun::~BenchRun()
     removeFilesBesideExecutable();
 }
 
-int BenchRun::run()
+int BenchRun::run(bool onlySignal)
 {
     removeFilesBesideExecutable();
     measureStartUp();
     m_session = new WindowSession(m_window);
+    if (onlySignal) {
+        measureSignalMeter();
+        measureCommandLineWatch();
+        m_session->close();
+        QTextStream(stdout) << m_table.toMarkdown();
+        return m_table.hasFailures() ? 1 : 0;
+    }
     measureReads();
     measurePeakMemory();
     measureWriteAndIdle();
@@ -116,6 +134,8 @@ int BenchRun::run()
     measureApplyingListings();
     measureCommandLineBackups();
     measureRecordedFleetBackup();
+    measureSignalMeter();
+    measureCommandLineWatch();
     m_session->close();
     QTextStream(stdout) << m_table.toMarkdown();
     return m_table.hasFailures() ? 1 : 0;
@@ -484,6 +504,89 @@ void BenchRun::measureRecordedFleetBackup()
                             .arg(ratio, 0, 'f', 3),
                         QStringLiteral("<= %1 x off").arg(RecordTargetRatio, 0, 'f', 2),
                         ratio <= RecordTargetRatio);
+}
+
+void BenchRun::measureSignalMeter()
+{
+    const QString figure = QStringLiteral("Signal meter, a sample every %1 ms: the unit's answer "
+                                          "to the plot's paint")
+                               .arg(MeterFastIntervalMs);
+    progress(figure);
+    if (!m_session->start({"--csq", "walk:1"}, 115200)) {
+        m_table.addFailure(figure, QStringLiteral("no session with the unit"));
+        return;
+    }
+    SignalMeterProbe probe(m_window);
+    if (!probe.open()) {
+        m_table.addFailure(figure, QStringLiteral("the meter did not open"));
+        return;
+    }
+    const QList<double> latencies = probe.answerToPaintMs(MeterFastIntervalMs, MeterSamples);
+    if (latencies.size() < MeterSamples) {
+        m_table.addFailure(figure, QStringLiteral("%1 samples painted").arg(latencies.size()));
+        return;
+    }
+    const double worst = *std::max_element(latencies.cbegin(), latencies.cend());
+    m_table.addAbsolute(
+        figure + QStringLiteral(" (%1 samples)").arg(latencies.size()),
+        QStringLiteral("median %1, worst %2")
+            .arg(BenchTable::formatMs(median(latencies)), BenchTable::formatMs(worst)),
+        QStringLiteral("< %1 ms").arg(AnswerToPaintLimitMs), worst < AnswerToPaintLimitMs);
+    const double paint = probe.paintMs(PlotPaints);
+    m_table.addAbsolute(
+        QStringLiteral("Signal meter: one paint of the plot (median of %1)").arg(PlotPaints),
+        BenchTable::formatMs(paint), QStringLiteral("< %1 ms").arg(AnswerToPaintLimitMs),
+        paint < AnswerToPaintLimitMs);
+    const QString idle =
+        QStringLiteral("Signal meter polling once a second: CPU over %1 s").arg(WatchSeconds);
+    progress(idle);
+    const double percent = probe.pollingCpuPercent(WatchIntervalMs, WatchSeconds);
+    m_table.addAbsolute(idle, QStringLiteral("%1 %").arg(percent, 0, 'f', 3),
+                        QStringLiteral("< %1 % of one core").arg(WatchCpuLimitPercent),
+                        percent < WatchCpuLimitPercent);
+}
+
+namespace {
+double childrenCpuMs()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+} // namespace
+
+// The child's CPU is counted once it has ended; the unit keeps running meanwhile, so its own is
+// not counted with it.
+void BenchRun::measureCommandLineWatch()
+{
+    const QString figure = QStringLiteral("rx3xx-cli op signal --watch, once a second for %1 s: "
+                                          "CPU")
+                               .arg(WatchSeconds);
+    progress(figure);
+    SimulatorProcess unit;
+    if (!unit.start({"--csq", "walk:2"})) {
+        m_table.addFailure(figure, QStringLiteral("the simulated unit did not start"));
+        return;
+    }
+    const double cpuBefore = childrenCpuMs();
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit.portName(), "op", "signal", "--watch", "--interval",
+                         QString::number(WatchIntervalMs / 1000.0), "--count",
+                         QString::number(WatchSeconds), "--json"});
+    const double cpuMs = childrenCpuMs() - cpuBefore;
+    if (run.exitCode != 0 || run.elapsedMs <= 0) {
+        m_table.addFailure(figure, QStringLiteral("the watch failed"));
+        return;
+    }
+    const double percent = cpuMs * 100 / run.elapsedMs;
+    m_table.addAbsolute(figure,
+                        QStringLiteral("%1 % (%2 ms CPU in %3)")
+                            .arg(percent, 0, 'f', 3)
+                            .arg(cpuMs, 0, 'f', 0)
+                            .arg(BenchTable::formatMs(run.elapsedMs)),
+                        QStringLiteral("< %1 % of one core").arg(WatchCpuLimitPercent),
+                        percent < WatchCpuLimitPercent);
 }
 
 void BenchRun::removeFilesBesideExecutable()

@@ -25,7 +25,8 @@ public:
 
     // Every figure in turn; the table goes to standard output, progress to standard error.
     // Zero when every figure could be measured.
-    int run();
+    // With onlySignal, the figures of the signal watch alone.
+    int run(bool onlySignal = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +52,8 @@ private:
     void measureApplyingListings();
     void measureCommandLineBackups();
     void measureRecordedFleetBackup();
+    void measureSignalMeter();
+    void measureCommandLineWatch();
     static void removeFilesBesideExecutable();
 
     MainWidget *m_window = nullptr;

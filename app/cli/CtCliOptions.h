@@ -73,6 +73,10 @@ public:
     QString output;
     CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
+    // op signal --watch: a sample every intervalMs, count of them (0: until interrupted).
+    bool watch = false;
+    int intervalMs = 1000;
+    int count = 0;
     bool showSecrets = false;
     bool dryRun = false;
     bool force = false;
@@ -106,6 +110,7 @@ private:
     bool readLogLimit(const QString &megabytes, QString *message);
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);
+    bool readWatch(const QString &interval, const QString &count, QString *message);
     bool checkSwitches(QString *message) const;
     bool readRecord(const QString &given, bool turnedOff, QString *message);
 };

@@ -92,7 +92,9 @@ bool CtCliRunner::prepare(QString *problem)
 
 void CtCliRunner::startUnits()
 {
-    m_progressRedrawn = !m_options.quiet && isatty(STDERR_FILENO) != 0;
+    m_streamed = m_options.command == CtCliOptions::Operate && (m_options.watch || m_options.json);
+    // Progress redrawn in place would overwrite the stream of samples.
+    m_progressRedrawn = !m_options.quiet && isatty(STDERR_FILENO) != 0 && !m_streamed;
     if (!m_options.quiet) {
         m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
     }
@@ -133,10 +135,11 @@ void CtCliRunner::startRecord()
 
 // One unit's lines go out as they come; with several units each unit's lines go out together
 // once it is done, each with its port, so that units never mix inside a block. Below progress
-// lines that are redrawn in place they all wait for the end.
+// lines that are redrawn in place they all wait for the end. Signal samples name their port
+// themselves and are one stream of all units, as they come.
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
-    if (m_jobs.size() == 1 && !m_progressRedrawn) {
+    if (m_streamed || (m_jobs.size() == 1 && !m_progressRedrawn)) {
         CtCliOutput::printLine(line);
     } else {
         m_outputs[unit] << (m_jobs.size() == 1 ? line : m_jobs.at(unit)->port() + ": " + line);
@@ -190,7 +193,8 @@ void CtCliRunner::printResults()
         objects.append(jsonOf(*job));
         rows << CtCliSummary::Row{job->port(), job->outcome()};
     }
-    if (m_options.json) {
+    // Streamed samples are the JSON output themselves, one object a line.
+    if (m_options.json && !m_streamed) {
         const QJsonDocument document =
             m_jobs.size() == 1 ? QJsonDocument(objects.first().toObject()) : QJsonDocument(objects);
         CtCliOutput::printBytes(document.toJson(QJsonDocument::Indented));

@@ -57,6 +57,8 @@ private:
     CtRecordWriter *m_record = nullptr;
     // The progress lines stay in place on a terminal and are drawn again and again.
     bool m_progressRedrawn = false;
+    // Every unit's output lines go out as they come, in one stream.
+    bool m_streamed = false;
     bool m_interruptForwarded = false;
     int m_finished = 0;
     QEventLoop m_loop;

@@ -13,6 +13,7 @@
 #include "CtCliChangeSet.h"
 #include "CtCliInterrupt.h"
 #include "CtCliParameterReport.h"
+#include "CtCliSignalLine.h"
 #include "CtCliUnitRecord.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
@@ -20,6 +21,7 @@
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
+#include "CtSignalSample.h"
 #include "CtUnitSession.h"
 
 namespace {
@@ -27,6 +29,8 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
+// How often a watch that waits for its next sample looks for an interrupt.
+const int watchPollMs = 20;
 // How long a restarted unit's boot text is taken into the transcript.
 const int restartWatchMs = 2000;
 } // namespace
@@ -605,6 +609,9 @@ bool CtCliUnitJob::operate()
     if (!goOn()) {
         return false;
     }
+    if (operation.repeats()) {
+        return sampleSignal(operation);
+    }
     stage(tr("sending %1").arg(command));
     // A unit restarted on purpose is let boot: its banner is not answered.
     m_session->setBannerAnswered(operation.followUp() != CtDeviceOperation::UnitRestarts);
@@ -634,6 +641,71 @@ bool CtCliUnitJob::operate()
         return show();
     }
     return true;
+}
+
+// The samples are timed from the first one, so that a slow answer does not push every later
+// sample back. A watch ends by its count or by an interrupt, which is its ordinary end and no
+// failure; a unit that is gone ends it as a failure.
+bool CtCliUnitJob::sampleSignal(const CtDeviceOperation &operation)
+{
+    const int samples = m_options.watch ? m_options.count : 1;
+    stage(m_options.watch ? tr("watching the signal")
+                          : tr("sending %1").arg(operation.command().trimmed()));
+    QElapsedTimer clock;
+    clock.start();
+    for (int sample = 0; samples == 0 || sample < samples; ++sample) {
+        if (!waitUntil(clock, qint64(sample) * m_options.intervalMs)) {
+            break;
+        }
+        const CtDeviceOperation::Result result = m_session->runOperation(operation);
+        if (interrupted()) {
+            break;
+        }
+        printSample(result);
+        // The record keeps the last sample's answer and, for a watch, how many it took; in no
+        // language, as the rest of a recorded detail.
+        QStringList detail = QStringList{operation.command().trimmed()} + result.answer;
+        if (m_options.watch) {
+            detail << QStringLiteral("samples: %1").arg(sample + 1);
+        }
+        m_record->setDetail(detail.join(QStringLiteral(" | ")));
+        if (!m_session->serialPort()->isOpen()) {
+            return fail(tr("the serial port was lost"));
+        }
+        if (!m_options.watch && !result.succeeded()) {
+            return fail(
+                result.verdict == CtReplyVerdict::Verdict::Error
+                    ? tr("the unit refused %1").arg(operation.command().trimmed())
+                    : tr("the unit is silent: no answer to %1").arg(operation.command().trimmed()));
+        }
+    }
+    // The interrupt has done its work: the watch is over, the unit still leaves its mode.
+    return true;
+}
+
+// A single sample without --json still shows the unit's own answer above its reading.
+void CtCliUnitJob::printSample(const CtDeviceOperation::Result &result)
+{
+    const CtSignalSample sample{QDateTime::currentDateTime(), CtSignalReading::fromResult(result)};
+    if (m_options.json) {
+        output(CtCliSignalLine::json(m_portName, sample));
+        return;
+    }
+    if (!m_options.watch) {
+        for (const QString &line : result.answer) {
+            output(line);
+        }
+    }
+    output(CtCliSignalLine::plain(m_portName, sample));
+}
+
+bool CtCliUnitJob::waitUntil(const QElapsedTimer &clock, qint64 timeMs)
+{
+    while (!interrupted() && clock.elapsed() < timeMs) {
+        QThread::msleep(static_cast<unsigned long>(
+            qBound(qint64(1), timeMs - clock.elapsed(), qint64(watchPollMs))));
+    }
+    return !interrupted();
 }
 
 // Nothing more is sent to a unit that restarts; what it prints as it boots goes to the

@@ -1,6 +1,7 @@
 #ifndef CTCLIUNITJOB_H
 #define CTCLIUNITJOB_H
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QMutex>
@@ -87,6 +88,12 @@ private:
     bool backUp();
     bool readDeviceLog();
     bool operate();
+    // The signal's samples, one a line as they come: one sample, or a watch of them until its
+    // count or an interrupt.
+    bool sampleSignal(const CtDeviceOperation &operation);
+    void printSample(const CtDeviceOperation::Result &result);
+    // Waits until the clock reaches the time; false when interrupted before.
+    bool waitUntil(const QElapsedTimer &clock, qint64 timeMs);
     void watchRestart();
     // Whether the unit's model has the operation; false, the unit failed, when not.
     bool modelHas(const CtDeviceOperation &operation);

@@ -837,6 +837,10 @@
         <source>Tips</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
 </context>
 <context>
     <name>CtConfigurationWidget</name>
@@ -1185,6 +1189,14 @@
     <message>
         <source>the unit sent no complete device log</source>
         <translation>设备没有发送完整的设备日志</translation>
+    </message>
+    <message>
+        <source>Serial port lost</source>
+        <translation>串口已断开</translation>
+    </message>
+    <message>
+        <source>Serial port closed</source>
+        <translation>串口已关闭</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1793,50 @@ Options:
         <source>no command given: ports, show, backup, diff, import, set, log, op or edit</source>
         <translation>未给出命令：ports、show、backup、diff、import、set、log、op 或 edit</translation>
     </message>
+    <message>
+        <source>Runs an operation on each unit; restart and factory take it out of service and need --yes. op signal prints a sample of the signal (dBm, rssi, ber, band and a bar); with --watch one every --interval seconds until --count samples or Ctrl-C, all units in one stream, with --json one JSON object a line.</source>
+        <translation>在每台设备上执行一项操作；restart 和 factory 会使设备停止服务，需要 --yes。op signal 输出一个信号样本（dBm、rssi、ber、等级和一个条形图）；加 --watch 时每 --interval 秒采样一次，直到 --count 个样本或 Ctrl-C，所有设备合为一个输出流；加 --json 时每行一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>ports, show, diff: JSON (an array of objects for several units); op signal: one JSON object a sample, one a line.</source>
+        <translation>ports、show、diff：输出 JSON（多台设备时为对象数组）；op signal：每个样本一个 JSON 对象，每行一个。</translation>
+    </message>
+    <message>
+        <source>op signal: samples the signal again and again.</source>
+        <translation>op signal：反复采样信号。</translation>
+    </message>
+    <message>
+        <source>op signal --watch: seconds between samples (default 1).</source>
+        <translation>op signal --watch：两次采样之间的秒数（默认 1）。</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>op signal --watch: stops after this many samples.</source>
+        <translation>op signal --watch：采样这么多次后停止。</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>--interval and --count go with --watch only</source>
+        <translation>--interval 和 --count 只能与 --watch 一起使用</translation>
+    </message>
+    <message>
+        <source>--watch goes with op signal only</source>
+        <translation>--watch 只能与 op signal 一起使用</translation>
+    </message>
+    <message>
+        <source>--interval &quot;%1&quot; is not a number of seconds from %2 to 3600</source>
+        <translation>--interval“%1”不是 %2 到 3600 之间的秒数</translation>
+    </message>
+    <message>
+        <source>--count &quot;%1&quot; is not a whole number of 1 or more</source>
+        <translation>--count“%1”不是大于等于 1 的整数</translation>
+    </message>
 </context>
 <context>
     <name>CtCliParameterReport</name>
@@ -2075,6 +2131,10 @@ Options:
     <message>
         <source>asking for the IMEI</source>
         <translation>正在查询 IMEI</translation>
+    </message>
+    <message>
+        <source>watching the signal</source>
+        <translation>正在监测信号</translation>
     </message>
 </context>
 <context>
@@ -2422,6 +2482,190 @@ What the station&apos;s record holds about the unit with this IMEI (every unit w
     <message>
         <source>(not held)</source>
         <translation>（无此参数）</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalReading</name>
+    <message>
+        <source>marginal</source>
+        <translation>勉强</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>极好</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the unit does not know the signal</source>
+        <translation>设备不知道信号强度</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>the unit refused the signal query</source>
+        <translation>设备拒绝了信号查询</translation>
+    </message>
+    <message>
+        <source>the answer holds no signal reading</source>
+        <translation>应答中没有信号读数</translation>
+    </message>
+    <message>
+        <source>Signal: %1</source>
+        <translation>信号：%1</translation>
+    </message>
+    <message>
+        <source>Signal %1 dBm (%2, %3)</source>
+        <translation>信号 %1 dBm（%2，%3）</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliSignalLine</name>
+    <message>
+        <source>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</source>
+        <translation>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalMeterWindow</name>
+    <message>
+        <source>Waits while the signal meter polls the unit: pause or close the meter first.</source>
+        <translation>信号监测正在轮询设备，此操作需等待：请先暂停或关闭信号监测。</translation>
+    </message>
+    <message>
+        <source>%1 dBm</source>
+        <translation>%1 dBm</translation>
+    </message>
+    <message>
+        <source>rssi %1, %2</source>
+        <translation>rssi %1，%2</translation>
+    </message>
+    <message>
+        <source>- dBm</source>
+        <translation>- dBm</translation>
+    </message>
+    <message>
+        <source>Lowest -, mean -, highest - dBm</source>
+        <translation>最低 -，平均 -，最高 - dBm</translation>
+    </message>
+    <message>
+        <source>Lowest %1, mean %2, highest %3 dBm</source>
+        <translation>最低 %1，平均 %2，最高 %3 dBm</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 at %2: a gap in the plot</source>
+        <translation>%2 %1：曲线中留空</translation>
+    </message>
+    <message>
+        <source>Polling every %1 s</source>
+        <translation>每 %1 秒轮询一次</translation>
+    </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
+    <message>
+        <source>&amp;Interval:</source>
+        <translation>间隔(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>保存 CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Current signal strength</source>
+        <translation>当前信号强度</translation>
+    </message>
+    <message>
+        <source>Current rssi and band</source>
+        <translation>当前 rssi 和等级</translation>
+    </message>
+    <message>
+        <source>Lowest, mean and highest strength</source>
+        <translation>最低、平均和最高强度</translation>
+    </message>
+    <message>
+        <source>Meter state</source>
+        <translation>监测状态</translation>
+    </message>
+    <message>
+        <source>Signal of the last ten minutes</source>
+        <translation>最近十分钟的信号</translation>
+    </message>
+    <message>
+        <source>Polling interval</source>
+        <translation>轮询间隔</translation>
+    </message>
+    <message>
+        <source>Pause or resume polling</source>
+        <translation>暂停或继续轮询</translation>
+    </message>
+    <message>
+        <source>Save the samples as CSV</source>
+        <translation>将样本保存为 CSV</translation>
+    </message>
+    <message>
+        <source>Close the signal meter</source>
+        <translation>关闭信号监测</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 未保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalPlot</name>
+    <message>
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>-%1 min</source>
+        <translation>-%1 分钟</translation>
     </message>
 </context>
 </TS>

@@ -765,7 +765,7 @@ void TestMainWindow::keyboardReachesEveryButtonAndWrites()
 void TestMainWindow::everyButtonAndControlIsNamed()
 {
     const QList<PxPushButton *> buttons = m_window->findChildren<PxPushButton *>();
-    QCOMPARE(buttons.size(), 21);
+    QCOMPARE(buttons.size(), 22);
     for (PxPushButton *button : buttons) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible != nullptr);

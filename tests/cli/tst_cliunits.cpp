@@ -49,6 +49,9 @@ private slots:
     void deviceLogsAndTranscriptsShareAFolder();
     void waitBootAnswersTheBootText();
     void interruptLeavesTheConfigurationMode();
+    void signalWatchSamplesOnTime();
+    void signalWatchOfSeveralUnitsIsOneStream();
+    void interruptEndsASignalWatch();
     void signalStopsAtTheNextLine_data();
     void signalStopsAtTheNextLine();
     void secondSignalEndsAtOnce();
@@ -619,6 +622,106 @@ void TestCliUnits::interruptLeavesTheConfigurationMode()
         CliProcess::linesFor(QString::fromUtf8(cli.readAllStandardError()), unit->portName());
     QVERIFY2(errors.contains("interrupted"), qPrintable(errors.join('\n')));
     QTRY_VERIFY(unit->recordedLines().contains("AT+QUIT\r\n"));
+}
+
+namespace {
+// The JSON objects of a stream, one a line.
+QVector<QJsonObject> jsonLines(const QString &text)
+{
+    QVector<QJsonObject> objects;
+    for (const QString &line : text.split('\n', Qt::SkipEmptyParts)) {
+        objects << QJsonDocument::fromJson(line.toUtf8()).object();
+    }
+    return objects;
+}
+
+QDateTime timeOf(const QJsonObject &sample)
+{
+    return QDateTime::fromString(sample.value("time").toString(), Qt::ISODateWithMs);
+}
+} // namespace
+
+// Four samples a second apart: the unit's readings in turn, an unknown one as null, each time
+// with its offset and a second after the one before, and AT+QUIT once the count is reached.
+void TestCliUnits::signalWatchSamplesOnTime()
+{
+    const auto unit = startUnit("ttyS15", {"--csq", "17,31,0,99"});
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "op", "signal", "--watch", "--interval", "1",
+                         "--count", "4", "--json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QVector<QJsonObject> samples = jsonLines(run.standardOutput);
+    QCOMPARE(samples.size(), 4);
+    const QVector<QJsonValue> rssi{17, 31, 0, QJsonValue::Null};
+    const QVector<QJsonValue> dbm{-79, -51, -113, QJsonValue::Null};
+    const QVector<QJsonValue> band{"good", "excellent", "marginal", QJsonValue::Null};
+    for (int i = 0; i < samples.size(); ++i) {
+        const QJsonObject &sample = samples.at(i);
+        QCOMPARE(sample.value("port").toString(), unit->portName());
+        QCOMPARE(sample.value("rssi"), rssi.at(i));
+        QCOMPARE(sample.value("dbm"), dbm.at(i));
+        QCOMPARE(sample.value("band"), band.at(i));
+        QCOMPARE(sample.value("ber"), QJsonValue(QJsonValue::Null));
+        QVERIFY2(QRegularExpression("[+-]\\d\\d:\\d\\d$")
+                     .match(sample.value("time").toString())
+                     .hasMatch(),
+                 qPrintable(sample.value("time").toString()));
+        if (i > 0) {
+            const qint64 apartMs = timeOf(samples.at(i - 1)).msecsTo(timeOf(sample));
+            QVERIFY2(apartMs > 900 && apartMs < 1300, qPrintable(QString::number(apartMs)));
+        }
+    }
+    const QStringList recorded = unit->recordedLines();
+    QCOMPARE(recorded.count("AT+CSQ\r\n"), 4);
+    QCOMPARE(recorded.last(), QString("AT+QUIT\r\n"));
+}
+
+// Each unit is sampled on its own thread; the samples of both come as they are taken, in one
+// stream, each line naming its port, and the plain lines show the reading with its bar.
+void TestCliUnits::signalWatchOfSeveralUnitsIsOneStream()
+{
+    const auto first = startUnit("ttyS16", {"--csq", "20"});
+    const auto second = startUnit("ttyS17", {"--csq", "5", "--reply-delay", "300"});
+    QVERIFY(first && second);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", first->portName(), "-p", second->portName(), "op", "signal",
+                         "--watch", "--interval", "0.5", "--count", "3"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QStringList lines = run.standardOutput.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    const QString firstLine = QString("  %1   -73 dBm  rssi 20  ber -  excellent  [%2%3]")
+                                  .arg(first->portName(), QString(20, '#'), QString(11, '.'));
+    const QString secondLine = QString("  %1  -103 dBm  rssi  5  ber -  marginal   [%2%3]")
+                                   .arg(second->portName(), QString(5, '#'), QString(26, '.'));
+    QVERIFY2(lines.filter(firstLine).size() == 3, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter(secondLine).size() == 3, qPrintable(lines.join('\n')));
+    // The quicker unit's samples do not wait for the slower one's to be printed.
+    QVERIFY2(!lines.first().contains(second->portName()), qPrintable(lines.join('\n')));
+}
+
+// Ctrl-C is how a watch without a count ends: the samples so far are printed, the unit leaves
+// its configuration mode, and the run counts as a success.
+void TestCliUnits::interruptEndsASignalWatch()
+{
+    const auto unit = startUnit("ttyS18", {"--csq", "walk:4"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH,
+              {"-p", unit->portName(), "op", "signal", "--watch", "--interval", "0.5", "--json"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->recordedLines().count("AT+CSQ\r\n") >= 3, 5000);
+    ::kill(cli.processId(), SIGINT);
+    QVERIFY(cli.waitForFinished(5000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    const QVector<QJsonObject> samples = jsonLines(QString::fromUtf8(cli.readAllStandardOutput()));
+    QVERIFY(samples.size() >= 2);
+    for (const QJsonObject &sample : samples) {
+        QVERIFY(sample.value("rssi").isDouble());
+    }
+    QTRY_COMPARE(unit->recordedLines().last(), QString("AT+QUIT\r\n"));
+    QVERIFY(!QString::fromUtf8(cli.readAllStandardError()).contains("interrupted"));
 }
 
 // A signal stops each unit at its next line boundary: the line in flight is awaited up to its
