@@ -211,6 +211,8 @@ void TestHistoryDialog::nextSessionImportRefusalAndOperation()
     m_harness->answerer.answerNext("QMessageBox", DialogAnswerer::press(QMessageBox::Ok));
     m_harness->press(Import);
     QTRY_COMPARE(m_harness->unit->state().value("Debug Level "), QString("2"));
+    // The import's lines are all answered before the operation can be asked for.
+    QTRY_COMPARE(m_harness->enabledButtons(), QString("0111111"));
 
     QTest::mouseClick(m_harness->region<CtCommonOperationsWidget>()->button(
                           CtCommonOperationsWidget::DetectionSignal),
