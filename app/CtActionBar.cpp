@@ -65,9 +65,18 @@ void CtActionBar::setStatus(int status)
     if (status < PortClosed || status > ConfigurationExited) {
         return;
     }
+    m_status = status;
     for (int type = Login; type <= Translate; ++type) {
-        m_buttons.at(type)->setEnabled(EnabledButtons[status][type]);
+        m_buttons.at(type)->setEnabled(EnabledButtons[status][type] && !m_held);
+        m_buttons.at(type)->setToolTip(m_held ? m_heldReason : QString());
     }
+}
+
+void CtActionBar::setHeld(bool held, const QString &reason)
+{
+    m_held = held;
+    m_heldReason = reason;
+    setStatus(m_status);
 }
 
 void CtActionBar::onStartTimer()

@@ -30,6 +30,8 @@ public:
     CtActionBar(int width, int height, QWidget *parent = nullptr);
 
     void setStatus(int status);
+    // While held, every button waits, its tooltip saying why; released, the status decides.
+    void setHeld(bool held, const QString &reason);
     void retranslateTexts() override;
 
 signals:
@@ -47,6 +49,9 @@ private:
 
     QTimer *m_autoLoginTimer = nullptr;
     QList<PxPushButton *> m_buttons;
+    int m_status = 0;
+    bool m_held = false;
+    QString m_heldReason;
 };
 
 #endif // CTACTIONBAR_H

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QWidget>
 
+#include "CtRecordTarget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSettings.h"
 #include "MainWidget.h"
@@ -31,6 +32,10 @@ const OptionText Options[] = {
      QT_TRANSLATE_NOOP("CtCommandLine", "Starts in Chinese or English, as later starts do.")},
     {"screenshot", "FILE",
      QT_TRANSLATE_NOOP("CtCommandLine", "Saves the window as it first shows to FILE (PNG), ends.")},
+    {"record", "TARGET",
+     QT_TRANSLATE_NOOP("CtCommandLine", "Keeps the record in a SQLite file or a PostgreSQL URL.")},
+    {"no-record", "",
+     QT_TRANSLATE_NOOP("CtCommandLine", "Keeps no record, asks no unit for its IMEI.")},
 };
 
 // "--help" may also be given as "-h".
@@ -76,9 +81,27 @@ CtCommandLine::CtCommandLine(const QStringList &arguments)
     }
     if (!readValues(parser.values(QStringLiteral("port")), parser.values(QStringLiteral("baud")),
                     parser.values(QStringLiteral("language")),
-                    parser.values(QStringLiteral("screenshot")))) {
+                    parser.values(QStringLiteral("screenshot"))) ||
+        !readRecord(parser.value(QStringLiteral("record")),
+                    parser.isSet(QStringLiteral("no-record")))) {
         m_outcome = Invalid;
     }
+}
+
+// A target that cannot be used ends the program before any window opens.
+bool CtCommandLine::readRecord(const QString &target, bool off)
+{
+    if (off && !target.isEmpty()) {
+        m_error = tr("--record and --no-record do not go together.");
+        return false;
+    }
+    CtRecordTarget parsed;
+    if (!target.isEmpty() && !CtRecordTarget::parse(target, &parsed, &m_error)) {
+        return false;
+    }
+    m_recordTarget = target;
+    m_recordOff = off;
+    return true;
 }
 
 // The last of repeated options counts, as with most programs.

@@ -37,6 +37,9 @@ public:
     int getExitStatus() const;
 
     QString getScreenshotFile() const { return m_screenshotFile; }
+    // The station's record named by --record (empty: the settings' choice), and --no-record.
+    QString getRecordTarget() const { return m_recordTarget; }
+    bool isRecordOff() const { return m_recordOff; }
     // The parameter file named as the one argument, empty for none.
     QString getFileToOpen() const { return m_fileToOpen; }
 
@@ -51,6 +54,8 @@ private:
     bool readValues(const QStringList &portValues, const QStringList &baudValues,
                     const QStringList &languageValues, const QStringList &screenshotValues);
 
+    bool readRecord(const QString &target, bool off);
+
     Outcome m_outcome = Run;
     QString m_error;
     QString m_portName;
@@ -58,6 +63,8 @@ private:
     // A PxMultiLanguage language, or -1 when none was given.
     int m_language = -1;
     QString m_screenshotFile;
+    QString m_recordTarget;
+    bool m_recordOff = false;
     QString m_fileToOpen;
 };
 

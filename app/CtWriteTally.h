@@ -20,6 +20,7 @@ public:
     int queuedCount() const { return m_queued.size(); }
     int confirmedCount() const { return m_confirmed.size(); }
     QStringList refusedLines() const { return m_refused; }
+    QStringList confirmedLines() const { return m_confirmed; }
     // The queued lines neither confirmed nor refused, in queue order.
     QStringList unansweredLines() const;
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -28,6 +29,7 @@
 #include "CtControlsManager.h"
 #include "CtDeviceModel.h"
 #include "CtFileMode.h"
+#include "CtHistoryDialog.h"
 #include "CtImportSelection.h"
 #include "CtListingValues.h"
 #include "CtLogInformationConfigurationWidget.h"
@@ -35,6 +37,7 @@
 #include "CtParameterDocument.h"
 #include "CtParameterFile.h"
 #include "CtParameterValues.h"
+#include "CtParametersManager.h"
 #include "CtPromptWidget.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
@@ -42,8 +45,10 @@
 #include "CtSerialPortThread.h"
 #include "CtSettingLine.h"
 #include "CtSettings.h"
+#include "CtSignalMeterWindow.h"
 #include "CtTranscriptMask.h"
 #include "CtWaitingExchange.h"
+#include "CtWindowRecord.h"
 #include "PxCountingDownWidget.h"
 #include "PxLogCategories.h"
 #include "PxMultiLanguage.h"
@@ -74,6 +79,7 @@ MainWidget::MainWidget(QWidget *parent)
     connectSignalToActionBar();
     createFileActions();
     installStartLanguage();
+    createRecord();
     setWindowIcon(QIcon(m_skinImageDir + "icon_logo.png"));
     m_serialPortWidget->focusPortChoice();
     qApp->installEventFilter(this);
@@ -94,6 +100,30 @@ bool MainWidget::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return CtBaseShadowWidget::eventFilter(watched, event);
+}
+
+// The record's trouble is named in the log pane; Ctrl+H shows what it holds of the unit.
+void MainWidget::createRecord()
+{
+    m_record = new CtWindowRecord(this);
+    connect(m_record, &CtWindowRecord::sigProblem, this, &MainWidget::writeLog);
+    if (!m_record->setupProblem().isEmpty()) {
+        writeLog(m_record->setupProblem());
+    }
+    auto *history = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(history, &QShortcut::activated, this, &MainWidget::onShowHistory);
+}
+
+void MainWidget::onShowHistory()
+{
+    if (!m_record->isOn()) {
+        writeLog(tr("History: the station's record is turned off"));
+        return;
+    }
+    CtHistoryDialog dialog(m_record->target(), m_record->imei(),
+                           CtParametersManager::getInstance()->getPortName(),
+                           m_record->unitListing(), this);
+    dialog.exec();
 }
 
 void MainWidget::connectSignalToThread()
@@ -190,6 +220,7 @@ void MainWidget::connectSignalToActionBar()
             [this] { m_actionBar->setStatus(m_status); });
     connect(worker, &CtSerialPortThread::sigReadResult, this, &MainWidget::onReadResult);
     connect(worker, &CtSerialPortThread::sigExitResult, this, &MainWidget::onExitResult);
+    connect(worker, &CtSerialPortThread::sigWatchRunning, this, &MainWidget::onWatchRunning);
     connect(this, &MainWidget::sigHideDial, m_configurationWidget,
             &CtConfigurationWidget::sigHideDial);
     reportSettingsWriteErrors();
@@ -328,6 +359,7 @@ bool MainWidget::writeChangedParameters()
     if (!confirmChanges(CtChangePreviewDialog::WriteChanges, preview)) {
         return false;
     }
+    m_record->beginWrite(CtRecordEvent::writeKind(), changes.lines, QString());
     startWriting(changes.lines);
     return true;
 }
@@ -581,6 +613,7 @@ void MainWidget::onWriteQueueDrained()
     stopWait();
     if (m_writeTally.isRunning()) {
         m_writeTally.finish();
+        m_record->finishWrite(m_writeTally);
         reportWrite();
         setPagesStatus(true);
         runActionAfterWrite();
@@ -643,6 +676,12 @@ void MainWidget::onExchangeWaitFinished()
     stopWait();
     m_actionBar->setStatus(m_status);
     emit m_configurationWidget->sigSetStatus(m_pagesEnabled);
+}
+
+// The signal meter holds the link while it polls: the actions wait until it is paused or closed.
+void MainWidget::onWatchRunning(bool running)
+{
+    m_actionBar->setHeld(running, CtSignalMeterWindow::linkHeldReason());
 }
 
 void MainWidget::onWriteLog(const QString &text)
@@ -724,13 +763,16 @@ void MainWidget::onBackup()
     const QStringList lines = readUnitListing();
     if (lines.isEmpty()) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + tr("no complete listing"));
+        m_record->recordBackup(lines, fileName, tr("no complete listing"));
         return;
     }
     QString error;
     if (!CtParameterFile::save(fileName, lines, &error)) {
         writeLog(tr("Back up Error") + QStringLiteral(": ") + error);
+        m_record->recordBackup(lines, fileName, error);
         return;
     }
+    m_record->recordBackup(lines, fileName, QString());
     reportValuesNotSavedAsTheyAre(lines);
     writeLog(tr("Back up Success"));
 }
@@ -764,7 +806,7 @@ void MainWidget::importParameters()
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(fileLines, unitLines);
+        queueDifferingLines(fileName, fileLines, unitLines);
     }
 }
 
@@ -862,7 +904,8 @@ QStringList MainWidget::readUnitListing()
 }
 
 // The file's values that differ from the unit's go out once the user has agreed to them.
-void MainWidget::queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines)
+void MainWidget::queueDifferingLines(const QString &fileName, const QStringList &fileLines,
+                                     const QStringList &unitLines)
 {
     const QVector<CtChangePreviewDialog::Change> changes = differingLines(fileLines, unitLines);
     if (changes.isEmpty()) {
@@ -876,6 +919,10 @@ void MainWidget::queueDifferingLines(const QStringList &fileLines, const QString
     for (const CtChangePreviewDialog::Change &change : changes) {
         lines << change.line;
     }
+    m_record->beginWrite(CtRecordEvent::importKind(), lines,
+                         fileName.isEmpty()
+                             ? QString()
+                             : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     startWriting(lines);
 }
 
@@ -1180,7 +1227,7 @@ void MainWidget::applyOpenFile()
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(fileLines, unitLines);
+        queueDifferingLines(m_fileMode->document()->fileName(), fileLines, unitLines);
     }
 }
 
@@ -1192,7 +1239,8 @@ void MainWidget::applyChosenFileValues(const QStringList &fileLines, const QStri
         return;
     }
     if (isFileOfThisUnit(fileLines, unitLines)) {
-        queueDifferingLines(CtParameterComparison::chosenLines(fileLines, unitLines, chosenKeys),
+        queueDifferingLines(QString(),
+                            CtParameterComparison::chosenLines(fileLines, unitLines, chosenKeys),
                             unitLines);
     }
 }

@@ -17,6 +17,7 @@ class CtConfigurationWidget;
 class CtLogInformationConfigurationWidget;
 class CtPromptWidget;
 class CtSerialPortConfigurationWidget;
+class CtWindowRecord;
 class PxCountingDownWidget;
 class PxTitleBar;
 class QCloseEvent;
@@ -80,6 +81,9 @@ private slots:
     void onTitleBarPressed();
     void onTitleBarMoved(const QPoint &offset);
     void onShowPendingWait();
+    // The station's record of the connected unit (Ctrl+H).
+    void onShowHistory();
+    void onWatchRunning(bool running);
     void onOpenFileAsked();
     void onSaveFile();
     void onSaveFileAs();
@@ -123,7 +127,9 @@ private:
     bool isFileOfThisUnit(const QStringList &fileLines, const QStringList &unitLines);
     void warnUnreadableFile(const QString &reason);
     QStringList readUnitListing();
-    void queueDifferingLines(const QStringList &fileLines, const QStringList &unitLines);
+    void queueDifferingLines(const QString &fileName, const QStringList &fileLines,
+                             const QStringList &unitLines);
+    void createRecord();
     QVector<CtChangePreviewDialog::Change> differingLines(const QStringList &fileLines,
                                                           const QStringList &unitLines);
     void writeLog(const QString &text);
@@ -168,6 +174,7 @@ private:
     // What the Operation page was given last, restored after a synchronous exchange's wait.
     bool m_pagesEnabled = true;
     CtWriteTally m_writeTally;
+    CtWindowRecord *m_record = nullptr;
     CtFileMode *m_fileMode = nullptr;
     // What follows a write the user asked for before another flow (ActionType, or these).
     enum

@@ -4,6 +4,7 @@
 
 #include "CtCommandLine.h"
 #include "CtStartupPicture.h"
+#include "CtWindowRecord.h"
 #include "MainWidget.h"
 #include "PxUtility.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(CONFIGTOOL_APP_ID));
     application.setFont(PxUtility::getInstance()->getFont(12, false, QString()));
     commandLine.storeLanguage();
+    CtWindowRecord::chooseOnCommandLine(commandLine.getRecordTarget(), commandLine.isRecordOff());
     MainWidget window;
     commandLine.preselectPort(&window);
     if (!commandLine.getScreenshotFile().isEmpty()) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "CliProcess.h"
@@ -19,6 +20,7 @@
 #include "PeerExchange.h"
 #include "ProcessUsage.h"
 #include "PxPaths.h"
+#include "SignalMeterProbe.h"
 #include "SimulatorProcess.h"
 #include "WindowSession.h"
 
@@ -44,7 +46,19 @@ const int SettleMs = 1000;
 const int CliUnits = 8;
 const int CliBaud = 115200;
 const double CliTargetRatio = 1.5;
+// The station's record may cost a fleet backup at most this much.
+const double RecordTargetRatio = 1.05;
+const int RecordRepeats = 5;
 const int PeerTimeoutMs = 240000;
+// The signal meter: samples taken twice a second for the answer-to-paint time, then a watch at
+// one a second for the CPU it costs; rx3xx-cli watches as long, once a second.
+const int MeterFastIntervalMs = 500;
+const int MeterSamples = 20;
+const int PlotPaints = 50;
+const int WatchIntervalMs = 1000;
+const int WatchSeconds = 20;
+const double AnswerToPaintLimitMs = 16;
+const double WatchCpuLimitPercent = 1;
 
 // The targets: a read within 5 % and 10 ms of its wire time, a write within 30 % of the peer,
 // the short log within 2 % and the long one within 5 % of its wire time.
@@ -99,11 +113,18 @@ BenchRun::~BenchRun()
     removeFilesBesideExecutable();
 }
 
-int BenchRun::run()
+int BenchRun::run(bool onlySignal)
 {
     removeFilesBesideExecutable();
     measureStartUp();
     m_session = new WindowSession(m_window);
+    if (onlySignal) {
+        measureSignalMeter();
+        measureCommandLineWatch();
+        m_session->close();
+        QTextStream(stdout) << m_table.toMarkdown();
+        return m_table.hasFailures() ? 1 : 0;
+    }
     measureReads();
     measurePeakMemory();
     measureWriteAndIdle();
@@ -112,6 +133,9 @@ int BenchRun::run()
     measureDeviceLog(0, UnpacedLogLines, 0, UnpacedLogPeakResidentLimitKiB);
     measureApplyingListings();
     measureCommandLineBackups();
+    measureRecordedFleetBackup();
+    measureSignalMeter();
+    measureCommandLineWatch();
     m_session->close();
     QTextStream(stdout) << m_table.toMarkdown();
     return m_table.hasFailures() ? 1 : 0;
@@ -432,9 +456,143 @@ void BenchRun::measureCommandLineBackups()
                         ratio <= CliTargetRatio);
 }
 
+// The same fleet backup with the station's record (a SQLite file, the IMEI query of each unit
+// and the writer thread) and without it (--no-record); the runs alternate, so that a drift of
+// the machine falls on both; medians of five each.
+void BenchRun::measureRecordedFleetBackup()
+{
+    const QString figure =
+        QStringLiteral("rx3xx-cli backup of %1 units at %2 baud, record on against off")
+            .arg(CliUnits)
+            .arg(CliBaud);
+    progress(figure);
+    std::vector<std::unique_ptr<SimulatorProcess>> units;
+    QStringList ports;
+    for (int i = 0; i < CliUnits; ++i) {
+        units.push_back(std::make_unique<SimulatorProcess>());
+        if (!units.back()->start(
+                {"--baud", QString::number(CliBaud), "--imei",
+                 QStringLiteral("8612345670%1").arg(i, 5, 10, QLatin1Char('0'))})) {
+            m_table.addFailure(figure, QStringLiteral("a simulated unit did not start"));
+            return;
+        }
+        ports << "-p" << units.back()->portName();
+    }
+    QTemporaryDir files;
+    const QStringList on{"--record", files.filePath("record.sqlite")};
+    const QStringList off{"--no-record"};
+    QList<double> onTimes;
+    QList<double> offTimes;
+    for (int repeat = 0; repeat < RecordRepeats; ++repeat) {
+        for (const QStringList &record : {off, on}) {
+            const CliProcess::Result run = CliProcess::run(
+                record + ports +
+                QStringList{"-b", QString::number(CliBaud), "backup", files.filePath("fleet")});
+            if (run.exitCode != 0) {
+                m_table.addFailure(figure, QStringLiteral("a backup failed: ") + run.standardError);
+                return;
+            }
+            (record == on ? onTimes : offTimes) << run.elapsedMs;
+        }
+    }
+    const double onMs = median(onTimes);
+    const double offMs = median(offTimes);
+    const double ratio = onMs / offMs;
+    m_table.addAbsolute(figure,
+                        QStringLiteral("%1 (off %2, %3 x)")
+                            .arg(BenchTable::formatMs(onMs), BenchTable::formatMs(offMs))
+                            .arg(ratio, 0, 'f', 3),
+                        QStringLiteral("<= %1 x off").arg(RecordTargetRatio, 0, 'f', 2),
+                        ratio <= RecordTargetRatio);
+}
+
+void BenchRun::measureSignalMeter()
+{
+    const QString figure = QStringLiteral("Signal meter, a sample every %1 ms: the unit's answer "
+                                          "to the plot's paint")
+                               .arg(MeterFastIntervalMs);
+    progress(figure);
+    if (!m_session->start({"--csq", "walk:1"}, 115200)) {
+        m_table.addFailure(figure, QStringLiteral("no session with the unit"));
+        return;
+    }
+    SignalMeterProbe probe(m_window);
+    if (!probe.open()) {
+        m_table.addFailure(figure, QStringLiteral("the meter did not open"));
+        return;
+    }
+    const QList<double> latencies = probe.answerToPaintMs(MeterFastIntervalMs, MeterSamples);
+    if (latencies.size() < MeterSamples) {
+        m_table.addFailure(figure, QStringLiteral("%1 samples painted").arg(latencies.size()));
+        return;
+    }
+    const double worst = *std::max_element(latencies.cbegin(), latencies.cend());
+    m_table.addAbsolute(
+        figure + QStringLiteral(" (%1 samples)").arg(latencies.size()),
+        QStringLiteral("median %1, worst %2")
+            .arg(BenchTable::formatMs(median(latencies)), BenchTable::formatMs(worst)),
+        QStringLiteral("< %1 ms").arg(AnswerToPaintLimitMs), worst < AnswerToPaintLimitMs);
+    const double paint = probe.paintMs(PlotPaints);
+    m_table.addAbsolute(
+        QStringLiteral("Signal meter: one paint of the plot (median of %1)").arg(PlotPaints),
+        BenchTable::formatMs(paint), QStringLiteral("< %1 ms").arg(AnswerToPaintLimitMs),
+        paint < AnswerToPaintLimitMs);
+    const QString idle =
+        QStringLiteral("Signal meter polling once a second: CPU over %1 s").arg(WatchSeconds);
+    progress(idle);
+    const double percent = probe.pollingCpuPercent(WatchIntervalMs, WatchSeconds);
+    m_table.addAbsolute(idle, QStringLiteral("%1 %").arg(percent, 0, 'f', 3),
+                        QStringLiteral("< %1 % of one core").arg(WatchCpuLimitPercent),
+                        percent < WatchCpuLimitPercent);
+}
+
+namespace {
+double childrenCpuMs()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+} // namespace
+
+// The child's CPU is counted once it has ended; the unit keeps running meanwhile, so its own is
+// not counted with it.
+void BenchRun::measureCommandLineWatch()
+{
+    const QString figure = QStringLiteral("rx3xx-cli op signal --watch, once a second for %1 s: "
+                                          "CPU")
+                               .arg(WatchSeconds);
+    progress(figure);
+    SimulatorProcess unit;
+    if (!unit.start({"--csq", "walk:2"})) {
+        m_table.addFailure(figure, QStringLiteral("the simulated unit did not start"));
+        return;
+    }
+    const double cpuBefore = childrenCpuMs();
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit.portName(), "op", "signal", "--watch", "--interval",
+                         QString::number(WatchIntervalMs / 1000.0), "--count",
+                         QString::number(WatchSeconds), "--json"});
+    const double cpuMs = childrenCpuMs() - cpuBefore;
+    if (run.exitCode != 0 || run.elapsedMs <= 0) {
+        m_table.addFailure(figure, QStringLiteral("the watch failed"));
+        return;
+    }
+    const double percent = cpuMs * 100 / run.elapsedMs;
+    m_table.addAbsolute(figure,
+                        QStringLiteral("%1 % (%2 ms CPU in %3)")
+                            .arg(percent, 0, 'f', 3)
+                            .arg(cpuMs, 0, 'f', 0)
+                            .arg(BenchTable::formatMs(run.elapsedMs)),
+                        QStringLiteral("< %1 % of one core").arg(WatchCpuLimitPercent),
+                        percent < WatchCpuLimitPercent);
+}
+
 void BenchRun::removeFilesBesideExecutable()
 {
     const QString directory = PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory);
     QDir(directory + QStringLiteral("settings")).removeRecursively();
     QDir(directory + QStringLiteral("log")).removeRecursively();
+    QDir(directory + QStringLiteral("record")).removeRecursively();
 }

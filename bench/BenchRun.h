@@ -25,7 +25,8 @@ public:
 
     // Every figure in turn; the table goes to standard output, progress to standard error.
     // Zero when every figure could be measured.
-    int run();
+    // With onlySignal, the figures of the signal watch alone.
+    int run(bool onlySignal = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +51,9 @@ private:
                            int repeats, bool errorEnds = true);
     void measureApplyingListings();
     void measureCommandLineBackups();
+    void measureRecordedFleetBackup();
+    void measureSignalMeter();
+    void measureCommandLineWatch();
     static void removeFilesBesideExecutable();
 
     MainWidget *m_window = nullptr;

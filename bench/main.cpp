@@ -26,5 +26,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setFont(PxUtility::getInstance()->getFont(12, false, QString()));
     BenchRun bench;
-    return bench.run();
+    // --signal-only: the figures of the signal watch alone, without the long reads and logs.
+    return bench.run(application.arguments().contains(QStringLiteral("--signal-only")));
 }

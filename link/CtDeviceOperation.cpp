@@ -1,5 +1,7 @@
 #include "CtDeviceOperation.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -19,27 +21,33 @@ struct Row
     // Whether a model has it; none when every model has it.
     bool (*modelHasIt)(int deviceModel);
     CtDeviceOperation::FollowUp followUp;
+    // The shortest time between two runs of a watch of it; 0: it is run once a request.
+    int shortestRepeatMs;
 };
 
+// The signal is read twice a second at most: the unit measures it no faster, and a sample
+// must not wait behind the one before.
+const int signalRepeatMs = 500;
+
 // Kind; command or timed command; answer tag; confirmed first; the models that have it; what
-// follows.
+// follows; how often a watch may repeat it.
 const Row Rows[] = {
     {CtDeviceOperation::SimCheck, &CtProtocol::simCardCommand, nullptr, nullptr, false, nullptr,
-     CtDeviceOperation::NothingFollows},
+     CtDeviceOperation::NothingFollows, 0},
     {CtDeviceOperation::SignalQuery, &CtProtocol::signalCommand, nullptr, nullptr, false, nullptr,
-     CtDeviceOperation::NothingFollows},
+     CtDeviceOperation::NothingFollows, signalRepeatMs},
     {CtDeviceOperation::VersionQuery, &CtProtocol::versionCommand, nullptr, nullptr, false, nullptr,
-     CtDeviceOperation::NothingFollows},
+     CtDeviceOperation::NothingFollows, 0},
     {CtDeviceOperation::ImeiQuery, &CtProtocol::imeiCommand, nullptr, nullptr, false, nullptr,
-     CtDeviceOperation::NothingFollows},
+     CtDeviceOperation::NothingFollows, 0},
     {CtDeviceOperation::TimeSet, nullptr, &CtProtocol::timeSetCommand, nullptr, false,
-     &CtDeviceModel::hasTimeSet, CtDeviceOperation::NothingFollows},
+     &CtDeviceModel::hasTimeSet, CtDeviceOperation::NothingFollows, 0},
     {CtDeviceOperation::Restart, &CtProtocol::restartCommand, nullptr, nullptr, true, nullptr,
-     CtDeviceOperation::UnitRestarts},
+     CtDeviceOperation::UnitRestarts, 0},
     {CtDeviceOperation::FactoryReset, &CtProtocol::factoryCommand, nullptr, nullptr, true, nullptr,
-     CtDeviceOperation::ListingReadBack},
+     CtDeviceOperation::ListingReadBack, 0},
     {CtDeviceOperation::NetworkModeQuery, &CtProtocol::networkModeCommand, nullptr,
-     &CtProtocol::networkModeTag, false, nullptr, CtDeviceOperation::NothingFollows},
+     &CtProtocol::networkModeTag, false, nullptr, CtDeviceOperation::NothingFollows, 0},
 };
 
 const Row &rowOf(CtDeviceOperation::Kind kind)
@@ -116,6 +124,11 @@ CtDeviceOperation::FollowUp CtDeviceOperation::followUp() const
     return rowOf(m_kind).followUp;
 }
 
+int CtDeviceOperation::shortestRepeatMs() const
+{
+    return rowOf(m_kind).shortestRepeatMs;
+}
+
 CtDeviceOperation::Result CtDeviceOperation::judge(const QString &reply) const
 {
     const Row &row = rowOf(m_kind);
@@ -126,4 +139,21 @@ CtDeviceOperation::Result CtDeviceOperation::judge(const QString &reply) const
     result.answer = row.answerTag != nullptr ? taggedAnswer(lines, row.answerTag())
                                              : ownLines(lines, command());
     return result;
+}
+
+// An IMEI has 15 digits (14 and a check digit); an IMEISV 16. The answer's tag ("+DIMEI:")
+// may differ between firmware releases, the number does not.
+QString CtDeviceOperation::imeiOf(const Result &result)
+{
+    if (result.kind != ImeiQuery || !result.succeeded()) {
+        return QString();
+    }
+    static const QRegularExpression number(QStringLiteral("(?<![0-9])([0-9]{14,16})(?![0-9])"));
+    for (const QString &line : result.answer) {
+        const QRegularExpressionMatch match = number.match(line);
+        if (match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return QString();
 }

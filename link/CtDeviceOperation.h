@@ -11,8 +11,9 @@
 // One operation a unit runs on request, as a value: which one it is and, for the clock, the time
 // it sets. One table behind it says, for every operation, its command line (the texts are
 // CtProtocol's), how its reply is judged and what of it is the answer, whether the user must
-// confirm it first, which models have it and what follows it. The link worker runs operations
-// for the window, the unit session for the command line; both judge the reply here.
+// confirm it first, which models have it, what follows it and whether it may be repeated as a
+// watch (the signal meter, "op signal --watch"), and how often at most. The link worker runs
+// operations for the window, the unit session for the command line; both judge the reply here.
 class CtDeviceOperation
 {
 public:
@@ -69,9 +70,17 @@ public:
     // Whether every model has it, so that the model need not be known before it runs.
     bool isOnEveryModel() const;
     FollowUp followUp() const;
+    // Whether it may run again and again, one sample after another, as a watch.
+    bool repeats() const { return shortestRepeatMs() > 0; }
+    // The shortest time between two of its runs in a watch; 0 for one that is not repeated.
+    int shortestRepeatMs() const;
     // The verdict and the answer of the unit's reply (everything the exchange received, its
     // lines ending in "\r\n"); an empty reply is a silent unit's.
     Result judge(const QString &reply) const;
+
+    // The unit's IMEI in a confirmed IMEI query's answer: its run of digits; empty when the
+    // query failed or its answer holds none.
+    static QString imeiOf(const Result &result);
 
 private:
     Kind m_kind;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include "CtProtocol.h"
 #include "CtReplyCollector.h"
@@ -30,6 +31,7 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
     // Operations and their results travel between threads by queued connections.
     qRegisterMetaType<CtDeviceOperation>();
     qRegisterMetaType<CtDeviceOperation::Result>();
+    qRegisterMetaType<CtSignalSample>();
     auto *worker = new CtSerialPortThread;
     connect(worker, &CtSerialPortThread::sigStartTask, worker, &CtSerialPortThread::onStartTask);
     worker->m_workerThread = new QThread;
@@ -41,10 +43,17 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
         [worker] {
             worker->m_session = new CtUnitSession(worker->m_cancel, worker);
             worker->m_serialPort = worker->m_session->serialPort();
+            worker->m_watchTimer = new QTimer(worker);
+            worker->m_watchTimer->setTimerType(Qt::PreciseTimer);
         },
         Qt::BlockingQueuedConnection);
+    connect(worker->m_watchTimer, &QTimer::timeout, worker, &CtSerialPortThread::onWatchTick);
     connect(worker->m_serialPort, &CtSerialPort::sigWriteLog, worker,
-            &CtSerialPortThread::sigWriteLog);
+            [worker](const QString &text) {
+                if (!worker->m_transcriptMuted) {
+                    emit worker->sigWriteLog(text);
+                }
+            });
     // The banner is answered inside the clean start; the configuration mode is reported, and
     // the read it asks for made, once the request under way is over.
     connect(worker->m_session, &CtUnitSession::sigConfigurationModeShown, worker,
@@ -53,6 +62,7 @@ CtSerialPortThread *CtSerialPortThread::createInstance()
     // closed device, with the wait overlay over the closed port panel: they are dropped.
     connect(worker->m_serialPort, &CtSerialPort::sigSerialPortLost, worker, [worker] {
         worker->m_stop = true;
+        worker->endWatch(tr("Serial port lost"));
         emit worker->sigSerialPortLost();
         emit worker->sigOpenSerialPortResult(true);
     });
@@ -109,6 +119,9 @@ void CtSerialPortThread::onOpenSerialPort(const SerialPortParameters &params)
     bool result = false;
     QString failure;
     runOnWorkerThread([&] {
+        m_imeiAsked = false;
+        // The same call closes an open port: a watch of it is over.
+        endWatch(m_serialPort->isOpen() ? tr("Serial port closed") : QString());
         result = m_serialPort->openSerialPort(params);
         if (result && m_serialPort->isOpen()) {
             m_lineBaudRate = params.baudRate;
@@ -139,8 +152,23 @@ void CtSerialPortThread::onReadParameters()
     const bool read = !reply.isEmpty();
     if (read) {
         emit sigGetParamters(reply);
+        identifyUnit();
     }
     emit sigReadResult(read);
+}
+
+// Shown in the transcript like any exchange; a unit that does not answer is recorded as of
+// unknown identity, and not asked again in this session.
+void CtSerialPortThread::identifyUnit()
+{
+    if (!m_asksForImei || m_imeiAsked) {
+        return;
+    }
+    m_imeiAsked = true;
+    CtDeviceOperation::Result result;
+    onLink(
+        [&] { result = m_session->runOperation(CtDeviceOperation(CtDeviceOperation::ImeiQuery)); });
+    emit sigUnitIdentified(CtDeviceOperation::imeiOf(result));
 }
 
 void CtSerialPortThread::onExit()
@@ -162,6 +190,7 @@ void CtSerialPortThread::onReadLog()
         writeLogLine(tr("Device log folder %1 cannot be written: %2").arg(directory, reason) +
                      QStringLiteral("\n"));
         writeLogLine(tr("Read Log Error") + QStringLiteral("\n"));
+        emit sigDeviceLogFinished(false, reason);
         emit sigReadOff();
         return;
     }
@@ -186,6 +215,9 @@ void CtSerialPortThread::onReadLog()
                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
                           : tr("Read Log Error")) +
                  QStringLiteral("\n"));
+    emit sigDeviceLogFinished(success,
+                              success ? QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
+                                      : tr("the unit sent no complete device log"));
     emit sigReadOff();
 }
 
@@ -259,6 +291,70 @@ CtDeviceOperation::Result CtSerialPortThread::onRunOperation(const CtDeviceOpera
     }
     emit sigOperationFinished(result);
     return result;
+}
+
+void CtSerialPortThread::onStartWatch(const CtDeviceOperation &operation, int intervalMs)
+{
+    runOnWorkerThread([&] {
+        if (!operation.repeats() || m_watchRunning) {
+            return;
+        }
+        m_watchOperation = operation;
+        m_watchWanted = true;
+        m_watchRunning = true;
+        m_watchShownInFull = false;
+        m_watchTimer->start(qMax(intervalMs, operation.shortestRepeatMs()));
+        emit sigWatchRunning(true, QString());
+        onWatchTick();
+    });
+}
+
+void CtSerialPortThread::onSetWatchInterval(int intervalMs)
+{
+    runOnWorkerThread([&] {
+        if (m_watchRunning) {
+            m_watchTimer->setInterval(qMax(intervalMs, m_watchOperation.shortestRepeatMs()));
+        }
+    });
+}
+
+void CtSerialPortThread::onStopWatch()
+{
+    m_watchWanted = false;
+    QMetaObject::invokeMethod(
+        this, [this] { endWatch(QString()); }, Qt::QueuedConnection);
+}
+
+// Each sample is timed by the unit's answer; one that found no answer (a silent unit) still
+// counts, as a gap. Later samples show in the transcript as one line each, so that a long watch
+// does not bury the log pane.
+void CtSerialPortThread::onWatchTick()
+{
+    if (!m_watchWanted || !m_watchRunning) {
+        return;
+    }
+    m_transcriptMuted = m_watchShownInFull;
+    CtDeviceOperation::Result result;
+    onLink([&] { result = m_session->runOperation(m_watchOperation); });
+    m_transcriptMuted = false;
+    m_watchShownInFull = true;
+    if (!m_watchRunning) {
+        return;
+    }
+    const CtSignalSample sample{QDateTime::currentDateTime(), CtSignalReading::fromResult(result)};
+    writeLogLine(sample.reading.summary() + QStringLiteral("\n"));
+    emit sigWatchSample(sample);
+}
+
+void CtSerialPortThread::endWatch(const QString &reason)
+{
+    if (!m_watchRunning) {
+        return;
+    }
+    m_watchWanted = false;
+    m_watchRunning = false;
+    m_watchTimer->stop();
+    emit sigWatchRunning(false, reason);
 }
 
 void CtSerialPortThread::onStartTask()

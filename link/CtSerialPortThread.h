@@ -12,11 +12,13 @@
 #include <atomic>
 
 #include "CtDeviceOperation.h"
+#include "CtSignalSample.h"
 #include "SerialPortParameters.h"
 
 class CtSerialPort;
 class CtUnitSession;
 class QFile;
+class QTimer;
 
 // The worker of the device link: lives on a thread of its own, owns the serial device
 // and the mutex that serialises all traffic on it, runs the queue of command lines and
@@ -48,6 +50,9 @@ public:
     static int commandBoundSeconds();
     // The most bytes a device log may take; its read stops past them.
     void setDeviceLogByteLimit(qint64 bytes) { m_deviceLogByteLimit = bytes; }
+    // Whether the unit is asked for its IMEI ("AT+DIMEI?"), once each time the port opens,
+    // right after its first complete read; for the station's record. Off by default.
+    void setAsksForImei(bool asks) { m_asksForImei = asks; }
 
 public slots:
     void onOpenSerialPort(const SerialPortParameters &params);
@@ -63,6 +68,18 @@ public slots:
     // result with sigOperationFinished and returns it; a caller on another thread waits, as
     // for sendAtCommandThenReadLines.
     CtDeviceOperation::Result onRunOperation(const CtDeviceOperation &operation);
+    // Runs the operation again and again as a watch, a sample at once and then one every
+    // intervalMs, each run queued behind whatever the worker is doing, until onStopWatch, a
+    // close of the port or the unit's loss. The transcript shows the first sample's exchange in
+    // full and then one line per sample. Only an operation that the table lets repeat is
+    // watched, no faster than it allows. While a watch runs the window holds every other
+    // request back, so no other exchange comes between its samples.
+    void onStartWatch(const CtDeviceOperation &operation, int intervalMs);
+    // The running watch takes its next sample this long after the last one started, and so on.
+    void onSetWatchInterval(int intervalMs);
+    // Callable from any thread: no sample starts after it; sigWatchRunning(false) follows once a
+    // sample under way is over.
+    void onStopWatch();
     void onStartTask();
     // A direct call from the user-interface thread: stops the running exchange and
     // drops the queued commands.
@@ -84,6 +101,14 @@ signals:
     void sigWriteRefused(const QString &command);
     void sigWriteLog(const QString &ret);
     void sigOperationFinished(const CtDeviceOperation::Result &result);
+    // The answer to the IMEI query after the first complete read: the IMEI, empty when the
+    // unit gave none. Emitted before that read's sigReadResult.
+    void sigUnitIdentified(const QString &imei);
+    // A device log read ended: where it was saved, or why it was not.
+    void sigDeviceLogFinished(bool saved, const QString &fileOrReason);
+    // A watch started or ended; when it ended of itself, reason says why (empty when asked).
+    void sigWatchRunning(bool running, const QString &reason);
+    void sigWatchSample(const CtSignalSample &sample);
     void sigCloseWaitWidget();
     void sigReadOn();
     void sigReadOff();
@@ -104,8 +129,13 @@ private:
     // One exchange on the link, under the link mutex, on the worker thread.
     QString exchange(const QString &command);
     void reportConfigurationMode(bool settingEntered, bool helpShown);
+    void onWatchTick();
+    // Ends a running watch on the worker thread and reports it with its reason.
+    void endWatch(const QString &reason);
     // A line of the worker's own in the transcript.
     void writeLogLine(const QString &line);
+    // The IMEI query after the session's first complete read.
+    void identifyUnit();
     // A new, empty log file in the log folder, readable by its owner only; false with the
     // reason when the folder cannot take one.
     static bool createDeviceLogFile(QFile &file, QString *reason);
@@ -120,6 +150,9 @@ private:
     // A stop was asked for during the device log read under way.
     std::atomic_bool m_logStopped{false};
     std::atomic<qint64> m_deviceLogByteLimit{0};
+    std::atomic_bool m_asksForImei{false};
+    // Touched on the worker thread only: the session's unit has been asked for its IMEI.
+    bool m_imeiAsked = false;
     QMutex m_linkMutex;
     QThread *m_workerThread = nullptr;
     CtUnitSession *m_session = nullptr;
@@ -129,6 +162,15 @@ private:
     // lines are sent and its Cancel comes too late.
     QMutex m_queueMutex;
     QStringList m_commandQueue;
+    // The watch: its operation and timer live on the worker thread; m_watchWanted is cleared
+    // from any thread to stop it.
+    QTimer *m_watchTimer = nullptr;
+    CtDeviceOperation m_watchOperation;
+    std::atomic_bool m_watchWanted{false};
+    bool m_watchRunning = false;
+    bool m_watchShownInFull = false;
+    // The transcript of the exchange under way is kept out of the log pane.
+    bool m_transcriptMuted = false;
     // The baud rate of the line last opened, which the bounds of its exchanges follow; read
     // from the user-interface thread.
     std::atomic<qint32> m_lineBaudRate{SerialPortParameters().baudRate};

@@ -15,6 +15,7 @@ CtSettings::CtSettings() : m_settings(nullptr)
     m_groupNames.insert(SerialPortGroup, QStringLiteral("SerialPort"));
     m_groupNames.insert(InterfaceGroup, QStringLiteral("Interface"));
     m_groupNames.insert(ParameterFilesGroup, QStringLiteral("ParameterFiles"));
+    m_groupNames.insert(RecordGroup, QStringLiteral("Record"));
     m_groupNames.insert(DeviceLogGroup, QStringLiteral("DeviceLog"));
     m_keyNames.insert(NameKey, QStringLiteral("Name"));
     m_keyNames.insert(BaudRateKey, QStringLiteral("BaudRate"));
@@ -23,6 +24,8 @@ CtSettings::CtSettings() : m_settings(nullptr)
     m_keyNames.insert(StopBitsKey, QStringLiteral("StopBits"));
     m_keyNames.insert(LanguageKey, QStringLiteral("Language"));
     m_keyNames.insert(FolderKey, QStringLiteral("Folder"));
+    m_keyNames.insert(RecordOnKey, QStringLiteral("On"));
+    m_keyNames.insert(RecordUrlKey, QStringLiteral("Url"));
     m_keyNames.insert(SizeLimitKey, QStringLiteral("SizeLimitMiB"));
 
     const QString directory = PxPaths::getInstance()->getSettingsPath();

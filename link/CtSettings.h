@@ -23,8 +23,10 @@ public:
         InterfaceGroup = 1,
         // Where the last backup or import was: the file dialogs start there.
         ParameterFilesGroup = 2,
+        // The station's record: whether it is kept, and where.
+        RecordGroup = 3,
         // How large a device log may grow before its read stops.
-        DeviceLogGroup = 3
+        DeviceLogGroup = 4
     };
 
     enum Key
@@ -36,7 +38,11 @@ public:
         StopBitsKey = 4,
         LanguageKey = 5,
         FolderKey = 6,
-        SizeLimitKey = 7
+        // "false" turns the record off.
+        RecordOnKey = 7,
+        // A PostgreSQL URL or a SQLite file; none for the default file.
+        RecordUrlKey = 8,
+        SizeLimitKey = 9
     };
 
     static CtSettings *getInstance();

@@ -45,6 +45,11 @@ QString CtProtocol::signalCommand()
     return QStringLiteral("AT+CSQ\r\n");
 }
 
+QString CtProtocol::signalTag()
+{
+    return QStringLiteral("+CSQ:");
+}
+
 QString CtProtocol::versionCommand()
 {
     return QStringLiteral("AT+VER\r\n");

@@ -27,7 +27,10 @@ public:
     static QString factoryCommand();
     static QString restartCommand();
     static QString simCardCommand();
+    // Asks for the received signal, answered on a line "<signalTag()> <rssi>,<ber>" (3GPP TS
+    // 27.007): rssi 0 to 31, ber 0 to 7, 99 where the unit does not know.
     static QString signalCommand();
+    static QString signalTag();
     static QString versionCommand();
     static QString imeiCommand();
     // Asks for the network mode in use, answered on a line that begins with

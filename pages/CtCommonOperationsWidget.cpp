@@ -4,6 +4,7 @@
 #include "CtParametersManager.h"
 #include "CtSerialPortThread.h"
 #include "CtSettings.h"
+#include "CtSignalMeterWindow.h"
 #include "CtWaitingExchange.h"
 #include "PxLogCategories.h"
 #include "PxPushButton.h"
@@ -18,7 +19,7 @@ struct ButtonEntry
     const char *text;
     QPoint place;
     // The engine's operation the button runs; none for Read Log, which the worker reads into a
-    // file of its own.
+    // file of its own, and for Signal meter, whose window has the worker repeat one.
     std::optional<CtDeviceOperation::Kind> operation;
     // Asked first, when the engine says that the operation must be confirmed.
     const char *question;
@@ -68,6 +69,7 @@ const ButtonEntry Buttons[] = {
      CtDeviceOperation::TimeSet,
      nullptr,
      false},
+    {QT_TRANSLATE_NOOP("CtCommonOperationsWidget", "Signal meter"), {330, 68}, {}, nullptr, false},
 };
 } // namespace
 
@@ -96,6 +98,10 @@ void CtCommonOperationsWidget::connectButtons()
         worker->setDeviceLogByteLimit(CtSettings::getInstance()->deviceLogByteLimit());
         QMetaObject::invokeMethod(worker, &CtSerialPortThread::onReadLog, Qt::QueuedConnection);
     });
+    connect(m_buttons[SignalMeter], &PxPushButton::sigClicked, this,
+            &CtCommonOperationsWidget::onOpenSignalMeter);
+    connect(worker, &CtSerialPortThread::sigWatchRunning, this,
+            &CtCommonOperationsWidget::onWatchRunning);
     connect(this, &CtCommonOperationsWidget::sigRunOperation, worker,
             &CtSerialPortThread::onRunOperation);
 }
@@ -108,8 +114,36 @@ void CtCommonOperationsWidget::placeButtons()
 
 void CtCommonOperationsWidget::setButtonsEnabled(bool enabled)
 {
-    for (PxPushButton *button : m_buttons)
-        button->setEnabled(enabled);
+    m_buttonsEnabled = enabled;
+    applyButtonStates();
+}
+
+void CtCommonOperationsWidget::onWatchRunning(bool running)
+{
+    m_linkHeld = running;
+    applyButtonStates();
+}
+
+void CtCommonOperationsWidget::applyButtonStates()
+{
+    const QString reason = CtSignalMeterWindow::linkHeldReason();
+    for (int i = 0; i < OperationCount; ++i) {
+        const bool waits = m_linkHeld && i != SignalMeter;
+        m_buttons[i]->setEnabled(m_buttonsEnabled && !waits);
+        m_buttons[i]->setToolTip(waits ? reason : QString());
+    }
+}
+
+// One meter at a time: a second press brings the open one to the front. It is a window of its
+// own over the main window, which it neither blocks nor outlives.
+void CtCommonOperationsWidget::onOpenSignalMeter()
+{
+    if (!m_meter) {
+        m_meter = new CtSignalMeterWindow(window());
+        m_meter->show();
+    }
+    m_meter->raise();
+    m_meter->activateWindow();
 }
 
 void CtCommonOperationsWidget::setClock(const std::function<QDateTime()> &clock)

@@ -3,14 +3,17 @@
 
 #include "CtBaseGroupBoxWidget.h"
 #include "CtDeviceOperation.h"
+#include "CtSignalMeterWindow.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <functional>
 
 class PxPushButton;
 
-// The buttons that act on the unit. Each but Read Log asks the link worker for one of the
+// The buttons that act on the unit. Signal meter opens the meter window, which watches the
+// signal through the link worker. Each other but Read Log asks the link worker for one of the
 // engine's device operations; the replies show in the log pane through the exchange's
 // transcript. An operation that takes the unit out of service asks first.
 class CtCommonOperationsWidget : public CtBaseGroupBoxWidget
@@ -28,6 +31,7 @@ public:
         Restart,
         Imei,
         TimeSet,
+        SignalMeter,
         OperationCount
     };
 
@@ -35,6 +39,8 @@ public:
 
     PxPushButton *button(Operation operation) const { return m_buttons[operation]; }
     void setButtonsEnabled(bool enabled);
+    // The meter this page opened, while it is open.
+    CtSignalMeterWindow *signalMeter() const { return m_meter; }
 
     // The clock that Time set reads; the local clock unless replaced.
     void setClock(const std::function<QDateTime()> &clock);
@@ -48,15 +54,22 @@ signals:
 
 private slots:
     void onAdjustToDeviceModel();
+    void onOpenSignalMeter();
+    // While a meter polls the unit, every other button waits, saying why.
+    void onWatchRunning(bool running);
 
 private:
     void connectButtons();
     void placeButtons();
     void requestOperation(Operation button);
     bool confirmed(const QString &question);
+    void applyButtonStates();
 
     PxPushButton *m_buttons[OperationCount] = {};
     std::function<QDateTime()> m_clock;
+    QPointer<CtSignalMeterWindow> m_meter;
+    bool m_buttonsEnabled = true;
+    bool m_linkHeld = false;
 };
 
 #endif // CTCOMMONOPERATIONSWIDGET_H

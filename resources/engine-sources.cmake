@@ -19,6 +19,8 @@ set(CONFIGTOOL_ENGINE_SOURCES
     link/CtSerialPort.cpp link/CtSerialPort.h
     link/CtSerialPortThread.cpp link/CtSerialPortThread.h
     link/CtSettings.cpp link/CtSettings.h
+    link/CtSignalReading.cpp link/CtSignalReading.h
+    link/CtSignalSample.cpp link/CtSignalSample.h
     link/CtTranscriptMask.cpp link/CtTranscriptMask.h
     link/CtUnitSession.cpp link/CtUnitSession.h
     link/CtWaitingExchange.cpp link/CtWaitingExchange.h

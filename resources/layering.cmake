@@ -8,7 +8,10 @@ get_target_property(configtool_widgets_sources configtool_widgets SOURCES)
 set(layering_model_files)
 set(layering_link_headers)
 set(layering_widgets_headers)
-foreach(file IN LISTS CONFIGTOOL_ENGINE_SOURCES configtool_widgets_sources)
+# The record's files are held to the engine's rule.
+set(layering_engine_files ${CONFIGTOOL_ENGINE_SOURCES} ${CONFIGTOOL_RECORD_SOURCES})
+
+foreach(file IN LISTS layering_engine_files configtool_widgets_sources)
     get_filename_component(file_name ${file} NAME)
     if(file MATCHES "^model/")
         list(APPEND layering_model_files ${file})
@@ -38,14 +41,14 @@ set(layering_inputs ${CMAKE_BINARY_DIR}/layering/inputs.cmake)
 set(layering_stamp ${CMAKE_BINARY_DIR}/layering/checked.stamp)
 file(GENERATE OUTPUT ${layering_inputs} CONTENT
 "set(LAYERING_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")
-set(LAYERING_ENGINE_FILES \"${CONFIGTOOL_ENGINE_SOURCES}\")
+set(LAYERING_ENGINE_FILES \"${layering_engine_files}\")
 set(LAYERING_WIDGETS_HEADERS \"${layering_widgets_headers}\")
 set(LAYERING_QT_UI_DIRS \"${layering_qt_ui_dirs}\")
 set(LAYERING_MODEL_FILES \"${layering_model_files}\")
 set(LAYERING_LINK_HEADERS \"${layering_link_headers}\")
 ")
 
-set(layering_checked_files ${CONFIGTOOL_ENGINE_SOURCES} ${layering_model_files})
+set(layering_checked_files ${layering_engine_files} ${layering_model_files})
 list(REMOVE_DUPLICATES layering_checked_files)
 list(TRANSFORM layering_checked_files PREPEND ${CMAKE_SOURCE_DIR}/)
 add_custom_command(OUTPUT ${layering_stamp}

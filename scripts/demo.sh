@@ -32,7 +32,8 @@ demo_dir=$(mktemp -d)
 cp -r "$bin_dir/rx3xx-configtool" "$bin_dir/skin" "$demo_dir/"
 
 # The simulator runs as long as its standard input stays open: the coprocess pipe.
-coproc SIMULATOR { exec "$bin_dir/rx3xx-sim" --type RX-300 --boot; }
+# Its signal walks, so that the signal meter shows a moving reading.
+coproc SIMULATOR { exec "$bin_dir/rx3xx-sim" --type RX-300 --boot --csq walk; }
 simulator_pid=$SIMULATOR_PID
 trap 'kill "$simulator_pid" 2>/dev/null || true; rm -rf "$demo_dir"' EXIT
 

@@ -16,15 +16,19 @@ set -euo pipefail
 set_name=${1:-build}
 source_root=$(cd "$(dirname "$0")/.." && pwd)
 
+# The station's record needs Qt SQL's SQLite and PostgreSQL drivers; the tests of its shared
+# database start a PostgreSQL server of their own (postgresql).
 debian_build=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
     qttools5-dev-tools fonts-wqy-microhei qttranslations5-l10n shared-mime-info desktop-file-utils
-    bash-completion)
+    bash-completion libqt5sql5-sqlite libqt5sql5-psql postgresql)
 fedora_build=(gcc-c++ make cmake qt5-qtbase-devel qt5-qtserialport-devel qt5-qttools-devel
-    qt5-linguist wqy-microhei-fonts qt5-qttranslations shared-mime-info desktop-file-utils)
+    qt5-linguist wqy-microhei-fonts qt5-qttranslations shared-mime-info desktop-file-utils
+    qt5-qtbase-postgresql postgresql-server)
 debian_qt6=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-tools-dev
-    qt6-tools-dev-tools qt6-l10n-tools libgl-dev fonts-wqy-microhei qt6-translations-l10n)
+    qt6-tools-dev-tools qt6-l10n-tools libgl-dev fonts-wqy-microhei qt6-translations-l10n
+    libqt6sql6-sqlite libqt6sql6-psql postgresql)
 fedora_qt6=(gcc-c++ make cmake qt6-qtbase-devel qt6-qtserialport-devel qt6-qttools-devel
-    qt6-linguist wqy-microhei-fonts qt6-qttranslations)
+    qt6-linguist wqy-microhei-fonts qt6-qttranslations qt6-qtbase-postgresql postgresql-server)
 debian_demo=(xvfb xauth)
 fedora_demo=(xorg-x11-server-Xvfb xorg-x11-xauth)
 debian_package=(dpkg-dev file lintian desktop-file-utils appstream)

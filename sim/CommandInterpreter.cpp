@@ -46,7 +46,7 @@ int lastLineStart(const QByteArray &reply)
 } // namespace
 
 CommandInterpreter::CommandInterpreter(const SimulatorOptions &options, UnitState *state)
-    : m_options(options), m_state(state)
+    : m_options(options), m_signal(options.signal), m_state(state)
 {
 }
 
@@ -125,11 +125,11 @@ QByteArray CommandInterpreter::normalReply(const QByteArray &command, bool *rest
     if (upper == "AT+CPIN?")
         return "+CPIN: READY\r\n" + ok;
     if (upper == "AT+CSQ")
-        return "+CSQ: 24,99\r\n" + ok;
+        return m_signal.nextReply();
     if (upper == "AT+VER")
         return "+VER: " + UnitParameterTable::modelName(m_state->model()) + " V2.1.4\r\n" + ok;
     if (upper == "AT+DIMEI?")
-        return "+DIMEI: 861234567890123\r\n" + ok;
+        return "+DIMEI: " + m_options.imei + "\r\n" + ok;
     if (upper == "AT+RESET") {
         *restart = true;
         return ok;

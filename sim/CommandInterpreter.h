@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include "SignalSource.h"
+
 class SimulatorOptions;
 class UnitState;
 
@@ -44,6 +46,7 @@ private:
     static bool isValidClock(const QByteArray &command);
 
     const SimulatorOptions &m_options;
+    SignalSource m_signal;
     UnitState *m_state;
 };
 

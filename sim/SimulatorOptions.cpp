@@ -5,6 +5,9 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 const char *description =
@@ -27,6 +30,7 @@ const char *description =
     "  AT+READFILELOG           --log-lines lines of log (a bare ERROR line among them), OK\n"
     "  AT+FINDNETMODE           +FINDNETMODE: <mode of the net mode setting>, OK\n"
     "  AT+CPIN?, AT+CSQ, AT+VER, AT+DIMEI?   an information line, OK\n"
+    "                           (AT+CSQ: \"+CSQ: 24,99\", or what --csq says)\n"
     "  AT+RESET                 OK, then the boot text again with --boot\n"
     "  AT+EXCCLK=\"yyyy/MM/dd,hh:mm:ss\",<weekday 1-7>   OK for a valid clock, else ERROR\n"
     "  anything else            ERROR\n"
@@ -109,6 +113,12 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
         {"boot", "Boot text at the first opening and after AT+RESET."},
         {"boot-ms", "How long the boot text repeats (default 3000).", "ms"},
         {"log-lines", "Lines of the AT+READFILELOG log (default 20).", "N"},
+        {"imei", "The IMEI that AT+DIMEI? answers (default 861234567890123).", "digits",
+         "861234567890123"},
+        {"csq",
+         "AT+CSQ answers: rssi values (0-31, 99, or error) in turn, or a random walk from a "
+         "seed (walk, walk:SEED).",
+         "LIST|walk[:SEED]"},
         {"silent", "Never answer this command.", "PREFIX"},
         {"refuse", "Answer ERROR to this command.", "PREFIX"},
         {"cme-error", "Answer \"+CME ERROR: 10\" to this command.", "PREFIX"},
@@ -148,6 +158,12 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     statePath = parser.value("state");
     recordPath = parser.value("record");
     echo = parser.isSet("echo");
+    imei = parser.value("imei").toLatin1();
+    if (imei.isEmpty() || !std::all_of(imei.cbegin(), imei.cend(), ::isdigit)) {
+        err << "--imei needs digits\n";
+        *exitCode = 2;
+        return false;
+    }
     boot = parser.isSet("boot");
     silentPrefixes = prefixesOf(parser, "silent");
     refusedPrefixes = prefixesOf(parser, "refuse");
@@ -157,6 +173,11 @@ bool SimulatorOptions::parse(const QStringList &arguments, int *exitCode)
     corruptLabels = prefixesOf(parser, "corrupt-value");
     unsolicitedLine = parser.value("unsolicited").toUtf8();
     strayLine = parser.value("stray-line").toUtf8();
+    if (!signal.parse(parser.value("csq"))) {
+        err << "--csq needs rssi values 0-31, 99 or error, comma-separated, or walk[:SEED]\n";
+        *exitCode = 2;
+        return false;
+    }
     for (const QString &name : {QStringLiteral("pause-after"), QStringLiteral("pause-at")}) {
         if (!readPauses(parser, name, name == "pause-after" ? &linePauses : &textPauses)) {
             err << "--" << name << " needs a text, a colon and a number of 0 or more\n";

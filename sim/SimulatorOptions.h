@@ -1,6 +1,7 @@
 #ifndef SIMULATOROPTIONS_H
 #define SIMULATOROPTIONS_H
 
+#include "SignalSource.h"
 #include "UnitParameter.h"
 
 #include <QByteArray>
@@ -32,6 +33,9 @@ public:
     bool boot = false;
     int bootMs = 3000;
     int logLines = 20;
+    QByteArray imei;
+    // What "AT+CSQ" reports (--csq).
+    SignalSource signal;
 
     // Faults. Command prefixes are matched ignoring letter case.
     QList<QByteArray> silentPrefixes;

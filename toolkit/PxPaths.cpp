@@ -77,6 +77,15 @@ QString PxPaths::getDeviceLogPath() const
                          QStringLiteral("/log"));
 }
 
+QString PxPaths::getRecordPath() const
+{
+    if (keepsUserFilesBesideProgram()) {
+        return getPath(ApplicationDirectory) + QStringLiteral("record") + QDir::separator();
+    }
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/rx3xx-configtool"));
+}
+
 // Only a copy that carries its own files and may write its folder is a build or portable one;
 // an installed copy writes nothing beside itself, even into a prefix the user owns.
 bool PxPaths::keepsUserFilesBesideProgram() const

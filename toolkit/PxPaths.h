@@ -34,6 +34,9 @@ public:
     // The folder of the unit's logs: "log/" beside the executable, else "log/" in the user's
     // data folder.
     QString getDeviceLogPath() const;
+    // The folder of the station's record: "record/" beside the executable, else the user's
+    // data folder of the configuration tool, which its command line shares.
+    QString getRecordPath() const;
 
     // Whether the settings and device logs are kept beside the executable.
     bool keepsUserFilesBesideProgram() const;

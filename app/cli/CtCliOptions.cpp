@@ -27,13 +27,19 @@ const QString quietOption = QStringLiteral("quiet");
 const QString transcriptOption = QStringLiteral("transcript-dir");
 const QString logLimitOption = QStringLiteral("log-limit");
 const QString languageOption = QStringLiteral("language");
+const QString recordOption = QStringLiteral("record");
+const QString noRecordOption = QStringLiteral("no-record");
 const QString outputOption = QStringLiteral("output");
+const QString watchOption = QStringLiteral("watch");
+const QString intervalOption = QStringLiteral("interval");
+const QString countOption = QStringLiteral("count");
 const QString helpOption = QStringLiteral("help");
 const QString helpCommand = QStringLiteral("help");
 
 // The options every command that talks to units takes.
-const char *const UnitOptions[] = {"port", "ports-from", "baud",           "check",   "wait-boot",
-                                   "stay", "quiet",      "transcript-dir", "language"};
+const char *const UnitOptions[] = {"port",      "ports-from", "baud",     "check",
+                                   "wait-boot", "stay",       "quiet",    "transcript-dir",
+                                   "language",  "record",     "no-record"};
 
 struct CommandEntry
 {
@@ -100,8 +106,12 @@ const CommandEntry Commands[] = {
      QT_TRANSLATE_NOOP("CtCliOptions", "op sim|signal|version|imei|time|restart|factory"),
      QT_TRANSLATE_NOOP("CtCliOptions",
                        "Runs an operation on each unit; restart and factory take it out of "
-                       "service and need --yes."),
-     {QStringLiteral("yes")}},
+                       "service and need --yes. op signal prints a sample of the signal (dBm, "
+                       "rssi, ber, band and a bar); with --watch one every --interval seconds "
+                       "until --count samples or Ctrl-C, all units in one stream, with --json "
+                       "one JSON object a line."),
+     {QStringLiteral("yes"), QStringLiteral("watch"), QStringLiteral("interval"),
+      QStringLiteral("count"), QStringLiteral("json")}},
     {"edit",
      CtCliOptions::Edit,
      QT_TRANSLATE_NOOP("CtCliOptions", "edit FILE KEY=VALUE... [--output NEW] [--force]"),
@@ -167,7 +177,8 @@ QList<QCommandLineOption> CtCliOptions::optionList()
         {{QStringLiteral("b"), baudOption}, tr("Baud rate (default 115200)."), tr("baud")},
         {checkOption, tr("Data bits, parity (N, O, E) and stop bits (default 8N1)."),
          QStringLiteral("8N1")},
-        {jsonOption, tr("ports, show, diff: JSON (an array of objects for several units).")},
+        {jsonOption, tr("ports, show, diff: JSON (an array of objects for several units); op "
+                        "signal: one JSON object a sample, one a line.")},
         {secretsOption, tr("show, diff: the passwords as they are instead of masked.")},
         {dryRunOption, tr("import: lists what would be written, writes nothing.")},
         {forceOption, tr("import, set, diff: also a value that no item of a list carries.")},
@@ -182,7 +193,16 @@ QList<QCommandLineOption> CtCliOptions::optionList()
         {logLimitOption, tr("log: stops a device log past this many MiB (default 256)."),
          tr("MiB")},
         {languageOption, tr("Language of the texts: en (default) or zh."), tr("language")},
+        {recordOption,
+         tr("The station's record: a SQLite file or postgresql://user@host/database (the "
+            "password from ~/.pgpass or PGPASSWORD)."),
+         tr("target")},
+        {noRecordOption, tr("Keeps no record of this run and does not ask for the IMEI.")},
         {outputOption, tr("edit: writes the edited file here instead of over FILE."), tr("file")},
+        {watchOption, tr("op signal: samples the signal again and again.")},
+        {intervalOption, tr("op signal --watch: seconds between samples (default 1)."),
+         tr("seconds")},
+        {countOption, tr("op signal --watch: stops after this many samples."), tr("count")},
     };
 }
 
@@ -192,6 +212,9 @@ QString CtCliOptions::generalDescription()
     for (const CommandEntry &entry : Commands) {
         commands += QStringLiteral("  %1\n").arg(tr(entry.synopsis));
     }
+    // The record's history takes options of its own and is read before these (CtCliHistory).
+    commands += QStringLiteral("  %1\n").arg(tr("history [IMEI] [--since DATE] [--json] [--export "
+                                                "FILE.csv] (history --help)"));
     return tr("Configures RX-3XX units over their serial ports, many at once.\n\n"
               "Commands (rx3xx-cli help COMMAND or COMMAND --help tells more):\n"
               "%1\n"
@@ -270,6 +293,7 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
     quiet = parser.isSet(quietOption);
     transcriptDir = parser.value(transcriptOption);
     output = parser.value(outputOption);
+    watch = parser.isSet(watchOption);
     const bool valid =
         readCommand(positional, message) &&
         readLineSettings(parser.value(baudOption), parser.value(checkOption), message) &&
@@ -277,7 +301,9 @@ CtCliOptions::Outcome CtCliOptions::parse(const QStringList &arguments, QString 
         readPorts(parser.values(portOption), parser.value(portsFromOption), message) &&
         (command != Operate ||
          readOperation(positional.value(1), parser.isSet(yesOption), message)) &&
-        checkSwitches(message) && checkPortsApart(message) && checkTarget(message);
+        readWatch(parser.value(intervalOption), parser.value(countOption), message) &&
+        checkSwitches(message) && checkPortsApart(message) && checkTarget(message) &&
+        readRecord(parser.value(recordOption), parser.isSet(noRecordOption), message);
     return valid ? Run : Invalid;
 }
 
@@ -433,6 +459,41 @@ bool CtCliOptions::readOperation(const QString &name, bool confirmed, QString *m
     return true;
 }
 
+// Only an operation that the table lets repeat is watched, no faster than it allows.
+bool CtCliOptions::readWatch(const QString &interval, const QString &count, QString *message)
+{
+    if (!watch && (!interval.isEmpty() || !count.isEmpty())) {
+        *message = tr("--interval and --count go with --watch only");
+        return false;
+    }
+    const CtDeviceOperation repeated(operation);
+    if (watch && (command != Operate || !repeated.repeats())) {
+        *message = tr("--watch goes with op signal only");
+        return false;
+    }
+    if (!interval.isEmpty()) {
+        bool number = false;
+        const double seconds = interval.toDouble(&number);
+        const double shortest = repeated.shortestRepeatMs() / 1000.0;
+        if (!number || seconds < shortest || seconds > 3600) {
+            *message = tr("--interval \"%1\" is not a number of seconds from %2 to 3600")
+                           .arg(interval)
+                           .arg(shortest);
+            return false;
+        }
+        intervalMs = qRound(seconds * 1000);
+    }
+    if (!count.isEmpty()) {
+        bool number = false;
+        this->count = count.toInt(&number);
+        if (!number || this->count <= 0) {
+            *message = tr("--count \"%1\" is not a whole number of 1 or more").arg(count);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CtCliOptions::readLineSettings(const QString &baud, const QString &check, QString *message)
 {
     line.baudRate = 115200;
@@ -582,7 +643,9 @@ bool CtCliOptions::checkSwitches(QString *message) const
         const char *name;
         bool fits;
     } switches[] = {
-        {json, "--json", command == Show || command == Ports || command == Diff},
+        {json, "--json",
+         command == Show || command == Ports || command == Diff ||
+             (command == Operate && CtDeviceOperation(operation).repeats())},
         {showSecrets, "--show-secrets", command == Show || command == Diff},
         {dryRun, "--dry-run", command == Import},
         {force, "--force",
@@ -596,4 +659,14 @@ bool CtCliOptions::checkSwitches(QString *message) const
         }
     }
     return true;
+}
+
+bool CtCliOptions::readRecord(const QString &given, bool turnedOff, QString *message)
+{
+    if (turnedOff && !given.isEmpty()) {
+        *message = tr("--record and --no-record do not go together");
+        return false;
+    }
+    return !needsUnits() ||
+           CtRecordTarget::choose(given, turnedOff, &record, &recordTarget, message);
 }

@@ -9,6 +9,7 @@
 
 #include "CtCliChangeSet.h"
 #include "CtDeviceOperation.h"
+#include "CtRecordTarget.h"
 #include "SerialPortParameters.h"
 
 // What the command line asks for: the command, its arguments, the units and their line
@@ -72,6 +73,10 @@ public:
     QString output;
     CtDeviceOperation::Kind operation = CtDeviceOperation::SimCheck;
     bool json = false;
+    // op signal --watch: a sample every intervalMs, count of them (0: until interrupted).
+    bool watch = false;
+    int intervalMs = 1000;
+    int count = 0;
     bool showSecrets = false;
     bool dryRun = false;
     bool force = false;
@@ -82,6 +87,9 @@ public:
     QString transcriptDir;
     // The device log stops, unsaved, past this many bytes.
     qint64 logLimitBytes = 256LL * 1024 * 1024;
+    // The station's record: whether the units' work goes into it, and where.
+    bool record = false;
+    CtRecordTarget recordTarget;
 
 private:
     static QList<QCommandLineOption> optionList();
@@ -102,7 +110,9 @@ private:
     bool readLogLimit(const QString &megabytes, QString *message);
     bool readLineSettings(const QString &baud, const QString &check, QString *message);
     bool readOperation(const QString &name, bool confirmed, QString *message);
+    bool readWatch(const QString &interval, const QString &count, QString *message);
     bool checkSwitches(QString *message) const;
+    bool readRecord(const QString &given, bool turnedOff, QString *message);
 };
 
 #endif // CTCLIOPTIONS_H

@@ -14,6 +14,7 @@
 #include "CtCliSummary.h"
 #include "CtCliUnitJob.h"
 #include "CtProtocol.h"
+#include "CtRecordWriter.h"
 #include "CtUnitSession.h"
 
 namespace {
@@ -46,6 +47,7 @@ int CtCliRunner::run()
         CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: ") + problem);
         return InvalidInput;
     }
+    startRecord();
     startUnits();
     QTimer interruptWatch;
     connect(&interruptWatch, &QTimer::timeout, this, &CtCliRunner::onInterruptWatch);
@@ -54,6 +56,9 @@ int CtCliRunner::run()
     for (QThread *thread : qAsConst(m_threads)) {
         thread->wait();
         delete thread;
+    }
+    if (m_record != nullptr) {
+        m_record->finish();
     }
     if (m_progress != nullptr) {
         m_progress->finish();
@@ -87,12 +92,15 @@ bool CtCliRunner::prepare(QString *problem)
 
 void CtCliRunner::startUnits()
 {
-    m_progressRedrawn = !m_options.quiet && isatty(STDERR_FILENO) != 0;
+    m_streamed = m_options.command == CtCliOptions::Operate && (m_options.watch || m_options.json);
+    // Progress redrawn in place would overwrite the stream of samples.
+    m_progressRedrawn = !m_options.quiet && isatty(STDERR_FILENO) != 0 && !m_streamed;
     if (!m_options.quiet) {
         m_progress = new CtCliProgress(m_options.ports, m_progressRedrawn, this);
     }
     for (int unit = 0; unit < m_options.ports.size(); ++unit) {
         auto *job = new CtCliUnitJob(m_options, unit, this);
+        job->setRecordWriter(m_record);
         if (m_progress != nullptr) {
             connect(job, &CtCliUnitJob::sigStage, m_progress, &CtCliProgress::onStage);
             connect(job, &CtCliUnitJob::sigListingBytes, m_progress,
@@ -110,12 +118,28 @@ void CtCliRunner::startUnits()
     }
 }
 
+void CtCliRunner::startRecord()
+{
+    if (!m_options.record) {
+        return;
+    }
+    m_record = new CtRecordWriter(m_options.recordTarget, this);
+    connect(
+        m_record, &CtRecordWriter::sigProblem, this,
+        [](const QString &message) {
+            CtCliOutput::printErrorLine(QStringLiteral("rx3xx-cli: ") + message);
+        },
+        Qt::DirectConnection);
+    m_record->start();
+}
+
 // One unit's lines go out as they come; with several units each unit's lines go out together
 // once it is done, each with its port, so that units never mix inside a block. Below progress
-// lines that are redrawn in place they all wait for the end.
+// lines that are redrawn in place they all wait for the end. Signal samples name their port
+// themselves and are one stream of all units, as they come.
 void CtCliRunner::onOutput(int unit, const QString &line)
 {
-    if (m_jobs.size() == 1 && !m_progressRedrawn) {
+    if (m_streamed || (m_jobs.size() == 1 && !m_progressRedrawn)) {
         CtCliOutput::printLine(line);
     } else {
         m_outputs[unit] << (m_jobs.size() == 1 ? line : m_jobs.at(unit)->port() + ": " + line);
@@ -169,7 +193,8 @@ void CtCliRunner::printResults()
         objects.append(jsonOf(*job));
         rows << CtCliSummary::Row{job->port(), job->outcome()};
     }
-    if (m_options.json) {
+    // Streamed samples are the JSON output themselves, one object a line.
+    if (m_options.json && !m_streamed) {
         const QJsonDocument document =
             m_jobs.size() == 1 ? QJsonDocument(objects.first().toObject()) : QJsonDocument(objects);
         CtCliOutput::printBytes(document.toJson(QJsonDocument::Indented));

@@ -12,6 +12,7 @@
 
 class CtCliProgress;
 class CtCliUnitJob;
+class CtRecordWriter;
 class QThread;
 
 // Serves every unit of the command at once, one thread each, and gathers what they report: the
@@ -35,6 +36,9 @@ private:
     // What every unit needs before any starts: the folders for the files.
     bool prepare(QString *problem);
     void startUnits();
+    // The writer of the station's record, when it is kept; its trouble goes to standard
+    // error, once.
+    void startRecord();
     void onOutput(int unit, const QString &line);
     void onFinished(int unit);
     void printOutput(int unit);
@@ -50,8 +54,11 @@ private:
     QVector<QThread *> m_threads;
     QVector<QStringList> m_outputs;
     CtCliProgress *m_progress = nullptr;
+    CtRecordWriter *m_record = nullptr;
     // The progress lines stay in place on a terminal and are drawn again and again.
     bool m_progressRedrawn = false;
+    // Every unit's output lines go out as they come, in one stream.
+    bool m_streamed = false;
     bool m_interruptForwarded = false;
     int m_finished = 0;
     QEventLoop m_loop;

@@ -13,12 +13,15 @@
 #include "CtCliChangeSet.h"
 #include "CtCliInterrupt.h"
 #include "CtCliParameterReport.h"
+#include "CtCliSignalLine.h"
+#include "CtCliUnitRecord.h"
 #include "CtDeviceModel.h"
 #include "CtImportSelection.h"
 #include "CtParameterFile.h"
 #include "CtProtocol.h"
 #include "CtReplyVerdict.h"
 #include "CtSerialPort.h"
+#include "CtSignalSample.h"
 #include "CtUnitSession.h"
 
 namespace {
@@ -26,6 +29,8 @@ const QString lineEnd = CtProtocol::lineEnd();
 // A unit is powered on once the command runs: its boot text comes within this bound.
 const int bootWaitMs = 60000;
 const int bootPollMs = 50;
+// How often a watch that waits for its next sample looks for an interrupt.
+const int watchPollMs = 20;
 // How long a restarted unit's boot text is taken into the transcript.
 const int restartWatchMs = 2000;
 } // namespace
@@ -56,12 +61,16 @@ void CtCliUnitJob::run()
     clock.start();
     CtUnitSession unitSession(m_cancel);
     m_session = &unitSession;
+    CtCliUnitRecord record(m_recordWriter, m_options.command, m_portName);
+    m_record = &record;
     connect(m_session->serialPort(), &CtSerialPort::sigWriteLog, this, &CtCliUnitJob::onTranscript,
             Qt::DirectConnection);
     if (openTranscript() && goOn() && openPort() && enterConfiguration() && goOn()) {
         perform();
         leaveConfiguration();
     }
+    record.finish(m_result.deviceType, m_result.errors);
+    m_record = nullptr;
     m_session = nullptr;
     closeTranscript();
     m_result.elapsedMs = clock.elapsed();
@@ -229,6 +238,14 @@ void CtCliUnitJob::leaveConfiguration()
 
 void CtCliUnitJob::perform()
 {
+    const bool readsListing =
+        m_options.command != CtCliOptions::Log && m_options.command != CtCliOptions::Operate;
+    const bool asksItself = m_options.command == CtCliOptions::Operate &&
+                            m_options.operation == CtDeviceOperation::ImeiQuery;
+    if (!readsListing && !asksItself && m_record->asksForImei()) {
+        stage(tr("asking for the IMEI"));
+        m_record->askForImei(*m_session);
+    }
     bool done = false;
     switch (m_options.command) {
     case CtCliOptions::Show:
@@ -286,6 +303,10 @@ QStringList CtCliUnitJob::readListing()
     }
     const QStringList lines = reply.split(lineEnd);
     m_result.deviceType = CtCliParameterReport::deviceType(lines);
+    if (m_record->asksForImei()) {
+        stage(tr("asking for the IMEI"));
+    }
+    m_record->onListing(lines, *m_session);
     return lines;
 }
 
@@ -306,6 +327,7 @@ bool CtCliUnitJob::backUp()
         output(tr("the value of %1 cannot be saved as it is").arg(label));
     }
     output(tr("saved to %1").arg(QDir::toNativeSeparators(fileName)));
+    m_record->setDetail(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     return true;
 }
 
@@ -447,6 +469,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
         if (verdict == CtReplyVerdict::Verdict::Success) {
             output(tr("%1  OK").arg(shown));
             written << change;
+            m_record->onWritten(change);
         } else if (!port->isOpen()) {
             output(tr("%1  the serial port was lost").arg(shown));
             fail(tr("the serial port was lost"));
@@ -454,6 +477,7 @@ bool CtCliUnitJob::applyChanges(const QVector<CtCliChangeSet::Change> &changes)
             output(verdict == CtReplyVerdict::Verdict::Error ? tr("%1  refused").arg(shown)
                                                              : tr("%1  no answer").arg(shown));
             fail(tr("%1 was not written").arg(shown));
+            m_record->onRefused(shown);
         }
     }
     return verifyReadBack(written) && written.size() == changes.size();
@@ -524,6 +548,7 @@ bool CtCliUnitJob::readDeviceLog()
     const CtUnitSession::LogOutcome outcome = m_session->readDeviceLog(file);
     if (outcome == CtUnitSession::LogRead && !file.isOverLimit() && file.commit()) {
         output(tr("device log saved to %1").arg(QDir::toNativeSeparators(fileName)));
+        m_record->setDetail(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
         return true;
     }
     const QString reason = file.errorString();
@@ -580,14 +605,19 @@ bool CtCliUnitJob::operate()
     if (!goOn()) {
         return false;
     }
+    if (operation.repeats()) {
+        return sampleSignal(operation);
+    }
     stage(tr("sending %1").arg(command));
     // A unit restarted on purpose is let boot: its banner is not answered.
     m_session->setBannerAnswered(operation.followUp() != CtDeviceOperation::UnitRestarts);
     const QString reply = m_session->exchange(operation.command());
     const CtDeviceOperation::Result result = operation.judge(reply);
+    m_record->onOperation(result);
     for (const QString &line : result.answer) {
         output(line);
     }
+    m_record->setDetail((QStringList{command} + result.answer).join(QStringLiteral(" | ")));
     switch (result.verdict) {
     case CtReplyVerdict::Verdict::Success:
         break;
@@ -607,6 +637,71 @@ bool CtCliUnitJob::operate()
         return show();
     }
     return true;
+}
+
+// The samples are timed from the first one, so that a slow answer does not push every later
+// sample back. A watch ends by its count or by an interrupt, which is its ordinary end and no
+// failure; a unit that is gone ends it as a failure.
+bool CtCliUnitJob::sampleSignal(const CtDeviceOperation &operation)
+{
+    const int samples = m_options.watch ? m_options.count : 1;
+    stage(m_options.watch ? tr("watching the signal")
+                          : tr("sending %1").arg(operation.command().trimmed()));
+    QElapsedTimer clock;
+    clock.start();
+    for (int sample = 0; samples == 0 || sample < samples; ++sample) {
+        if (!waitUntil(clock, qint64(sample) * m_options.intervalMs)) {
+            break;
+        }
+        const CtDeviceOperation::Result result = m_session->runOperation(operation);
+        if (interrupted()) {
+            break;
+        }
+        printSample(result);
+        // The record keeps the last sample's answer and, for a watch, how many it took; in no
+        // language, as the rest of a recorded detail.
+        QStringList detail = QStringList{operation.command().trimmed()} + result.answer;
+        if (m_options.watch) {
+            detail << QStringLiteral("samples: %1").arg(sample + 1);
+        }
+        m_record->setDetail(detail.join(QStringLiteral(" | ")));
+        if (!m_session->serialPort()->isOpen()) {
+            return fail(tr("the serial port was lost"));
+        }
+        if (!m_options.watch && !result.succeeded()) {
+            return fail(
+                result.verdict == CtReplyVerdict::Verdict::Error
+                    ? tr("the unit refused %1").arg(operation.command().trimmed())
+                    : tr("the unit is silent: no answer to %1").arg(operation.command().trimmed()));
+        }
+    }
+    // The interrupt has done its work: the watch is over, the unit still leaves its mode.
+    return true;
+}
+
+// A single sample without --json still shows the unit's own answer above its reading.
+void CtCliUnitJob::printSample(const CtDeviceOperation::Result &result)
+{
+    const CtSignalSample sample{QDateTime::currentDateTime(), CtSignalReading::fromResult(result)};
+    if (m_options.json) {
+        output(CtCliSignalLine::json(m_portName, sample));
+        return;
+    }
+    if (!m_options.watch) {
+        for (const QString &line : result.answer) {
+            output(line);
+        }
+    }
+    output(CtCliSignalLine::plain(m_portName, sample));
+}
+
+bool CtCliUnitJob::waitUntil(const QElapsedTimer &clock, qint64 timeMs)
+{
+    while (!interrupted() && clock.elapsed() < timeMs) {
+        QThread::msleep(static_cast<unsigned long>(
+            qBound(qint64(1), timeMs - clock.elapsed(), qint64(watchPollMs))));
+    }
+    return !interrupted();
 }
 
 // Nothing more is sent to a unit that restarts; what it prints as it boots goes to the

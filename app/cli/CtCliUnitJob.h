@@ -1,6 +1,7 @@
 #ifndef CTCLIUNITJOB_H
 #define CTCLIUNITJOB_H
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QMutex>
@@ -14,6 +15,8 @@
 #include "CtCliOptions.h"
 #include "CtDeviceOperation.h"
 
+class CtCliUnitRecord;
+class CtRecordWriter;
 class CtUnitSession;
 
 // One unit's run of the command: opens its port, enters the configuration mode, does the
@@ -43,6 +46,8 @@ public:
 
     CtCliUnitJob(const CtCliOptions &options, int unit, QObject *parent = nullptr);
 
+    // The station's record the run goes into; none, the default, keeps no record.
+    void setRecordWriter(CtRecordWriter *writer) { m_recordWriter = writer; }
     // The whole run; on the unit's own thread.
     void run();
     // From any thread: no further line goes out, the unit leaves its configuration mode once
@@ -83,6 +88,12 @@ private:
     bool backUp();
     bool readDeviceLog();
     bool operate();
+    // The signal's samples, one a line as they come: one sample, or a watch of them until its
+    // count or an interrupt.
+    bool sampleSignal(const CtDeviceOperation &operation);
+    void printSample(const CtDeviceOperation::Result &result);
+    // Waits until the clock reaches the time; false when interrupted before.
+    bool waitUntil(const QElapsedTimer &clock, qint64 timeMs);
     void watchRestart();
     // Whether the unit's model has the operation; false, the unit failed, when not.
     bool modelHas(const CtDeviceOperation &operation);
@@ -124,6 +135,8 @@ private:
     bool m_leaving = false;
     bool m_lineGivenUp = false;
     CtUnitSession *m_session = nullptr;
+    CtRecordWriter *m_recordWriter = nullptr;
+    CtCliUnitRecord *m_record = nullptr;
     QFile m_transcript;
     // Why the transcript could not be written; empty while it could.
     QString m_transcriptError;

@@ -1,6 +1,9 @@
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include "CtCliFileJob.h"
+#include "CtCliHistory.h"
 #include "CtCliInterrupt.h"
 #include "CtCliOptions.h"
 #include "CtCliOutput.h"
@@ -31,6 +34,10 @@ int main(int argc, char *argv[])
     }
     // Before anything is printed: a closed pipe fails a write, it does not end the program.
     CtCliInterrupt::install();
+    // The record's history has options of its own and touches no unit.
+    if (CtCliHistory::isAsked(application.arguments())) {
+        return CtCliHistory::run(application.arguments());
+    }
     CtCliOptions options;
     QString message;
     switch (options.parse(application.arguments(), &message)) {

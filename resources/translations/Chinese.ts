@@ -264,6 +264,10 @@
         <translation>导入：文件中的值与设备相同，未发送任何内容</translation>
     </message>
     <message>
+        <source>History: the station&apos;s record is turned off</source>
+        <translation>历史：工位记录已关闭</translation>
+    </message>
+    <message>
         <source>File mode: the pages show %1, no unit involved.</source>
         <translation>文件模式：页面显示 %1，不涉及设备。</translation>
     </message>
@@ -865,6 +869,10 @@
         <source>Tips</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
 </context>
 <context>
     <name>CtConfigurationWidget</name>
@@ -1242,6 +1250,18 @@
         <source>it cannot be created</source>
         <translation>无法创建该文件夹</translation>
     </message>
+    <message>
+        <source>the unit sent no complete device log</source>
+        <translation>设备没有发送完整的设备日志</translation>
+    </message>
+    <message>
+        <source>Serial port lost</source>
+        <translation>串口已断开</translation>
+    </message>
+    <message>
+        <source>Serial port closed</source>
+        <translation>串口已关闭</translation>
+    </message>
 </context>
 <context>
     <name>PxSettings</name>
@@ -1332,6 +1352,18 @@
     <message>
         <source>Options:</source>
         <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Keeps the record in a SQLite file or a PostgreSQL URL.</source>
+        <translation>将记录保存到 SQLite 文件或 PostgreSQL URL。</translation>
+    </message>
+    <message>
+        <source>Keeps no record, asks no unit for its IMEI.</source>
+        <translation>不做记录，也不向设备查询 IMEI。</translation>
+    </message>
+    <message>
+        <source>--record and --no-record do not go together.</source>
+        <translation>--record 与 --no-record 不能同时使用。</translation>
     </message>
     <message>
         <source>FILE.cfg opens a parameter file on the pages, without a unit.</source>
@@ -1639,6 +1671,10 @@
         <translation>%1 不能与此命令同用</translation>
     </message>
     <message>
+        <source>history [IMEI] [--since DATE] [--json] [--export FILE.csv] (history --help)</source>
+        <translation>history [IMEI] [--since 日期] [--json] [--export 文件.csv]（见 history --help）</translation>
+    </message>
+    <message>
         <source>ports [--json]</source>
         <translation>ports [--json]</translation>
     </message>
@@ -1786,6 +1822,22 @@ Options:
         <translation>--log-limit “%1”不是以 MiB 为单位的正整数</translation>
     </message>
     <message>
+        <source>The station&apos;s record: a SQLite file or postgresql://user@host/database (the password from ~/.pgpass or PGPASSWORD).</source>
+        <translation>工位记录：SQLite 文件或 postgresql://用户@主机/数据库（密码取自 ~/.pgpass 或 PGPASSWORD）。</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Keeps no record of this run and does not ask for the IMEI.</source>
+        <translation>本次运行不做记录，也不查询 IMEI。</translation>
+    </message>
+    <message>
+        <source>--record and --no-record do not go together</source>
+        <translation>--record 与 --no-record 不能同时使用</translation>
+    </message>
+    <message>
         <source>edit: writes the edited file here instead of over FILE.</source>
         <translation>edit：把修改后的文件写到这里，而不覆盖 FILE。</translation>
     </message>
@@ -1824,6 +1876,50 @@ Options:
     <message>
         <source>no command given: ports, show, backup, diff, import, set, log, op or edit</source>
         <translation>未给出命令：ports、show、backup、diff、import、set、log、op 或 edit</translation>
+    </message>
+    <message>
+        <source>Runs an operation on each unit; restart and factory take it out of service and need --yes. op signal prints a sample of the signal (dBm, rssi, ber, band and a bar); with --watch one every --interval seconds until --count samples or Ctrl-C, all units in one stream, with --json one JSON object a line.</source>
+        <translation>在每台设备上执行一项操作；restart 和 factory 会使设备停止服务，需要 --yes。op signal 输出一个信号样本（dBm、rssi、ber、等级和一个条形图）；加 --watch 时每 --interval 秒采样一次，直到 --count 个样本或 Ctrl-C，所有设备合为一个输出流；加 --json 时每行一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>ports, show, diff: JSON (an array of objects for several units); op signal: one JSON object a sample, one a line.</source>
+        <translation>ports、show、diff：输出 JSON（多台设备时为对象数组）；op signal：每个样本一个 JSON 对象，每行一个。</translation>
+    </message>
+    <message>
+        <source>op signal: samples the signal again and again.</source>
+        <translation>op signal：反复采样信号。</translation>
+    </message>
+    <message>
+        <source>op signal --watch: seconds between samples (default 1).</source>
+        <translation>op signal --watch：两次采样之间的秒数（默认 1）。</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>op signal --watch: stops after this many samples.</source>
+        <translation>op signal --watch：采样这么多次后停止。</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>--interval and --count go with --watch only</source>
+        <translation>--interval 和 --count 只能与 --watch 一起使用</translation>
+    </message>
+    <message>
+        <source>--watch goes with op signal only</source>
+        <translation>--watch 只能与 op signal 一起使用</translation>
+    </message>
+    <message>
+        <source>--interval &quot;%1&quot; is not a number of seconds from %2 to 3600</source>
+        <translation>--interval“%1”不是 %2 到 3600 之间的秒数</translation>
+    </message>
+    <message>
+        <source>--count &quot;%1&quot; is not a whole number of 1 or more</source>
+        <translation>--count“%1”不是大于等于 1 的整数</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2208,14 @@ Options:
         <source>Send:%1</source>
         <translation>发送:%1</translation>
     </message>
+    <message>
+        <source>asking for the IMEI</source>
+        <translation>正在查询 IMEI</translation>
+    </message>
+    <message>
+        <source>watching the signal</source>
+        <translation>正在监测信号</translation>
+    </message>
 </context>
 <context>
     <name>CtBoundedSaveFile</name>
@@ -2125,6 +2229,269 @@ Options:
     <message>
         <source>rx3xx-cli: standard output: %1</source>
         <translation>rx3xx-cli：标准输出：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliHistory</name>
+    <message>
+        <source>rx3xx-cli history [IMEI] [--since DATE] [--json] [--export FILE.csv]
+
+What the station&apos;s record holds about the unit with this IMEI (every unit without one), newest first, with the values each event changed.</source>
+        <translation>rx3xx-cli history [IMEI] [--since 日期] [--json] [--export 文件.csv]
+
+工位记录中该 IMEI 设备（不指定则为全部设备）的事件，最新的在前，并列出每个事件更改的值。</translation>
+    </message>
+    <message>
+        <source>Only events at or after this date (2027-01-03) or time (2027-01-03T08:00:00Z); UTC.</source>
+        <translation>只列出此日期（2027-01-03）或时间（2027-01-03T08:00:00Z）及之后的事件；UTC。</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>The events as a JSON array.</source>
+        <translation>以 JSON 数组输出事件。</translation>
+    </message>
+    <message>
+        <source>Writes the events into this CSV file.</source>
+        <translation>将事件写入此 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The record to read: a SQLite file or a PostgreSQL URL.</source>
+        <translation>要读取的记录：SQLite 文件或 PostgreSQL URL。</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Language of the texts: en (default) or zh.</source>
+        <translation>文字语言：en（默认）或 zh。</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>history</translation>
+    </message>
+    <message>
+        <source>The unit; every unit without it.</source>
+        <translation>设备；不指定则为全部设备。</translation>
+    </message>
+    <message>
+        <source>history takes one IMEI at most</source>
+        <translation>history 最多接受一个 IMEI</translation>
+    </message>
+    <message>
+        <source>--since &quot;%1&quot; is no date such as 2027-01-03</source>
+        <translation>--since &quot;%1&quot; 不是 2027-01-03 这样的日期</translation>
+    </message>
+    <message>
+        <source>--json and --export do not go together</source>
+        <translation>--json 与 --export 不能同时使用</translation>
+    </message>
+    <message>
+        <source>rx3xx-cli: the record %1 cannot be read: %2
+</source>
+        <translation>rx3xx-cli: 无法读取记录 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>rx3xx-cli: %1 cannot be written: %2
+</source>
+        <translation>rx3xx-cli: 无法写入 %1：%2
+</translation>
+    </message>
+    <message>
+        <source>%1 event(s) exported to %2
+</source>
+        <translation>已导出 %1 个事件到 %2
+</translation>
+    </message>
+    <message>
+        <source>no event recorded</source>
+        <translation>没有记录的事件</translation>
+    </message>
+    <message>
+        <source>    listing of %1 line(s) stored</source>
+        <translation>    已保存 %1 行参数列表</translation>
+    </message>
+</context>
+<context>
+    <name>CtHistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 的历史</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1</source>
+        <translation>无法读取记录：%1</translation>
+    </message>
+    <message>
+        <source>The record holds no event of this unit.</source>
+        <translation>记录中没有该设备的事件。</translation>
+    </message>
+    <message>
+        <source>%1 event(s), newest first.</source>
+        <translation>共 %1 个事件，最新的在前。</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>时间（UTC）</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>工位</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>界面</translation>
+    </message>
+    <message>
+        <source>Save as .cfg</source>
+        <translation>另存为 .cfg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save the stored listing as</source>
+        <translation>将保存的参数列表另存为</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1 not saved: %2</source>
+        <translation>%1 未保存：%2</translation>
+    </message>
+    <message>
+        <source>Compare with unit</source>
+        <translation>与设备比较</translation>
+    </message>
+    <message>
+        <source>Unit, read last</source>
+        <translation>设备（最近读取）</translation>
+    </message>
+    <message>
+        <source>Stored %1</source>
+        <translation>%1 保存的记录</translation>
+    </message>
+</context>
+<context>
+    <name>CtRecordQueue</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the queue file %1 is locked</source>
+        <translation>队列文件 %1 已被锁定</translation>
+    </message>
+    <message>
+        <source>the queue file %1 cannot be written: %2</source>
+        <translation>无法写入队列文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the queue file %1 cannot be read: %2</source>
+        <translation>无法读取队列文件 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CtRecordStore</name>
+    <message>
+        <source>unknown database error</source>
+        <translation>未知的数据库错误</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the WAL journal cannot be set: %1</source>
+        <translation>无法设置 WAL 日志：%1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver (QPSQL) is not installed</source>
+        <translation>未安装 Qt 的 PostgreSQL 驱动（QPSQL）</translation>
+    </message>
+    <message>
+        <source>the record&apos;s schema is version %1, newer than this tool&apos;s %2</source>
+        <translation>记录的结构版本为 %1，比本工具的 %2 更新</translation>
+    </message>
+    <message>
+        <source>the record is not open</source>
+        <translation>记录未打开</translation>
+    </message>
+</context>
+<context>
+    <name>CtRecordTarget</name>
+    <message>
+        <source>the record&apos;s URL is not valid: postgresql://user@host[:port]/database</source>
+        <translation>记录的 URL 无效：应为 postgresql://用户@主机[:端口]/数据库</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL holds a password: put it into ~/.pgpass or PGPASSWORD instead</source>
+        <translation>记录的 URL 含有密码：请改放入 ~/.pgpass 或 PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL %1 names no host</source>
+        <translation>记录的 URL %1 未指定主机</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL %1 names no database</source>
+        <translation>记录的 URL %1 未指定数据库</translation>
+    </message>
+</context>
+<context>
+    <name>CtRecordWriter</name>
+    <message>
+        <source>The record %1 cannot be written (%2); its events are kept in %3 until it answers again.</source>
+        <translation>无法写入记录 %1（%2）；其事件暂存于 %3，待其恢复后写入。</translation>
+    </message>
+</context>
+<context>
+    <name>CtWindowRecord</name>
+    <message>
+        <source>no complete listing</source>
+        <translation>没有完整的参数列表</translation>
+    </message>
+    <message>
+        <source>the unit refused %1</source>
+        <translation>设备拒绝了 %1</translation>
+    </message>
+    <message>
+        <source>the unit is silent: no answer to %1</source>
+        <translation>设备无响应：%1 没有应答</translation>
+    </message>
+    <message>
+        <source>no answer to %1</source>
+        <translation>%1 没有应答</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2562,190 @@ Options:
     <message>
         <source>(not held)</source>
         <translation>（无此参数）</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalReading</name>
+    <message>
+        <source>marginal</source>
+        <translation>勉强</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>极好</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the unit does not know the signal</source>
+        <translation>设备不知道信号强度</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>the unit refused the signal query</source>
+        <translation>设备拒绝了信号查询</translation>
+    </message>
+    <message>
+        <source>the answer holds no signal reading</source>
+        <translation>应答中没有信号读数</translation>
+    </message>
+    <message>
+        <source>Signal: %1</source>
+        <translation>信号：%1</translation>
+    </message>
+    <message>
+        <source>Signal %1 dBm (%2, %3)</source>
+        <translation>信号 %1 dBm（%2，%3）</translation>
+    </message>
+</context>
+<context>
+    <name>CtCliSignalLine</name>
+    <message>
+        <source>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</source>
+        <translation>%1  %2  %3 dBm  rssi %4  ber %5  %6  %7</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalMeterWindow</name>
+    <message>
+        <source>Waits while the signal meter polls the unit: pause or close the meter first.</source>
+        <translation>信号监测正在轮询设备，此操作需等待：请先暂停或关闭信号监测。</translation>
+    </message>
+    <message>
+        <source>%1 dBm</source>
+        <translation>%1 dBm</translation>
+    </message>
+    <message>
+        <source>rssi %1, %2</source>
+        <translation>rssi %1，%2</translation>
+    </message>
+    <message>
+        <source>- dBm</source>
+        <translation>- dBm</translation>
+    </message>
+    <message>
+        <source>Lowest -, mean -, highest - dBm</source>
+        <translation>最低 -，平均 -，最高 - dBm</translation>
+    </message>
+    <message>
+        <source>Lowest %1, mean %2, highest %3 dBm</source>
+        <translation>最低 %1，平均 %2，最高 %3 dBm</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1 at %2: a gap in the plot</source>
+        <translation>%2 %1：曲线中留空</translation>
+    </message>
+    <message>
+        <source>Polling every %1 s</source>
+        <translation>每 %1 秒轮询一次</translation>
+    </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>信号监测</translation>
+    </message>
+    <message>
+        <source>&amp;Interval:</source>
+        <translation>间隔(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>保存 CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Current signal strength</source>
+        <translation>当前信号强度</translation>
+    </message>
+    <message>
+        <source>Current rssi and band</source>
+        <translation>当前 rssi 和等级</translation>
+    </message>
+    <message>
+        <source>Lowest, mean and highest strength</source>
+        <translation>最低、平均和最高强度</translation>
+    </message>
+    <message>
+        <source>Meter state</source>
+        <translation>监测状态</translation>
+    </message>
+    <message>
+        <source>Signal of the last ten minutes</source>
+        <translation>最近十分钟的信号</translation>
+    </message>
+    <message>
+        <source>Polling interval</source>
+        <translation>轮询间隔</translation>
+    </message>
+    <message>
+        <source>Pause or resume polling</source>
+        <translation>暂停或继续轮询</translation>
+    </message>
+    <message>
+        <source>Save the samples as CSV</source>
+        <translation>将样本保存为 CSV</translation>
+    </message>
+    <message>
+        <source>Close the signal meter</source>
+        <translation>关闭信号监测</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2</source>
+        <translation>%1 未保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CtSignalPlot</name>
+    <message>
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>-%1 min</source>
+        <translation>-%1 分钟</translation>
     </message>
 </context>
 </TS>

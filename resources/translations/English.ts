@@ -179,6 +179,10 @@
         <source>Return To Factory</source>
         <translation>Factory</translation>
     </message>
+    <message>
+        <source>Signal meter</source>
+        <translation>Meter</translation>
+    </message>
 </context>
 <context>
     <name>CtDataFrameSettingWidget</name>

@@ -68,6 +68,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     bool openUnit(const QStringList &arguments);
     bool openReadUnit(const QStringList &arguments);
     void closePortAndUnit();
@@ -197,6 +198,8 @@ QStringList TestBackupImport::sentSettings() const
     QStringList lines = m_unit->recordedLines();
     lines.removeAll("AT+SHOW\r\n");
     lines.removeAll("+++");
+    // The station record's question for the unit's identity sets nothing.
+    lines.removeAll("AT+DIMEI?\r\n");
     return lines;
 }
 

@@ -229,6 +229,8 @@ QStringList TestFileMode::sentSettings() const
     QStringList lines = m_harness->unit->recordedLines();
     lines.removeAll("AT+SHOW\r\n");
     lines.removeAll("+++");
+    // The station record's question for the unit's identity sets nothing.
+    lines.removeAll("AT+DIMEI?\r\n");
     return lines;
 }
 

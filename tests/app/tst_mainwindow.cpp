@@ -93,6 +93,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     template <typename T>
     T *region() const
     {
@@ -799,7 +800,7 @@ void TestMainWindow::keyboardReachesEveryButtonAndWrites()
 void TestMainWindow::everyButtonAndControlIsNamed()
 {
     const QList<PxPushButton *> buttons = m_window->findChildren<PxPushButton *>();
-    QCOMPARE(buttons.size(), 21);
+    QCOMPARE(buttons.size(), 22);
     for (PxPushButton *button : buttons) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY(accessible != nullptr);

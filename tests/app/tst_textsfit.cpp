@@ -34,6 +34,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     PxPushButton *action(int type) const;
     void showLanguage(const QString &switchingButton);
     QStringList labelProblems() const;

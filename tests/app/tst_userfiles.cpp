@@ -7,6 +7,7 @@
 #include "CtLogInformationConfigurationWidget.h"
 #include "CtSerialPortConfigurationWidget.h"
 #include "CtSerialPortThread.h"
+#include "KeptFolder.h"
 #include "MainWidget.h"
 #include "PxLabelAndComboBox.h"
 #include "PxPaths.h"
@@ -36,6 +37,7 @@ private:
 
     MainWidget *m_window = nullptr;
     SimulatorProcess m_unit;
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
 };
 
 namespace {

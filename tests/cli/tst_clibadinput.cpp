@@ -187,6 +187,26 @@ void TestCliBadInput::invalidCommandLine_data()
         << QStringList{"-p", "/dev/x", "op", "factory"} << "add --yes to go ahead";
     QTest::newRow("json elsewhere") << QStringList{"-p", "/dev/x", "--json", "backup", "a.cfg"}
                                     << "--json does not go with this command";
+    QTest::newRow("json with another operation")
+        << QStringList{"-p", "/dev/x", "--json", "op", "version"}
+        << "--json does not go with this command";
+    QTest::newRow("watch of an operation that does not repeat")
+        << QStringList{"-p", "/dev/x", "--watch", "op", "imei"}
+        << "--watch goes with op signal only";
+    QTest::newRow("watch of show")
+        << QStringList{"-p", "/dev/x", "--watch", "show"} << "--watch goes with op signal only";
+    QTest::newRow("interval without watch")
+        << QStringList{"-p", "/dev/x", "--interval", "2", "op", "signal"}
+        << "--interval and --count go with --watch only";
+    QTest::newRow("interval below the shortest")
+        << QStringList{"-p", "/dev/x", "--watch", "--interval", "0.2", "op", "signal"}
+        << "--interval \"0.2\" is not a number of seconds from 0.5 to 3600";
+    QTest::newRow("interval not a number")
+        << QStringList{"-p", "/dev/x", "--watch", "--interval", "soon", "op", "signal"}
+        << "--interval \"soon\" is not a number";
+    QTest::newRow("no samples") << QStringList{"-p", "/dev/x", "--watch", "--count",
+                                               "0",  "op",     "signal"}
+                                << "--count \"0\" is not a whole number of 1 or more";
     QTest::newRow("unknown language")
         << QStringList{"--language", "fr", "ports"} << "unknown language \"fr\"";
     QTest::newRow("unknown option") << QStringList{"--colour", "ports"} << "colour";

@@ -91,8 +91,9 @@ void TestCliScripting::commandHelp_data()
     QTest::newRow("set") << "set" << QStringList{"--force", "--stay"}
                          << QStringList{"--json", "--dry-run"};
     QTest::newRow("log") << "log" << QStringList{"--log-limit"} << QStringList{"--json", "--force"};
-    QTest::newRow("op") << "op" << QStringList{"--yes", "--wait-boot"}
-                        << QStringList{"--json", "--force"};
+    QTest::newRow("op") << "op" << QStringList{"--yes",      "--wait-boot", "--watch",
+                                               "--interval", "--count",     "--json"}
+                        << QStringList{"--force", "--dry-run"};
     QTest::newRow("edit") << "edit" << QStringList{"--output", "--force"}
                           << QStringList{"--port", "--json", "--transcript-dir"};
 }

@@ -49,6 +49,9 @@ private slots:
     void deviceLogsAndTranscriptsShareAFolder();
     void waitBootAnswersTheBootText();
     void interruptLeavesTheConfigurationMode();
+    void signalWatchSamplesOnTime();
+    void signalWatchOfSeveralUnitsIsOneStream();
+    void interruptEndsASignalWatch();
     void signalStopsAtTheNextLine_data();
     void signalStopsAtTheNextLine();
     void secondSignalEndsAtOnce();
@@ -247,7 +250,8 @@ void TestCliUnits::progressOnATerminalIsRedrawnInPlace()
     QProcess cli;
     cli.setStandardErrorFile(terminal);
     cli.start(QStringLiteral(RX3XX_CLI_PATH),
-              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show"});
+              {"-p", first->portName(), "-p", second->portName(), "-b", "9600", "show", "--record",
+               CliProcess::recordFile()});
     QByteArray shown;
     const auto drain = [&] {
         char buffer[4096];
@@ -486,10 +490,11 @@ void TestCliUnits::factoryResetReadsBack_data()
     QTest::addColumn<QStringList>("received");
 
     QTest::newRow("confirmed: the listing is read back and printed")
-        << QStringList() << 0 << QStringList{"+++", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
+        << QStringList() << 0
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+SHOW\r\n", "AT+QUIT\r\n"};
     QTest::newRow("refused: nothing follows")
         << QStringList{"--refuse", "AT+FACTORY"} << 1
-        << QStringList{"+++", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
+        << QStringList{"+++", "AT+DIMEI?\r\n", "AT+FACTORY\r\n", "AT+QUIT\r\n"};
 }
 
 // What follows the reset comes from the same table as the window's: the restored values are
@@ -603,7 +608,8 @@ void TestCliUnits::interruptLeavesTheConfigurationMode()
     const auto unit = startUnit("ttyS14", {"--pause-after", "Access Point Name:4000"});
     QVERIFY(unit);
     QProcess cli;
-    cli.start(RX3XX_CLI_PATH, {"-p", unit->portName(), "show"});
+    cli.start(RX3XX_CLI_PATH,
+              {"-p", unit->portName(), "show", "--record", CliProcess::recordFile()});
     QVERIFY(cli.waitForStarted());
     QTRY_VERIFY(unit->recordedLines().contains("AT+SHOW\r\n"));
     QTest::qWait(500);
@@ -616,6 +622,106 @@ void TestCliUnits::interruptLeavesTheConfigurationMode()
         CliProcess::linesFor(QString::fromUtf8(cli.readAllStandardError()), unit->portName());
     QVERIFY2(errors.contains("interrupted"), qPrintable(errors.join('\n')));
     QTRY_VERIFY(unit->recordedLines().contains("AT+QUIT\r\n"));
+}
+
+namespace {
+// The JSON objects of a stream, one a line.
+QVector<QJsonObject> jsonLines(const QString &text)
+{
+    QVector<QJsonObject> objects;
+    for (const QString &line : text.split('\n', Qt::SkipEmptyParts)) {
+        objects << QJsonDocument::fromJson(line.toUtf8()).object();
+    }
+    return objects;
+}
+
+QDateTime timeOf(const QJsonObject &sample)
+{
+    return QDateTime::fromString(sample.value("time").toString(), Qt::ISODateWithMs);
+}
+} // namespace
+
+// Four samples a second apart: the unit's readings in turn, an unknown one as null, each time
+// with its offset and a second after the one before, and AT+QUIT once the count is reached.
+void TestCliUnits::signalWatchSamplesOnTime()
+{
+    const auto unit = startUnit("ttyS15", {"--csq", "17,31,0,99"});
+    QVERIFY(unit);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", unit->portName(), "op", "signal", "--watch", "--interval", "1",
+                         "--count", "4", "--json"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QVector<QJsonObject> samples = jsonLines(run.standardOutput);
+    QCOMPARE(samples.size(), 4);
+    const QVector<QJsonValue> rssi{17, 31, 0, QJsonValue::Null};
+    const QVector<QJsonValue> dbm{-79, -51, -113, QJsonValue::Null};
+    const QVector<QJsonValue> band{"good", "excellent", "marginal", QJsonValue::Null};
+    for (int i = 0; i < samples.size(); ++i) {
+        const QJsonObject &sample = samples.at(i);
+        QCOMPARE(sample.value("port").toString(), unit->portName());
+        QCOMPARE(sample.value("rssi"), rssi.at(i));
+        QCOMPARE(sample.value("dbm"), dbm.at(i));
+        QCOMPARE(sample.value("band"), band.at(i));
+        QCOMPARE(sample.value("ber"), QJsonValue(QJsonValue::Null));
+        QVERIFY2(QRegularExpression("[+-]\\d\\d:\\d\\d$")
+                     .match(sample.value("time").toString())
+                     .hasMatch(),
+                 qPrintable(sample.value("time").toString()));
+        if (i > 0) {
+            const qint64 apartMs = timeOf(samples.at(i - 1)).msecsTo(timeOf(sample));
+            QVERIFY2(apartMs > 900 && apartMs < 1300, qPrintable(QString::number(apartMs)));
+        }
+    }
+    const QStringList recorded = unit->recordedLines();
+    QCOMPARE(recorded.count("AT+CSQ\r\n"), 4);
+    QCOMPARE(recorded.last(), QString("AT+QUIT\r\n"));
+}
+
+// Each unit is sampled on its own thread; the samples of both come as they are taken, in one
+// stream, each line naming its port, and the plain lines show the reading with its bar.
+void TestCliUnits::signalWatchOfSeveralUnitsIsOneStream()
+{
+    const auto first = startUnit("ttyS16", {"--csq", "20"});
+    const auto second = startUnit("ttyS17", {"--csq", "5", "--reply-delay", "300"});
+    QVERIFY(first && second);
+    const CliProcess::Result run =
+        CliProcess::run({"-p", first->portName(), "-p", second->portName(), "op", "signal",
+                         "--watch", "--interval", "0.5", "--count", "3"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QStringList lines = run.standardOutput.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    const QString firstLine = QString("  %1   -73 dBm  rssi 20  ber -  excellent  [%2%3]")
+                                  .arg(first->portName(), QString(20, '#'), QString(11, '.'));
+    const QString secondLine = QString("  %1  -103 dBm  rssi  5  ber -  marginal   [%2%3]")
+                                   .arg(second->portName(), QString(5, '#'), QString(26, '.'));
+    QVERIFY2(lines.filter(firstLine).size() == 3, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter(secondLine).size() == 3, qPrintable(lines.join('\n')));
+    // The quicker unit's samples do not wait for the slower one's to be printed.
+    QVERIFY2(!lines.first().contains(second->portName()), qPrintable(lines.join('\n')));
+}
+
+// Ctrl-C is how a watch without a count ends: the samples so far are printed, the unit leaves
+// its configuration mode, and the run counts as a success.
+void TestCliUnits::interruptEndsASignalWatch()
+{
+    const auto unit = startUnit("ttyS18", {"--csq", "walk:4"});
+    QVERIFY(unit);
+    QProcess cli;
+    cli.start(RX3XX_CLI_PATH,
+              {"-p", unit->portName(), "op", "signal", "--watch", "--interval", "0.5", "--json"});
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->recordedLines().count("AT+CSQ\r\n") >= 3, 5000);
+    ::kill(cli.processId(), SIGINT);
+    QVERIFY(cli.waitForFinished(5000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    const QVector<QJsonObject> samples = jsonLines(QString::fromUtf8(cli.readAllStandardOutput()));
+    QVERIFY(samples.size() >= 2);
+    for (const QJsonObject &sample : samples) {
+        QVERIFY(sample.value("rssi").isDouble());
+    }
+    QTRY_COMPARE(unit->recordedLines().last(), QString("AT+QUIT\r\n"));
+    QVERIFY(!QString::fromUtf8(cli.readAllStandardError()).contains("interrupted"));
 }
 
 // A signal stops each unit at its next line boundary: the line in flight is awaited up to its
@@ -1122,13 +1228,20 @@ void TestCliUnits::deviceLogOfNoiseStopsAtTheLineCap()
                  .contains("the device log has a line longer than 65536 characters (noise, or "
                            "another baud rate?): stopped"),
              qPrintable(run.standardError));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QTRY_VERIFY(endsOutOfConfiguration(*unit));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine and slows every access: neither
+    // resident memory nor CPU time tells anything there.
+    Q_UNUSED(cpuMs)
+    QSKIP("Resident memory and CPU time are no measure under AddressSanitizer");
+#else
     // A few times what it takes (about 25 MiB, 0.1 s of CPU); a log kept whole in memory
     // would take six times the noise.
     QVERIFY2(ProcessUsage::childrenPeakResidentKiB() < 64 * 1024,
              qPrintable(QString::number(ProcessUsage::childrenPeakResidentKiB())));
     QVERIFY2(cpuMs < 1500, qPrintable(QString::number(cpuMs)));
-    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QTRY_VERIFY(endsOutOfConfiguration(*unit));
+#endif
 }
 
 // Each run adds its part to a port's transcript; a transcript that cannot be written fails the

@@ -2,13 +2,38 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
-CliProcess::Result CliProcess::run(const QStringList &arguments, int timeoutMs)
+#include <algorithm>
+
+QString CliProcess::recordFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("record.sqlite"));
+}
+
+CliProcess::Result CliProcess::run(const QStringList &arguments, int timeoutMs,
+                                   const QStringList &environment)
 {
     QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : environment) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    process.setProcessEnvironment(variables);
+    QStringList given = arguments;
+    const bool recordNamed = std::any_of(given.cbegin(), given.cend(), [](const QString &argument) {
+        return argument == QLatin1String("--no-record") ||
+               argument.startsWith(QLatin1String("--record"));
+    });
+    if (!recordNamed) {
+        given << QStringLiteral("--record") << recordFile();
+    }
     QElapsedTimer clock;
     clock.start();
-    process.start(QStringLiteral(RX3XX_CLI_PATH), arguments);
+    process.start(QStringLiteral(RX3XX_CLI_PATH), given);
     Result result;
     result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {

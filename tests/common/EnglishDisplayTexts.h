@@ -20,6 +20,8 @@ inline const EnglishDisplayText englishDisplayTexts[] = {
     {"CtCommonOperationsWidget", "Detection Signal", "Signal"},
     {"CtCommonOperationsWidget", "Reading Detection", "SMS Check"},
     {"CtCommonOperationsWidget", "Return To Factory", "Factory"},
+    // "Signal meter" is a pixel too wide for the Operation group's buttons.
+    {"CtCommonOperationsWidget", "Signal meter", "Meter"},
     {"CtConnectionParameterSettingsWidget", "Connection Parameter Settings Widget",
      "Connection Parameter Settings"},
     {"CtConnectionParameterSettingsWidget", "Many Connection Parameter Settings Widget",

@@ -43,6 +43,11 @@ QString KeptFolder::logFolder()
     return PxPaths::getInstance()->getPath(PxPaths::ApplicationDirectory) + QStringLiteral("log/");
 }
 
+QString KeptFolder::recordFolder()
+{
+    return PxPaths::getInstance()->getRecordPath();
+}
+
 QString iniValueOnDisk(const QString &path, const QString &group, const QString &key)
 {
     QFile file(path);

@@ -24,6 +24,8 @@ public:
     // The program's settings folder and its folder of device logs, beside the executable.
     static QString settingsFolder();
     static QString logFolder();
+    // The folder of the station's record beside the executable.
+    static QString recordFolder();
 
 private:
     QString m_folder;

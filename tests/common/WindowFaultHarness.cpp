@@ -51,11 +51,14 @@ void recordTrace(QtMsgType type, const QMessageLogContext &context, const QStrin
 }
 } // namespace
 
-WindowFaultHarness::WindowFaultHarness()
+WindowFaultHarness::WindowFaultHarness(const std::function<void()> &settingsBeforeWindow)
 {
     // The tool's traces are off by default: the checks need every one of them.
     QLoggingCategory::setFilterRules(QStringLiteral("rx3xx.*.debug=true"));
     tracesOf().previousHandler = qInstallMessageHandler(recordTrace);
+    if (settingsBeforeWindow) {
+        settingsBeforeWindow();
+    }
     window = std::make_unique<MainWidget>();
     window->show();
     answerer.answerEvery("CtChangePreviewDialog", DialogAnswerer::acceptPreview());

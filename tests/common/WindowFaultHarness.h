@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "CtActionBar.h"
@@ -24,7 +25,9 @@
 class WindowFaultHarness
 {
 public:
-    WindowFaultHarness();
+    // settingsBeforeWindow runs once the settings folder is set aside, before the window is
+    // made: a test stores there the settings the window starts with.
+    explicit WindowFaultHarness(const std::function<void()> &settingsBeforeWindow = {});
     ~WindowFaultHarness();
     WindowFaultHarness(const WindowFaultHarness &) = delete;
     WindowFaultHarness &operator=(const WindowFaultHarness &) = delete;
@@ -71,6 +74,7 @@ public:
     static int workerThreadTraces();
 
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     std::unique_ptr<MainWidget> window;
     std::unique_ptr<SimulatorProcess> unit;
     DialogAnswerer answerer;

@@ -127,8 +127,9 @@ void TestWindowFaults::unitVanishes_data()
     QTest::addColumn<QString>("vanishingLine");
 
     QTest::newRow("on the listing") << 1 << int(Read) << "AT+SHOW\r\n";
+    // "+++", the listing and the record's IMEI query are answered.
     QTest::newRow("on the first of three written lines")
-        << 2 << int(Write) << "AT+CONNRGST=ID:9\r\n";
+        << 3 << int(Write) << "AT+CONNRGST=ID:9\r\n";
     QTest::newRow("on the login") << 0 << int(Login) << "+++";
 }
 
@@ -177,7 +178,8 @@ void TestWindowFaults::unitVanishes()
     // A new unit on a new port is opened, logged in and read as usual.
     QVERIFY(m_harness->openAndLogIn({}));
     QVERIFY(m_harness->readParameters());
-    QCOMPARE(m_harness->unit->recordedLines(), QStringList({"+++", "AT+SHOW\r\n"}));
+    QCOMPARE(m_harness->unit->recordedLines(),
+             QStringList({"+++", "AT+SHOW\r\n", "AT+DIMEI?\r\n"}));
 }
 
 void TestWindowFaults::longWriteStoppedHalfWay_data()

@@ -2,10 +2,14 @@
 
 #include "CtDeviceModel.h"
 #include "CtDeviceOperation.h"
+#include "CtSignalReading.h"
+#include "CtSignalSample.h"
 
 using Kind = CtDeviceOperation::Kind;
 using Verdict = CtReplyVerdict::Verdict;
 Q_DECLARE_METATYPE(CtDeviceOperation::Kind)
+Q_DECLARE_METATYPE(CtSignalReading::Status)
+Q_DECLARE_METATYPE(CtSignalReading::Band)
 
 // The table of device operations on its own: how each operation's reply is judged and what of
 // it is the answer, and which models have an operation.
@@ -17,6 +21,12 @@ private slots:
     void judgesTheReply();
     void availableForModel_data();
     void availableForModel();
+    void readsTheSignal_data();
+    void readsTheSignal();
+    void bandsCoverEveryStrength();
+    void onlyTheSignalRepeats();
+    void samplesAsCsvLines_data();
+    void samplesAsCsvLines();
 };
 
 void TestDeviceOperation::judgesTheReply_data()
@@ -123,6 +133,152 @@ void TestDeviceOperation::availableForModel()
     if (!available) {
         QVERIFY(!operation.isOnEveryModel());
     }
+}
+
+void TestDeviceOperation::readsTheSignal_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<CtSignalReading::Status>("status");
+    // -1: unknown.
+    QTest::addColumn<int>("rssi");
+    QTest::addColumn<int>("ber");
+    QTest::addColumn<int>("dbm");
+    QTest::addColumn<CtSignalReading::Band>("band");
+
+    const auto answered = CtSignalReading::Answered;
+    const auto unreadable = CtSignalReading::Unreadable;
+    QTest::newRow("strongest, ber unknown")
+        << "+CSQ: 31,99\r\nOK\r\n"
+        << answered << 31 << -1 << -51 << CtSignalReading::Excellent;
+    QTest::newRow("weakest, no errors") << "+CSQ: 0,0\r\nOK\r\n"
+                                        << answered << 0 << 0 << -113 << CtSignalReading::Marginal;
+    QTest::newRow("both unknown") << "+CSQ: 99,99\r\nOK\r\n"
+                                  << answered << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("spaces, echo, lower case")
+        << "AT+CSQ\r\n  +csq:  17 , 3 \r\nOK\r\n"
+        << answered << 17 << 3 << -79 << CtSignalReading::Good;
+    QTest::newRow("top of fair") << "+CSQ: 14,7\r\nOK\r\n"
+                                 << answered << 14 << 7 << -85 << CtSignalReading::Fair;
+    QTest::newRow("bottom of excellent")
+        << "+CSQ: 20,1\r\nOK\r\n"
+        << answered << 20 << 1 << -73 << CtSignalReading::Excellent;
+    QTest::newRow("top of marginal") << "+CSQ: 9,99\r\nOK\r\n"
+                                     << answered << 9 << -1 << -95 << CtSignalReading::Marginal;
+    QTest::newRow("reply without the line")
+        << "+CREG: 1\r\nOK\r\n"
+        << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("garbage values") << "+CSQ: ab,cd\r\nOK\r\n"
+                                    << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("one value") << "+CSQ: 17\r\nOK\r\n"
+                               << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("rssi out of range") << "+CSQ: 32,0\r\nOK\r\n"
+                                       << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("ber out of range") << "+CSQ: 17,8\r\nOK\r\n"
+                                      << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("negative rssi") << "+CSQ: -1,0\r\nOK\r\n"
+                                   << unreadable << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("ERROR") << "ERROR\r\n"
+                           << CtSignalReading::Refused << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("CME error") << "+CME ERROR: 10\r\n"
+                               << CtSignalReading::Refused << -1 << -1 << 0
+                               << CtSignalReading::NoBand;
+    // A reading without its verdict is cut: the unit may not have said all.
+    QTest::newRow("cut before its verdict")
+        << "+CSQ: 17,99\r\n"
+        << CtSignalReading::NoAnswer << -1 << -1 << 0 << CtSignalReading::NoBand;
+    QTest::newRow("silent unit") << "" << CtSignalReading::NoAnswer << -1 << -1 << 0
+                                 << CtSignalReading::NoBand;
+}
+
+void TestDeviceOperation::readsTheSignal()
+{
+    QFETCH(QString, reply);
+    QFETCH(CtSignalReading::Status, status);
+    QFETCH(int, rssi);
+    QFETCH(int, ber);
+    QFETCH(int, dbm);
+    QFETCH(CtSignalReading::Band, band);
+
+    const CtDeviceOperation operation(CtDeviceOperation::SignalQuery);
+    const CtSignalReading reading = CtSignalReading::fromResult(operation.judge(reply));
+    QCOMPARE(reading.status(), status);
+    QCOMPARE(reading.hasRssi(), rssi >= 0);
+    QCOMPARE(reading.hasBer(), ber >= 0);
+    if (rssi >= 0) {
+        QCOMPARE(reading.rssi(), rssi);
+        QCOMPARE(reading.dbm(), dbm);
+    }
+    if (ber >= 0) {
+        QCOMPARE(reading.ber(), ber);
+    }
+    QCOMPARE(reading.band(), band);
+    QCOMPARE(reading.problem().isEmpty(), rssi >= 0);
+}
+
+// Every strength from 0 to 31 has one band, the bands follow each other without a hole, and
+// the log line names the band it is in.
+void TestDeviceOperation::bandsCoverEveryStrength()
+{
+    CtSignalReading::Band previous = CtSignalReading::Marginal;
+    for (int rssi = 0; rssi <= CtSignalReading::HighestRssi; ++rssi) {
+        const CtSignalReading::Band band = CtSignalReading::bandOf(rssi);
+        QVERIFY2(band == previous || band == previous + 1, qPrintable(QString::number(rssi)));
+        QCOMPARE(rssi >= CtSignalReading::lowestRssiOf(band), true);
+        previous = band;
+    }
+    QCOMPARE(previous, CtSignalReading::Excellent);
+    const CtDeviceOperation operation(CtDeviceOperation::SignalQuery);
+    QCOMPARE(CtSignalReading::fromResult(operation.judge("+CSQ: 17,99\r\nOK\r\n")).summary(),
+             QString("Signal -79 dBm (17, good)"));
+    QCOMPARE(CtSignalReading::bandKey(CtSignalReading::NoBand), QString("unknown"));
+}
+
+void TestDeviceOperation::onlyTheSignalRepeats()
+{
+    for (const Kind kind :
+         {CtDeviceOperation::SimCheck, CtDeviceOperation::VersionQuery,
+          CtDeviceOperation::ImeiQuery, CtDeviceOperation::TimeSet, CtDeviceOperation::Restart,
+          CtDeviceOperation::FactoryReset, CtDeviceOperation::NetworkModeQuery}) {
+        QVERIFY(!CtDeviceOperation(kind).repeats());
+    }
+    QVERIFY(CtDeviceOperation(CtDeviceOperation::SignalQuery).repeats());
+    QCOMPARE(CtDeviceOperation(CtDeviceOperation::SignalQuery).shortestRepeatMs(), 500);
+}
+
+void TestDeviceOperation::samplesAsCsvLines_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("line");
+
+    const QDate day(2024, 7, 3);
+    const QTime moment(9, 5, 7, 250);
+    QTest::newRow("east of UTC, ber unknown")
+        << QDateTime(day, moment, Qt::OffsetFromUTC, 2 * 3600) << "+CSQ: 17,99\r\nOK\r\n"
+        << "2024-07-03T09:05:07.250+02:00,17,,-79";
+    QTest::newRow("west of UTC, both known")
+        << QDateTime(day, moment, Qt::OffsetFromUTC, -(5 * 3600 + 30 * 60))
+        << "+CSQ: 31,0\r\nOK\r\n"
+        << "2024-07-03T09:05:07.250-05:30,31,0,-51";
+    // UTC is written as an offset too, not as "Z".
+    QTest::newRow("UTC, refused") << QDateTime(day, moment, Qt::UTC) << "ERROR\r\n"
+                                  << "2024-07-03T09:05:07.250+00:00,,,";
+    QTest::newRow("UTC, rssi unknown") << QDateTime(day, moment, Qt::UTC) << "+CSQ: 99,3\r\nOK\r\n"
+                                       << "2024-07-03T09:05:07.250+00:00,,3,";
+}
+
+void TestDeviceOperation::samplesAsCsvLines()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, reply);
+    QFETCH(QString, line);
+
+    const CtDeviceOperation query(CtDeviceOperation::SignalQuery);
+    const CtSignalSample sample{time, CtSignalReading::fromResult(query.judge(reply))};
+    QCOMPARE(sample.csvLine(), line);
+    QCOMPARE(CtSignalSample::csvHeader(), QString("time,rssi,ber,dbm"));
+    // The text names the same moment.
+    QCOMPARE(QDateTime::fromString(sample.timeText(), Qt::ISODateWithMs), time);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceOperation)

@@ -91,8 +91,31 @@ private slots:
     void pausesInsideReplies_data();
     void pausesInsideReplies();
     void vanishesAfterItsLastAnswer();
+    void reportsTheSignalItIsGiven_data();
+    void reportsTheSignalItIsGiven();
+    void walksTheSignalFromItsSeed();
+    void refusesABadSignalList();
 
 private:
+    // The rssi of each of so many signal queries; -1 for a refused one, -2 for anything else.
+    QList<int> signalReadings(UnitLine *line, int queries)
+    {
+        static const QRegularExpression answer("^\\+CSQ: (\\d+),(\\d+)\r\nOK\r\n$");
+        QList<int> readings;
+        for (int query = 0; query < queries; ++query) {
+            line->send("AT+CSQ\r\n");
+            QByteArray reply;
+            while (!reply.endsWith(ok) && !reply.endsWith("ERROR\r\n") &&
+                   line->port.waitForReadyRead(3000))
+                reply += line->port.readAll();
+            const QRegularExpressionMatch match = answer.match(QString::fromLatin1(reply));
+            readings << (match.hasMatch()       ? match.captured(1).toInt()
+                         : reply == "ERROR\r\n" ? -1
+                                                : -2);
+        }
+        return readings;
+    }
+
     bool startAndOpen(SimulatorProcess *simulator, UnitLine *line,
                       const QStringList &arguments = QStringList())
     {
@@ -502,6 +525,60 @@ void TestSimulator::vanishesAfterItsLastAnswer()
     // rather than as a lost resource.
     QVERIFY(line.port.error() == QSerialPort::ReadError ||
             line.port.error() == QSerialPort::ResourceError);
+}
+
+void TestSimulator::reportsTheSignalItIsGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("readings");
+
+    QTest::newRow("fixed") << QStringList() << QList<int>{24, 24, 24};
+    QTest::newRow("list, answered in turn and again")
+        << QStringList{"--csq", "17,31,0,99"} << QList<int>{17, 31, 0, 99, 17, 31};
+    QTest::newRow("list with a refused query")
+        << QStringList{"--csq", "5,error,6"} << QList<int>{5, -1, 6, 5};
+}
+
+void TestSimulator::reportsTheSignalItIsGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, readings);
+    SimulatorProcess simulator;
+    UnitLine line;
+    QVERIFY(startAndOpen(&simulator, &line, arguments));
+    QCOMPARE(signalReadings(&line, readings.size()), readings);
+}
+
+// The same seed walks the same way; each step is small and stays within 0 to 31; another seed
+// walks otherwise.
+void TestSimulator::walksTheSignalFromItsSeed()
+{
+    QList<QList<int>> walks;
+    for (const char *seed : {"walk:7", "walk:7", "walk:8"}) {
+        SimulatorProcess simulator;
+        UnitLine line;
+        QVERIFY(startAndOpen(&simulator, &line, {"--csq", seed}));
+        walks << signalReadings(&line, 30);
+    }
+    QCOMPARE(walks.at(0), walks.at(1));
+    QVERIFY(walks.at(0) != walks.at(2));
+    for (int i = 0; i < walks.at(0).size(); ++i) {
+        const int rssi = walks.at(0).at(i);
+        QVERIFY2(rssi >= 0 && rssi <= 31, qPrintable(QString::number(rssi)));
+        if (i > 0)
+            QVERIFY(qAbs(rssi - walks.at(0).at(i - 1)) <= 2);
+    }
+}
+
+void TestSimulator::refusesABadSignalList()
+{
+    for (const char *list : {"17,32", "17,x", "walk:seed"}) {
+        QProcess simulator;
+        simulator.start(RX3XX_SIM_PATH, {"--csq", list});
+        QVERIFY(simulator.waitForFinished(5000));
+        QCOMPARE(simulator.exitCode(), 2);
+        QVERIFY(simulator.readAllStandardError().contains("--csq"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)

@@ -20,6 +20,7 @@ private slots:
 
 private:
     KeptFolder m_settingsFolder{KeptFolder::settingsFolder()};
+    KeptFolder m_recordFolder{KeptFolder::recordFolder()};
     MainWidget *m_window = nullptr;
 };
 
