@@ -1230,18 +1230,13 @@ void TestCliUnits::deviceLogOfNoiseStopsAtTheLineCap()
              qPrintable(run.standardError));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QTRY_VERIFY(endsOutOfConfiguration(*unit));
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer keeps freed memory in quarantine and slows every access: neither
-    // resident memory nor CPU time tells anything there.
-    Q_UNUSED(cpuMs)
-    QSKIP("Resident memory and CPU time are no measure under AddressSanitizer");
-#else
-    // A few times what it takes (about 25 MiB, 0.1 s of CPU); a log kept whole in memory
-    // would take six times the noise.
-    QVERIFY2(ProcessUsage::childrenPeakResidentKiB() < 64 * 1024,
-             qPrintable(QString::number(ProcessUsage::childrenPeakResidentKiB())));
-    QVERIFY2(cpuMs < 1500, qPrintable(QString::number(cpuMs)));
-#endif
+    if (ProcessUsage::MeasuresTheCode) {
+        // A few times what it takes (about 25 MiB, 0.1 s of CPU); a log kept whole in memory
+        // would take six times the noise.
+        QVERIFY2(ProcessUsage::childrenPeakResidentKiB() < 64 * 1024,
+                 qPrintable(QString::number(ProcessUsage::childrenPeakResidentKiB())));
+        QVERIFY2(cpuMs < 1500, qPrintable(QString::number(cpuMs)));
+    }
 }
 
 // Each run adds its part to a port's transcript; a transcript that cannot be written fails the

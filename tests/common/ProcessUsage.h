@@ -23,6 +23,14 @@ public:
     // runs a child, while its other children still run.
     static double childrenCpuTimeMs();
     static qint64 childrenPeakResidentKiB();
+
+    // Whether memory and CPU time measure the code under test: not under AddressSanitizer,
+    // whose quarantine, shadow memory and checked accesses they would measure instead.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool MeasuresTheCode = false;
+#else
+    static constexpr bool MeasuresTheCode = true;
+#endif
 };
 
 #endif // PROCESSUSAGE_H

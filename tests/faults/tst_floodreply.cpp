@@ -63,8 +63,10 @@ void TestFloodReply::streamWithoutVerdict()
           cpuUsed);
     QCOMPARE(link.events, QStringList{result});
     QVERIFY2(elapsed <= boundMs, qPrintable(QString::number(elapsed)));
-    QVERIFY(memoryGrowth < memoryBoundKiB);
-    QVERIFY(cpuUsed < cpuBoundMs);
+    if (ProcessUsage::MeasuresTheCode) {
+        QVERIFY(memoryGrowth < memoryBoundKiB);
+        QVERIFY(cpuUsed < cpuBoundMs);
+    }
     QCOMPARE(link.transcript.count(givenUp), 1);
     if (!line.isEmpty()) {
         QVERIFY2(link.transcript.contains(line), qPrintable(link.transcript.right(200)));

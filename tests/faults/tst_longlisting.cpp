@@ -52,8 +52,10 @@ void TestLongListing::tenThousandExtraLines()
           cpuUsed);
     QCOMPARE(link.events, (QStringList{"params", "read:1"}));
     QVERIFY2(elapsed < readBoundMs, qPrintable(QString::number(elapsed)));
-    QVERIFY(memoryGrowth < memoryBoundKiB);
-    QVERIFY(cpuUsed < cpuBoundMs);
+    if (ProcessUsage::MeasuresTheCode) {
+        QVERIFY(memoryGrowth < memoryBoundKiB);
+        QVERIFY(cpuUsed < cpuBoundMs);
+    }
 
     QString expected = m_cleanListing.chopped(okLine.size());
     for (int line = 1; line <= extraLines; ++line) {
