@@ -5,6 +5,8 @@
 #include "CtParameterValues.h"
 #include "CtProtocol.h"
 
+#include <QSet>
+
 // The device type is taken wherever its line stands, so that a listing with the command's echo
 // before it, a stray line of the unit or a file without its final empty line is still the
 // model's.
@@ -42,6 +44,8 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
     CtParameterValues values;
     values.readListing(unitLines);
     const QHash<QString, QString> unitLineOf = linesByKey(unitLines);
+    // As in the listing, the first line of a parameter the file holds twice is its value.
+    QSet<QString> taken;
     for (const QString &fileLine : fileLines) {
         QString label;
         QString value;
@@ -49,9 +53,11 @@ CtImportSelection::Selection CtImportSelection::differingLines(const QStringList
             continue;
         }
         const CtParameterCatalogue::Parameter *parameter = CtParameterCatalogue::findByLabel(label);
-        if (parameter == nullptr || !unitLineOf.contains(parameter->key)) {
+        if (parameter == nullptr || !unitLineOf.contains(parameter->key) ||
+            taken.contains(parameter->key)) {
             continue;
         }
+        taken.insert(parameter->key);
         const QString unitLine = unitLineOf.value(parameter->key);
         if (fileLine == unitLine || fileLine == CtParameterFile::savedForm(unitLine)) {
             continue;

@@ -44,11 +44,12 @@ public:
     // Why a file without a device type is refused, in the current language.
     static QString noDeviceTypeText();
 
-    // Lines are compared by their parameter, wherever they stand. A differing file line is written
-    // back when its label is a catalogue parameter of the unit's model, its value may be sent and
-    // it differs from the unit's as a write would send it (CtParameterValues); a unit's value that
-    // a file cannot hold exactly reads back as its saved form, which is no change. The changes come
-    // in write order.
+    // Lines are compared by their parameter, wherever they stand; of a parameter the file or the
+    // listing holds twice, the first line counts. A differing file line is written back when its
+    // label is a catalogue parameter of the unit's model, its value may be sent and it differs
+    // from the unit's as a write would send it (CtParameterValues); a unit's value that a file
+    // cannot hold exactly reads back as its saved form, which is no change. The changes come in
+    // write order.
     static Selection differingLines(const QStringList &fileLines, const QStringList &unitLines);
 
     // Whether a file's label is one an import can take: the device type or a parameter's.
