@@ -101,10 +101,30 @@ CtSignalReading::Band CtSignalReading::bandOf(int rssi)
     return band;
 }
 
+QVector<CtSignalReading::Band> CtSignalReading::bands()
+{
+    QVector<Band> all;
+    for (const BandRow &row : Bands) {
+        all << row.band;
+    }
+    return all;
+}
+
 int CtSignalReading::lowestRssiOf(Band band)
 {
     const BandRow *row = rowOf(band);
     return row == nullptr ? 0 : row->lowestRssi;
+}
+
+// A band reaches up to the next one's lowest; the strongest to the highest rssi.
+int CtSignalReading::highestRssiOf(Band band)
+{
+    const BandRow *row = rowOf(band);
+    if (row == nullptr) {
+        return 0;
+    }
+    const BandRow *next = row + 1;
+    return next == std::end(Bands) ? HighestRssi : next->lowestRssi - 1;
 }
 
 QString CtSignalReading::bandKey(Band band)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 #include "CtDeviceOperation.h"
 
@@ -57,8 +58,11 @@ public:
     // -113 + 2 x rssi: 0 is -113 dBm or less, 31 is -51 dBm or more.
     static int dbmOf(int rssi);
     static Band bandOf(int rssi);
-    // The lowest rssi of the band; of NoBand, 0.
+    // The bands, weakest first (NoBand not among them).
+    static QVector<Band> bands();
+    // The lowest and the highest rssi of the band; of NoBand, 0 both.
     static int lowestRssiOf(Band band);
+    static int highestRssiOf(Band band);
     // The band's name for machines (JSON, scripts): "marginal", "fair", "good", "excellent";
     // "unknown" for NoBand.
     static QString bandKey(Band band);

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <iterator>
-
 namespace {
 const int leftMargin = 44;
 const int rightMargin = 8;
@@ -13,15 +11,6 @@ const int bottomMargin = 20;
 // The time scale: a mark every so many minutes back from the newest sample.
 const int minutesPerMark = 5;
 const qreal dotRadius = 2.5;
-const CtSignalReading::Band Bands[] = {CtSignalReading::Marginal, CtSignalReading::Fair,
-                                       CtSignalReading::Good, CtSignalReading::Excellent};
-
-// The strength just above the band's top: the next band's lowest, or above the highest.
-int rssiAboveBand(int index)
-{
-    return index + 1 < int(std::size(Bands)) ? CtSignalReading::lowestRssiOf(Bands[index + 1])
-                                             : CtSignalReading::HighestRssi + 1;
-}
 } // namespace
 
 CtSignalPlot::CtSignalPlot(QWidget *parent) : QWidget(parent)
@@ -121,11 +110,11 @@ void CtSignalPlot::paintBands(QPainter &painter) const
 {
     const QRectF area = plotArea();
     const qreal step = area.height() / (CtSignalReading::HighestRssi + 1);
-    for (int i = 0; i < int(std::size(Bands)); ++i) {
-        const qreal top = area.bottom() - step * rssiAboveBand(i);
-        const qreal bottom = area.bottom() - step * CtSignalReading::lowestRssiOf(Bands[i]);
+    for (const CtSignalReading::Band band : CtSignalReading::bands()) {
+        const qreal top = area.bottom() - step * (CtSignalReading::highestRssiOf(band) + 1);
+        const qreal bottom = area.bottom() - step * CtSignalReading::lowestRssiOf(band);
         painter.fillRect(QRectF(area.left(), top, area.width(), bottom - top),
-                         bandBackground(Bands[i]));
+                         bandBackground(band));
     }
 }
 
@@ -136,7 +125,7 @@ void CtSignalPlot::paintScale(QPainter &painter) const
     const QRectF area = plotArea();
     const qreal step = area.height() / (CtSignalReading::HighestRssi + 1);
     painter.setPen(palette().windowText().color());
-    for (const CtSignalReading::Band band : Bands) {
+    for (const CtSignalReading::Band band : CtSignalReading::bands()) {
         const int rssi = CtSignalReading::lowestRssiOf(band);
         const qreal y = area.bottom() - step * rssi;
         painter.drawText(QRectF(0, y - 14, leftMargin - 4, 14), Qt::AlignRight | Qt::AlignBottom,

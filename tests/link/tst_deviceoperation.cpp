@@ -224,9 +224,16 @@ void TestDeviceOperation::bandsCoverEveryStrength()
         const CtSignalReading::Band band = CtSignalReading::bandOf(rssi);
         QVERIFY2(band == previous || band == previous + 1, qPrintable(QString::number(rssi)));
         QCOMPARE(rssi >= CtSignalReading::lowestRssiOf(band), true);
+        QCOMPARE(rssi <= CtSignalReading::highestRssiOf(band), true);
         previous = band;
     }
     QCOMPARE(previous, CtSignalReading::Excellent);
+    // The bands the plot paints, weakest first, with the edges the definition gives.
+    QCOMPARE(CtSignalReading::bands(),
+             (QVector<CtSignalReading::Band>{CtSignalReading::Marginal, CtSignalReading::Fair,
+                                             CtSignalReading::Good, CtSignalReading::Excellent}));
+    QCOMPARE(CtSignalReading::highestRssiOf(CtSignalReading::Marginal), 9);
+    QCOMPARE(CtSignalReading::highestRssiOf(CtSignalReading::Good), 19);
     const CtDeviceOperation operation(CtDeviceOperation::SignalQuery);
     QCOMPARE(CtSignalReading::fromResult(operation.judge("+CSQ: 17,99\r\nOK\r\n")).summary(),
              QString("Signal -79 dBm (17, good)"));
