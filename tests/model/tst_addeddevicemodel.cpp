@@ -1,3 +1,4 @@
+#include "AddedDeviceModels.h"
 #include "CtDeviceModel.h"
 #include "CtParameterCatalogue.h"
 #include "CtParameterValues.h"
@@ -7,17 +8,7 @@
 
 namespace {
 
-// Two models the built-in table does not hold, added by this test alone: one with the I/O
-// application and a debug port no built-in model offers, one with the opposite capabilities.
-const CtDeviceModel::Row Added[] = {
-    {"RX-350",
-     CtDeviceModel::IoApplication | CtDeviceModel::TimeSet | CtDeviceModel::SerialPortTwo |
-         CtDeviceModel::Rs485,
-     {{"debug output", "1"}, {"Port1 output", "2"}, {"Port3 output", "5"}}},
-    {"RX-320",
-     CtDeviceModel::Modbus | CtDeviceModel::SerialPortTwo | CtDeviceModel::SerialPortTwoIsRs485,
-     {{"debug output", "1"}, {"Port2 output/RS485", "3"}}},
-};
+using AddedDeviceModels::Rows;
 
 QStringList valuesOf(const QVector<CtParameterItem> &items)
 {
@@ -62,7 +53,7 @@ private:
 void TestAddedDeviceModel::initTestCase()
 {
     m_builtIn = CtDeviceModel::count();
-    for (const CtDeviceModel::Row &row : Added) {
+    for (const CtDeviceModel::Row &row : Rows) {
         QVERIFY(CtDeviceModel::addModel(row) != CtDeviceModel::UnknownDeviceType);
     }
 }
@@ -70,11 +61,11 @@ void TestAddedDeviceModel::initTestCase()
 void TestAddedDeviceModel::addedModelsFollowTheBuiltInOnes()
 {
     QCOMPARE(m_builtIn, 3);
-    QCOMPARE(CtDeviceModel::count(), m_builtIn + int(std::size(Added)));
-    for (int i = 0; i < int(std::size(Added)); ++i) {
+    QCOMPARE(CtDeviceModel::count(), m_builtIn + int(std::size(Rows)));
+    for (int i = 0; i < int(std::size(Rows)); ++i) {
         const int index = m_builtIn + i;
-        QCOMPARE(CtDeviceModel::indexOf(Added[i].name), index);
-        QCOMPARE(CtDeviceModel::name(index), Added[i].name);
+        QCOMPARE(CtDeviceModel::indexOf(Rows[i].name), index);
+        QCOMPARE(CtDeviceModel::name(index), Rows[i].name);
         QVERIFY(CtDeviceModel::isKnown(index));
     }
     QCOMPARE(CtDeviceModel::indexOf("RX-300"), 2);

@@ -1,3 +1,4 @@
+#include "AddedDeviceModels.h"
 #include "CtCommonOperationsWidget.h"
 #include "CtConfigurationWidget.h"
 #include "CtDeviceModel.h"
@@ -23,17 +24,7 @@
 
 namespace {
 
-// Two models the built-in table does not hold, added by this test alone, with opposite
-// capabilities; one offers a debug port that no built-in model offers.
-const CtDeviceModel::Row Added[] = {
-    {"RX-350",
-     CtDeviceModel::IoApplication | CtDeviceModel::TimeSet | CtDeviceModel::SerialPortTwo |
-         CtDeviceModel::Rs485,
-     {{"debug output", "1"}, {"Port1 output", "2"}, {"Port3 output", "5"}}},
-    {"RX-320",
-     CtDeviceModel::Modbus | CtDeviceModel::SerialPortTwo | CtDeviceModel::SerialPortTwoIsRs485,
-     {{"debug output", "1"}, {"Port2 output/RS485", "3"}}},
-};
+using AddedDeviceModels::Rows;
 
 QStringList itemTexts(const QComboBox *box)
 {
@@ -64,7 +55,7 @@ private:
 
 void TestAddedDeviceModelPages::initTestCase()
 {
-    for (const CtDeviceModel::Row &row : Added) {
+    for (const CtDeviceModel::Row &row : Rows) {
         QVERIFY(CtDeviceModel::addModel(row) != CtDeviceModel::UnknownDeviceType);
     }
     m_tabs = std::make_unique<CtConfigurationWidget>(593, 548, nullptr);
