@@ -209,14 +209,10 @@ QString CtCompareDialog::shownValue(const CtParameterComparison::Row &row, bool 
     if (parameter.secret && !m_secrets->isChecked()) {
         return value.isEmpty() ? QString() : QString(MaskLength, QLatin1Char('*'));
     }
-    for (const CtParameterCatalogue::Item &item :
-         CtParameterCatalogue::items(parameter, CtDeviceModel::UnknownDeviceType)) {
-        if (item.value == value) {
-            const QString itemText = CtParameterCatalogue::itemText(parameter, item);
-            return itemText == value ? value : QStringLiteral("%1 (%2)").arg(itemText, value);
-        }
-    }
-    return value;
+    const auto item =
+        CtParameterCatalogue::itemOf(parameter, value, CtDeviceModel::UnknownDeviceType);
+    const QString itemText = item ? CtParameterCatalogue::itemText(parameter, *item) : value;
+    return itemText == value ? value : QStringLiteral("%1 (%2)").arg(itemText, value);
 }
 
 // The label beside the control, as the user knows the parameter; the catalogue's text where

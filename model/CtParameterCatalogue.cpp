@@ -588,6 +588,17 @@ QVector<CtParameterCatalogue::Item> CtParameterCatalogue::items(const Parameter 
                : CtDeviceModel::anyModelsDebugOutputPorts();
 }
 
+std::optional<CtParameterCatalogue::Item>
+CtParameterCatalogue::itemOf(const Parameter &parameter, const QString &value, int deviceTypeIndex)
+{
+    for (const Item &item : items(parameter, deviceTypeIndex)) {
+        if (item.value == value) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
 QString CtParameterCatalogue::itemText(const Parameter &parameter, const Item &item)
 {
     return parameter.translatedItems ? QCoreApplication::translate(parameter.textContext, item.text)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 // Every parameter of the unit the tool knows, with the facts the window, the transcript
 // masking, the write confirmation, the import and the command line take from it: how the
@@ -71,6 +72,10 @@ public:
     // The items a combo offers on this device model; for an unknown model, every item that
     // some model offers.
     static QVector<Item> items(const Parameter &parameter, int deviceTypeIndex);
+    // The item that carries the value on this device model (as items() gives them); none when
+    // no item does.
+    static std::optional<Item> itemOf(const Parameter &parameter, const QString &value,
+                                      int deviceTypeIndex);
     // An item's text as the window shows it, in the current language when it is translated.
     static QString itemText(const Parameter &parameter, const Item &item);
     // A label trimmed and without its closing colon, a full-width one as the Chinese texts

@@ -103,14 +103,11 @@ QString CtCliChangeSet::itemValueOf(const CtParameterCatalogue::Parameter &param
     if (parameter.kind != CtParameterCatalogue::ComboBox) {
         return value;
     }
-    const QVector<CtParameterCatalogue::Item> items =
-        CtParameterCatalogue::items(parameter, deviceTypeIndex);
-    for (const CtParameterCatalogue::Item &item : items) {
-        if (item.value == value.trimmed()) {
-            return value;
-        }
+    if (CtParameterCatalogue::itemOf(parameter, value.trimmed(), deviceTypeIndex)) {
+        return value;
     }
-    for (const CtParameterCatalogue::Item &item : items) {
+    for (const CtParameterCatalogue::Item &item :
+         CtParameterCatalogue::items(parameter, deviceTypeIndex)) {
         if (QString::fromUtf8(item.text).compare(value.trimmed(), Qt::CaseInsensitive) == 0) {
             return item.value;
         }

@@ -75,13 +75,8 @@ QJsonObject CtCliParameterReport::json(const QString &port, const QStringList &l
 QJsonValue CtCliParameterReport::itemTextOf(const CtParameterCatalogue::Parameter &parameter,
                                             const QString &value, int deviceTypeIndex)
 {
-    for (const CtParameterCatalogue::Item &item :
-         CtParameterCatalogue::items(parameter, deviceTypeIndex)) {
-        if (item.value == value) {
-            return QString::fromUtf8(item.text);
-        }
-    }
-    return QJsonValue(QJsonValue::Null);
+    const auto item = CtParameterCatalogue::itemOf(parameter, value, deviceTypeIndex);
+    return item ? QJsonValue(QString::fromUtf8(item->text)) : QJsonValue(QJsonValue::Null);
 }
 
 QString CtCliParameterReport::englishText(const CtParameterCatalogue::Parameter &parameter)
